@@ -1,0 +1,34 @@
+#pragma once
+// The GUI application: reports a run-time error raised by any event handler in a
+// message box and goes on; an EProgramEnd ends the program with its status.
+#include <QApplication>
+
+namespace torva {
+
+class TorvaApplication : public QApplication {
+    Q_OBJECT
+public:
+    TorvaApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// Runs fn and reports what it raises as notify does; returns false when it raised.
+// For code that runs outside an event handler (start-up, the main loop's caller).
+template <typename Fn>
+bool RunReported(Fn&& fn);
+
+void ReportException(std::exception_ptr error);
+
+template <typename Fn>
+bool RunReported(Fn&& fn)
+{
+    try {
+        fn();
+        return true;
+    } catch (...) {
+        ReportException(std::current_exception());
+        return false;
+    }
+}
+
+} // namespace torva

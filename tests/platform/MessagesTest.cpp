@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "platform/Messages.h"
+#include "platform/RunError.h"
+#include "platform/TorvaApplication.h"
+#include "support/MessageRecorder.h"
+
+using namespace torva;
+
+TEST(Messages, RecorderAnswersAndRecords)
+{
+    test::MessageRecorder recorder(mbNo);
+    ShowMessage("first");
+    EXPECT_EQ(MessageDlg("second", TMsgDlgType::mtConfirmation, mbYes | mbNo), mbNo);
+    EXPECT_EQ(recorder.Texts, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST(Messages, TerminateShowsMessageThenRaises)
+{
+    test::MessageRecorder recorder;
+    EXPECT_THROW(TerminateProgram("Feature file missing : x"), EProgramEnd);
+    ASSERT_EQ(recorder.Texts.size(), 1u);
+    EXPECT_EQ(recorder.Texts[0], "Feature file missing : x");
+}
+
+TEST(Messages, RunErrorInEventHandlerIsReportedAndLoopGoesOn)
+{
+    test::MessageRecorder recorder;
+    bool later = false;
+    QTimer::singleShot(0, [] { throw ERangeError(); });
+    QTimer::singleShot(0, [&] { later = true; });
+    for (int i = 0; i < 5 && !later; ++i) QCoreApplication::processEvents();
+    EXPECT_TRUE(later);
+    ASSERT_EQ(recorder.Texts.size(), 1u);
+    EXPECT_EQ(recorder.Texts[0], "Range check error");
+}
