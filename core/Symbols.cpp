@@ -1,11 +1,11 @@
 #include "core/Symbols.h"
 
 #include <QPainter>
-#include <QPolygon>
 #include <QPushButton>
 #include <QShowEvent>
 #include <array>
 
+#include "platform/Canvas.h"
 #include "platform/Checked.h"
 #include "platform/Image.h"
 
@@ -16,50 +16,25 @@ namespace {
 // Half-size of the smallest symbol of each shape.
 constexpr std::array<uint8_t, 10> SymbolBase = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
-QColor ToColor(uint32_t c)
+void Pen(TCanvas& canvas, uint32_t colour, TPenStyle style)
 {
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                  static_cast<int>((c >> 16) & 0xFF));
+    canvas.SetPenColor(colour);
+    canvas.SetPenStyle(style);
 }
 
-void SetPen(QPainter& canvas, const QColor& colour, Qt::PenStyle style)
+void Brush(TCanvas& canvas, uint32_t colour, TBrushStyle style)
 {
-    QPen pen = canvas.pen();
-    pen.setColor(colour);
-    pen.setStyle(style);
-    canvas.setPen(pen);
+    canvas.SetBrushColor(colour);
+    canvas.SetBrushStyle(style);
 }
 
-void SetBrush(QPainter& canvas, const QColor& colour, Qt::BrushStyle style)
+// A polygon whose outline reaches every vertex pixel.
+void Triangle(TCanvas& canvas, QPoint a, QPoint b, QPoint c)
 {
-    QBrush brush = canvas.brush();
-    brush.setColor(colour);
-    brush.setStyle(style);
-    canvas.setBrush(brush);
-}
-
-// A figure given as left, top, right, bottom with the right and bottom edges
-// excluded: the outline's last column is right - 1.
-QRect OutlineRect(int32_t l, int32_t t, int32_t r, int32_t b)
-{
-    return QRect(l, t, r - l - 1, b - t - 1);
-}
-
-// A line whose both end pixels are drawn, whatever the raster engine's rule for
-// the last pixel.
-void Line(QPainter& canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
-{
-    canvas.drawLine(x1, y1, x2, y2);
-    canvas.drawPoint(x2, y2);
-}
-
-// A polygon with its outline through every vertex pixel.
-void Polygon(QPainter& canvas, std::initializer_list<QPoint> points)
-{
-    const QPolygon polygon(points);
-    canvas.drawPolygon(polygon);
-    if (canvas.pen().style() != Qt::NoPen)
-        canvas.drawPoints(polygon);
+    const QPoint points[] = {a, b, c};
+    canvas.Polygon(points, 3);
+    for (const QPoint& p : points)
+        canvas.SetPixel(p.x(), p.y(), canvas.PenColor());
 }
 
 } // namespace
@@ -80,69 +55,69 @@ int32_t SymbolHalfSize(int32_t Symbol, bool Printing, int32_t PrinterDpiX, int32
     return Round(step * ratio + base);
 }
 
-void DrawSymbol(QPainter& Canvas, int32_t X, int32_t Y, int32_t Symbol, uint32_t Colour,
+void DrawSymbol(TCanvas& Canvas, int32_t X, int32_t Y, int32_t Symbol, uint32_t Colour,
                 bool Printing, int32_t PrinterDpiX, int32_t MapImageDpiX)
 {
     if (Symbol < 1 || Symbol > SymbolCount)
         return;
     const int32_t s = SymbolHalfSize(Symbol, Printing, PrinterDpiX, MapImageDpiX);
-    const QColor colour = ToColor(Colour);
-    const bool antialias = Canvas.testRenderHint(QPainter::Antialiasing);
-    Canvas.setRenderHint(QPainter::Antialiasing, false);
     switch ((Symbol - 1) / 4) {
     case 0: // filled circle
-        SetPen(Canvas, colour, Qt::SolidLine);
-        SetBrush(Canvas, colour, Qt::SolidPattern);
-        Canvas.drawEllipse(QRectF(OutlineRect(X - s, Y - s, X + s, Y + s)));
+        Pen(Canvas, Colour, TPenStyle::psSolid);
+        Brush(Canvas, Colour, TBrushStyle::bsSolid);
+        Canvas.Ellipse(X - s, Y - s, X + s, Y + s);
         break;
     case 1: // open circle
-        SetPen(Canvas, colour, Qt::SolidLine);
-        SetBrush(Canvas, colour, Qt::NoBrush);
-        Canvas.drawEllipse(QRectF(OutlineRect(X - s, Y - s, X + s, Y + s)));
+        Pen(Canvas, Colour, TPenStyle::psSolid);
+        Brush(Canvas, Colour, TBrushStyle::bsClear);
+        Canvas.Ellipse(X - s, Y - s, X + s, Y + s);
         break;
     case 2: // filled square, no outline
-        SetPen(Canvas, colour, Qt::NoPen);
-        SetBrush(Canvas, colour, Qt::SolidPattern);
-        Canvas.drawRect(QRect(X - s, Y - s, 2 * s, 2 * s));
+        Pen(Canvas, Colour, TPenStyle::psClear);
+        Brush(Canvas, Colour, TBrushStyle::bsSolid);
+        Canvas.Rectangle(X - s, Y - s, X + s, Y + s);
         break;
     case 3: // open square
-        SetPen(Canvas, colour, Qt::SolidLine);
-        SetBrush(Canvas, colour, Qt::NoBrush);
-        Canvas.drawRect(OutlineRect(X - s, Y - s, X + s, Y + s));
+        Pen(Canvas, Colour, TPenStyle::psSolid);
+        Brush(Canvas, Colour, TBrushStyle::bsClear);
+        Canvas.Rectangle(X - s, Y - s, X + s, Y + s);
         break;
     case 4: // plus; the brush stays as it was
-        SetPen(Canvas, colour, Qt::SolidLine);
-        Line(Canvas, X - s, Y, X + s, Y);
-        Line(Canvas, X, Y - s, X, Y + s);
+        Pen(Canvas, Colour, TPenStyle::psSolid);
+        Canvas.MoveTo(X - s, Y);
+        Canvas.LineTo(X + s + 1, Y);
+        Canvas.MoveTo(X, Y - s);
+        Canvas.LineTo(X, Y + s + 1);
         break;
     case 5: // diagonal cross; brush colour set, its style kept
-        SetPen(Canvas, colour, Qt::SolidLine);
-        SetBrush(Canvas, colour, Canvas.brush().style());
-        Line(Canvas, X - s, Y - s, X + s, Y + s);
-        Line(Canvas, X + s, Y - s, X - s, Y + s);
+        Pen(Canvas, Colour, TPenStyle::psSolid);
+        Canvas.SetBrushColor(Colour);
+        Canvas.MoveTo(X - s, Y - s);
+        Canvas.LineTo(X + s + 1, Y + s + 1);
+        Canvas.MoveTo(X + s, Y - s);
+        Canvas.LineTo(X - s - 1, Y + s + 1);
         break;
     case 6: // filled triangle, point up, one pixel further out
-        SetPen(Canvas, colour, Qt::SolidLine);
-        SetBrush(Canvas, colour, Qt::SolidPattern);
-        Polygon(Canvas, {QPoint(X - s - 1, Y + s + 1), QPoint(X + s + 1, Y + s + 1), QPoint(X, Y - s - 1)});
+        Pen(Canvas, Colour, TPenStyle::psSolid);
+        Brush(Canvas, Colour, TBrushStyle::bsSolid);
+        Triangle(Canvas, {X - s - 1, Y + s + 1}, {X + s + 1, Y + s + 1}, {X, Y - s - 1});
         break;
     case 7: // open triangle, point up
-        SetPen(Canvas, colour, Qt::SolidLine);
-        SetBrush(Canvas, colour, Qt::NoBrush);
-        Polygon(Canvas, {QPoint(X - s, Y + s), QPoint(X + s, Y + s), QPoint(X, Y - s)});
+        Pen(Canvas, Colour, TPenStyle::psSolid);
+        Brush(Canvas, Colour, TBrushStyle::bsClear);
+        Triangle(Canvas, {X - s, Y + s}, {X + s, Y + s}, {X, Y - s});
         break;
     case 8: // filled triangle, point down
-        SetPen(Canvas, colour, Qt::SolidLine);
-        SetBrush(Canvas, colour, Qt::SolidPattern);
-        Polygon(Canvas, {QPoint(X - s, Y - s), QPoint(X + s, Y - s), QPoint(X, Y + s)});
+        Pen(Canvas, Colour, TPenStyle::psSolid);
+        Brush(Canvas, Colour, TBrushStyle::bsSolid);
+        Triangle(Canvas, {X - s, Y - s}, {X + s, Y - s}, {X, Y + s});
         break;
     default: // open triangle, point down
-        SetPen(Canvas, colour, Qt::SolidLine);
-        SetBrush(Canvas, colour, Qt::NoBrush);
-        Polygon(Canvas, {QPoint(X - s, Y - s), QPoint(X + s, Y - s), QPoint(X, Y + s)});
+        Pen(Canvas, Colour, TPenStyle::psSolid);
+        Brush(Canvas, Colour, TBrushStyle::bsClear);
+        Triangle(Canvas, {X - s, Y - s}, {X + s, Y - s}, {X, Y + s});
         break;
     }
-    Canvas.setRenderHint(QPainter::Antialiasing, antialias);
 }
 
 // --- symbol picker -----------------------------------------------------------
@@ -180,7 +155,7 @@ TfrmSymbolStyle::TfrmSymbolStyle(QWidget* owner) : QDialog(owner)
     setPalette(pal);
     SymbolImage->Picture().fill(palette().color(QPalette::Base));
 
-    QPainter canvas(&SymbolImage->Picture());
+    TCanvas canvas(&SymbolImage->Picture());
     for (int r = 0; r < 10; ++r)
         for (int k = 0; k < 4; ++k)
             DrawSymbol(canvas, k * CellWidth + CellWidth / 2, r * CellHeight + CellHeight / 2,
@@ -214,12 +189,13 @@ void TfrmSymbolStyle::FormActivate()
 void TfrmSymbolStyle::FrameCell(uint32_t colour)
 {
     QPainter canvas(&SymbolImage->Picture());
-    QPen pen(ToColor(colour));
+    QPen pen(QColorFromTColor(colour));
     pen.setWidth(0);
     pen.setDashPattern({1.0, 1.0});
     canvas.setPen(pen);
     canvas.setBrush(Qt::NoBrush);
-    canvas.drawRect(OutlineRect(hlLeft_, hlTop_, hlRight_, hlBottom_));
+    // Right and bottom edges excluded.
+    canvas.drawRect(QRect(hlLeft_, hlTop_, hlRight_ - hlLeft_ - 1, hlBottom_ - hlTop_ - 1));
     SymbolImage->update();
 }
 

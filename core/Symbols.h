@@ -3,11 +3,11 @@
 #include <QDialog>
 #include <cstdint>
 
-class QPainter;
 class QPushButton;
 
 namespace torva {
 
+class TCanvas;
 class TImage;
 
 constexpr int32_t SymbolCount = 40;
@@ -20,10 +20,10 @@ int32_t SymbolHalfSize(int32_t Symbol, bool Printing, int32_t PrinterDpiX, int32
 // Draws symbol `Symbol` centred at (X, Y) in `Colour` (00BBGGRR). Pen and brush
 // are left as the symbol set them; pen width and composition mode are untouched.
 // Numbers outside 1..40 draw nothing.
-void DrawSymbol(QPainter& Canvas, int32_t X, int32_t Y, int32_t Symbol, uint32_t Colour,
+void DrawSymbol(TCanvas& Canvas, int32_t X, int32_t Y, int32_t Symbol, uint32_t Colour,
                 bool Printing, int32_t PrinterDpiX, int32_t MapImageDpiX);
 // The same, printed sizes from the printer metrics and the map window's image.
-void DrawSymbol(QPainter& Canvas, int32_t X, int32_t Y, int32_t Symbol, uint32_t Colour,
+void DrawSymbol(TCanvas& Canvas, int32_t X, int32_t Y, int32_t Symbol, uint32_t Colour,
                 bool Printing);
 
 // The symbol picker: a 4 x 10 grid of the symbols; `Symbol` is the choice.

@@ -6,6 +6,7 @@
 
 #include "core/Linestyle1a.h"
 #include "core/Symbols.h"
+#include "platform/Canvas.h"
 #include "platform/Image.h"
 
 using namespace torva;
@@ -18,8 +19,9 @@ QImage Draw(int symbol, bool printing = false, int printerDpi = 0, int mapDpi = 
 {
     QImage img(41, 41, QImage::Format_RGB32);
     img.fill(Qt::white);
-    QPainter p(&img);
+    TCanvas p(&img);
     DrawSymbol(p, C, C, symbol, 0x000000FF, printing, printerDpi, mapDpi);
+    p.Release();
     return img;
 }
 
@@ -62,9 +64,13 @@ TEST(Symbols, BoundingBoxesOfAllFortySymbols)
         const int shape = (n - 1) / 4;
         QRect expected;
         switch (shape) {
-        case 0: case 1: case 2: case 3:
+        case 0: case 1: case 3:
             // Right and bottom edges excluded.
             expected = QRect(QPoint(C - s, C - s), QPoint(C + s - 1, C + s - 1));
+            break;
+        case 2:
+            // Filled without a pen: one pixel less on the right and bottom.
+            expected = QRect(QPoint(C - s, C - s), QPoint(C + s - 2, C + s - 2));
             break;
         case 4: case 5:
             expected = QRect(QPoint(C - s, C - s), QPoint(C + s, C + s));
@@ -117,10 +123,10 @@ TEST(Symbols, FilledAfterOpenIsFilled)
 {
     QImage img(41, 41, QImage::Format_RGB32);
     img.fill(Qt::white);
-    QPainter p(&img);
+    TCanvas p(&img);
     DrawSymbol(p, 10, 10, 8, 0x000000FF, false, 0, 0);
     DrawSymbol(p, 30, 30, 4, 0x000000FF, false, 0, 0);
-    p.end();
+    p.Release();
     EXPECT_TRUE(Red(img, 30, 30));
     EXPECT_FALSE(Red(img, 10, 10));
 }
@@ -130,12 +136,13 @@ TEST(Symbols, PrintedSizeScales)
     const QImage img = [] {
         QImage i(61, 61, QImage::Format_RGB32);
         i.fill(Qt::white);
-        QPainter p(&i);
+        TCanvas p(&i);
         DrawSymbol(p, 30, 30, 12, 0x000000FF, true, 600, 96);
+        p.Release();
         return i;
     }();
-    // Symbol 12: step 3, s = 20; a filled square from 10 to 49.
-    EXPECT_EQ(Bounds(img), QRect(QPoint(10, 10), QPoint(49, 49)));
+    // Symbol 12: step 3, s = 20; a filled square from 10 to 48.
+    EXPECT_EQ(Bounds(img), QRect(QPoint(10, 10), QPoint(48, 48)));
 }
 
 TEST(SymbolPicker, ClickedCellIsTheChoice)
