@@ -8,8 +8,8 @@ namespace {
 
 std::map<int, QCursor>& Slots()
 {
-    static std::map<int, QCursor> slots;
-    return slots;
+    static std::map<int, QCursor> table;
+    return table;
 }
 
 } // namespace
