@@ -1,11 +1,14 @@
 #include "AtomicFile.h"
 
+#include <cerrno>
+#include <charconv>
 #include <stdexcept>
 #include <string>
 #include <system_error>
 
 #if __has_include(<unistd.h>)
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 #define TORVA_DEMO_POSIX 1
 #endif
@@ -72,6 +75,34 @@ void AtomicFile::Commit()
     } catch (const std::runtime_error&) {
         // The new file is in place; only its directory entry may not be on disk yet.
     }
+#endif
+}
+
+void RemoveStaleTempFiles(const std::filesystem::path& folder)
+{
+#ifdef TORVA_DEMO_POSIX
+    const std::string suffix = ".part";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.ends_with(suffix))
+            continue;
+        const std::string stem = name.substr(0, name.size() - suffix.size());
+        const auto dot = stem.rfind('.');
+        if (dot == std::string::npos || dot == 0)
+            continue;
+        const std::string_view tag(stem.data() + dot + 1, stem.size() - dot - 1);
+        long pid = 0;
+        const auto [end, status] = std::from_chars(tag.data(), tag.data() + tag.size(), pid);
+        if (status != std::errc() || end != tag.data() + tag.size() || pid <= 0)
+            continue;
+        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+            std::error_code ignored;
+            std::filesystem::remove(entry.path(), ignored);
+        }
+    }
+#else
+    (void)folder;
 #endif
 }
 

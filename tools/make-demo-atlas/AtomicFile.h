@@ -24,4 +24,8 @@ private:
     bool committed_ = false;
 };
 
+// Removes the temporary files in `folder` that runs killed outright left behind
+// (those whose process no longer exists).
+void RemoveStaleTempFiles(const std::filesystem::path& folder);
+
 }  // namespace torva::demo

@@ -1,5 +1,7 @@
 #include "DemoTree.h"
 
+#include "AtomicFile.h"
+
 #include <iostream>
 #include <system_error>
 
@@ -9,6 +11,7 @@ std::filesystem::path DemoTree::Folder(const std::string& name) const
 {
     const auto folder = options_.programDirectory / name;
     std::filesystem::create_directories(folder);
+    RemoveStaleTempFiles(folder);
     return folder;
 }
 

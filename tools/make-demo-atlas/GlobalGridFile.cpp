@@ -1,6 +1,7 @@
 #include "GlobalGridFile.h"
 
 #include "AtomicFile.h"
+#include "Interrupt.h"
 #include "NcFile.h"
 
 #include <netcdf.h>
@@ -164,6 +165,7 @@ void WriteGlobalGrid(const std::filesystem::path& path, const GlobalGridSpec& sp
     int16_t high = std::numeric_limits<int16_t>::min();
     std::vector<int16_t> row(static_cast<size_t>(spec.Cols()));
     for (int r = 0; r < spec.Rows(); ++r) {
+        ThrowIfInterrupted();
         rows(r, row);
         const auto [lo, hi] = std::minmax_element(row.begin(), row.end());
         low = std::min(low, *lo);

@@ -2,6 +2,7 @@
 //   make-demo-atlas [--spacing 5m|1m|30s]... [--source FILE] [--force] PROGRAM_DIRECTORY
 // Files that are already current are left alone; every file is written atomically.
 #include "DemoTree.h"
+#include "Interrupt.h"
 
 #include <exception>
 #include <iostream>
@@ -92,6 +93,7 @@ int main(int argc, char** argv)
         std::cout << kUsage;
         return 0;
     }
+    torva::demo::InstallInterruptHandlers();
     try {
         torva::demo::DemoTree tree(std::move(options));
         // The data sets of the tree, each in a source of its own.
