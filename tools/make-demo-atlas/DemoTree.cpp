@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 
 #include <iostream>
+#include <stdexcept>
 #include <system_error>
 
 namespace torva::demo {
@@ -17,8 +18,13 @@ std::filesystem::path DemoTree::Folder(const std::string& name) const
 
 const ReliefGrid& DemoTree::Relief()
 {
-    if (!relief_)
+    if (!relief_) {
+        if (!std::filesystem::exists(options_.reliefSource))
+            throw std::runtime_error(options_.reliefSource.string() +
+                                     " does not exist (Debian package ferret-datasets; scripts/install-deps.sh "
+                                     "installs it)");
         relief_ = std::make_unique<ReliefGrid>(ReadEtopo5(options_.reliefSource));
+    }
     return *relief_;
 }
 
