@@ -2,16 +2,22 @@
 
 #include <cmath>
 
+#include "core/uDebug.h"
+
 namespace torva {
 
 bool (*PolarAreaTest)() = nullptr;
 
 // ---- tAreaListObj ----
 
-tAreaListObj::tAreaListObj() = default;
+tAreaListObj::tAreaListObj()
+{
+    Trace("tAreaListObj.Create");
+}
 
 tAreaListObj::~tAreaListObj()
 {
+    Trace("tAreaListObj.Destroy");
     // Unlink iteratively so a long history never recurses deeply.
     while (Next)
         Next = std::move(Next->Next);
@@ -43,16 +49,19 @@ const tAreaListObj& EmptyArea()
 
 tAreaDefObj::tAreaDefObj(double West, double South, double East, double North)
 {
+    Trace("tAreaDefObj.Create");
     Push(West, South, East, North);
 }
 
 tAreaDefObj::tAreaDefObj(uint8_t Kind, double West, double South, double East, double North)
 {
+    Trace("tAreaDefObj.Create");
     Push(Kind, West, South, East, North);
 }
 
 tAreaDefObj::~tAreaDefObj()
 {
+    Trace("tAreaDefObj.Destroy");
     Clear();
 }
 
