@@ -40,10 +40,12 @@ double tAreaListObj::LonSpan() const
 // ---- tAreaDefObj ----
 
 namespace {
+// What the getters read while the stack is empty. Built before the trace switch can
+// be turned on, so it shows nothing.
+const tAreaListObj EmptyNode;
 const tAreaListObj& EmptyArea()
 {
-    static const tAreaListObj empty;
-    return empty;
+    return EmptyNode;
 }
 } // namespace
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/uChart.h"
+#include "core/uDebug.h"
 #include "platform/MenuItems.h"
+#include "tests/support/MessageRecorder.h"
 #include "tests/core/ChartTestSupport.h"
 
 using namespace torva;
@@ -167,4 +169,20 @@ TEST_F(MenuFixture, PushFollowsThePolarProjectionOfTheCurrentChart)
     c.Area->Push(10, 20, 30, 95);
     EXPECT_EQ(c.Area->GetNorth(), 90);
     CurrentChart = nullptr;
+}
+
+TEST_F(MenuFixture, TraceShowsCreationAndDestruction)
+{
+    test::MessageRecorder rec;
+    DebugMode = true;
+    {
+        tChartObj c(file.path);
+        c.Area = std::make_unique<tAreaDefObj>(0, 0, 1, 1);
+    }
+    DebugMode = false;
+    const std::vector<std::string> want = {
+        "tVectorDepthObj.Create", "tChartObj.Create",        "tAreaDefObj.Create",
+        "tAreaListObj.Create",    "tChartObj.Destroy",       "tVectorDepthObj.Destroy",
+        "tAreaDefObj.Destroy",    "tAreaListObj.Destroy"};
+    EXPECT_EQ(rec.Texts, want);
 }
