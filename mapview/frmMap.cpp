@@ -18,6 +18,7 @@
 #include "mapview/ToolCursors.h"
 #include "platform/Checked.h"
 #include "platform/Cursors.h"
+#include "platform/Colour.h"
 #include "platform/Image.h"
 #include "platform/MainFrm.h"
 #include "platform/MenuItems.h"
@@ -52,10 +53,6 @@ QFont CourierBold()
     return font;
 }
 
-QColor ToColor(uint32_t c)
-{
-    return QColorFromTColor(c);
-}
 
 // The hourglass for the life of the object.
 class HourGlass {
@@ -145,11 +142,11 @@ TMapFrm::TMapFrm(QWidget* Owner)
     LatLonPos->setText(QString());
     if (CurrentChart) {
         QPalette pal = LatLonPos->palette();
-        pal.setColor(QPalette::WindowText, ToColor(CurrentChart->Cursor));
-        pal.setColor(QPalette::Window, ToColor(CurrentChart->CursorBackground));
+        pal.setColor(QPalette::WindowText, ToQColor(CurrentChart->Cursor));
+        pal.setColor(QPalette::Window, ToQColor(CurrentChart->CursorBackground));
         LatLonPos->setPalette(pal);
         QPalette own = palette();
-        own.setColor(QPalette::Window, ToColor(CurrentChart->Background));
+        own.setColor(QPalette::Window, ToQColor(CurrentChart->Background));
         setPalette(own);
     }
     Tag = 1;

@@ -17,6 +17,7 @@
 #include "platform/MenuItems.h"
 #include "platform/Settings.h"
 #include "platform/SystemSettings.h"
+#include "core/ChartTestSupport.h"
 #include "support/StandardScreen.h"
 #include "support/TempSettings.h"
 
@@ -29,6 +30,7 @@ constexpr QRgb Red = 0xFFFF0000;
 // A chart, a projection and a settings store for one map window.
 struct MapFixture : ::testing::Test {
     test::TempSettings settings;
+    test::ChartDepthFile depths;
     std::unique_ptr<test::StandardScreen> screen;
     std::unique_ptr<tRegObj> store;
     std::unique_ptr<tChartObj> chart;
@@ -44,7 +46,7 @@ struct MapFixture : ::testing::Test {
         menu.SetChecked("AutoRedraw1", true);
         store = std::make_unique<tRegObj>();
         RegObj = store.get();
-        chart = std::make_unique<tChartObj>();
+        chart = std::make_unique<tChartObj>(depths.path);
         CurrentChart = chart.get();
         forms = std::make_unique<tFormListClass>();
         FormListObj = forms.get();
@@ -91,6 +93,8 @@ struct MapFixture : ::testing::Test {
         int32_t x = 0, y = 0;
         CurrentProjection->LatLonToScreen(lon, lat, x, y);
         frm.MapImageCanvas()->Release();
+        if (!frm.MapImage->Picture().valid(x, y))
+            ADD_FAILURE() << lon << " " << lat << " at " << x << "," << y;
         return frm.MapImage->Picture().pixel(x, y);
     }
 };
@@ -234,6 +238,7 @@ TEST_F(MapFixture, MovesDuringCreationAreNotStored)
 
 TEST_F(MapFixture, GraticuleOnA720PixelWorldMap)
 {
+    screen.reset();
     screen = std::make_unique<test::StandardScreen>(726, 994);
     Cylindrical(-180, -90, 180, 90);
     chart->Graticule.Colour = 0x000000FF;
@@ -280,7 +285,8 @@ TEST_F(MapFixture, PolarGraticuleAtALimitOf60AndAHalf)
     chart->Background = 0x0000FF00;
     frm.MapImage->Picture().fill(Qt::white);
     frm.DrawPolarOutline();
-    EXPECT_EQ(At(frm, 5, 59.8), 0xFF00FF00);
+    EXPECT_EQ(At(frm, 5, 60.2), 0xFF00FF00);
+    EXPECT_EQ(At(frm, 100, 60.4), 0xFF00FF00);
     EXPECT_EQ(At(frm, 5, 61), 0xFFFFFFFF);
 }
 
@@ -293,6 +299,7 @@ TEST_F(MapFixture, ZoomedPolarMapKeepsItsWindow)
     auto* polar = static_cast<tPolarObj*>(CurrentProjection);
     chart->Area->Push(-180, 70, 180, 90);
     polar->PoleDefs->Push(100, 100, polar->PoleDefs->Last().Scale * 2);
+    screen.reset();
     screen = std::make_unique<test::StandardScreen>(1280, 800);
     frm.SetMapSize();
     EXPECT_EQ(frm.size(), before);
