@@ -305,3 +305,41 @@ TEST_F(MapFixture, ZoomedPolarMapKeepsItsWindow)
     EXPECT_EQ(frm.size(), before);
     EXPECT_EQ(polar->GetCentreX(), 100);
 }
+
+TEST_F(MapFixture, PolarMeridianLabels)
+{
+    Polar(true, 60);
+    chart->Graticule.Colour = 0x000000FF;
+    chart->GraticuleFontSize = 8;
+    menu.SetChecked("Graticule5Degrees", true);
+    TMapFrm frm;
+    frm.SetMapSize();
+    std::vector<int32_t> rim;
+    frm.OnPolarLabel = [&](const char* edge, int32_t L, int32_t, int32_t) {
+        EXPECT_STREQ(edge, "rim");
+        rim.push_back(L);
+    };
+    frm.DrawGraticuleFrame();
+    // Meridians every 5 degrees are drawn; only the multiples of 10 are labelled.
+    EXPECT_EQ(At(frm, 5, 75), Red);
+    // From Trunc(-180 + 1e-10) = -179: -170 .. 180.
+    ASSERT_EQ(rim.size(), 36u);
+    for (int32_t L : rim)
+        EXPECT_EQ(L % 10, 0);
+
+    // Zoomed with the pole above the map: only meridians running down into the
+    // map are labelled, on the bottom or side edges.
+    chart->Area->Push(-180, 70, 180, 90);
+    auto* polar = static_cast<tPolarObj*>(CurrentProjection);
+    polar->PoleDefs->Push(450, -200, polar->PoleDefs->Last().Scale * 3);
+    std::vector<std::pair<std::string, int32_t>> edges;
+    frm.OnPolarLabel = [&](const char* edge, int32_t L, int32_t, int32_t) { edges.emplace_back(edge, L); };
+    frm.MapImage->Picture().fill(Qt::white);
+    frm.DrawGraticuleFrame();
+    ASSERT_FALSE(edges.empty());
+    for (const auto& [edge, L] : edges) {
+        EXPECT_NE(edge, "top") << L;
+        EXPECT_LT(std::abs(L), 90) << edge;
+    }
+    EXPECT_EQ(chart->GraticuleEast, 0);
+}
