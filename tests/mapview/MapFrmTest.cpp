@@ -12,6 +12,7 @@
 #include "core/uRectProj.h"
 #include "core/uRegistry.h"
 #include "core/uWindow.h"
+#include "mapview/GraticulePen.h"
 #include "mapview/frmMap.h"
 #include "platform/Image.h"
 #include "platform/MenuItems.h"
@@ -342,4 +343,34 @@ TEST_F(MapFixture, PolarMeridianLabels)
         EXPECT_LT(std::abs(L), 90) << edge;
     }
     EXPECT_EQ(chart->GraticuleEast, 0);
+}
+
+TEST_F(MapFixture, RestoringFromMaximisedStepsTheZoomBack)
+{
+    Cylindrical(-180, -90, 180, 90);
+    chart->Area->Push(-20, -10, 20, 10);
+    TMapFrm frm;
+    frm.SetMapSize();
+    frm.Tag = 2;
+    frm.NeedsFullRedraw = 0;
+    frm.FormResize();
+    EXPECT_FALSE(chart->Area->HasPrevious());
+    EXPECT_EQ(frm.Tag, 1);
+    EXPECT_EQ(frm.NeedsFullRedraw, 1);
+    EXPECT_EQ(redraws, 1);
+    // During creation a resize only ends the creation state.
+    frm.Tag = 0;
+    frm.FormResize();
+    EXPECT_EQ(frm.Tag, 1);
+    EXPECT_EQ(redraws, 1);
+}
+
+TEST_F(MapFixture, GraticuleInTheBackgroundColourIsBlackWithoutGrid)
+{
+    chart->Background = 0x00FFFFFF;
+    chart->Graticule.Colour = 0x00FFFFFF;
+    chart->GridDataDisplay = 0;
+    EXPECT_EQ(GraticulePen::ColourOf(*chart), 0u);
+    chart->GridDataDisplay = 1;
+    EXPECT_EQ(GraticulePen::ColourOf(*chart), 0x00FFFFFFu);
 }
