@@ -75,28 +75,20 @@ TEST(Polar, ThePolePixelIsThePole)
     }
 }
 
-TEST(Polar, PoleRowOfASouthMapWithMeridian30)
+TEST(Polar, ClicksOnThePoleRow)
 {
-    PolarMap m(false, 30);
-    double lon, lat;
-    m.Projection.ScreenToLatLon(200, 300, lon, lat);
-    EXPECT_DOUBLE_EQ(lon, 120);
-    m.Projection.ScreenToLatLon(400, 300, lon, lat);
-    EXPECT_DOUBLE_EQ(lon, -60);
-    m.Area.Chart().GraticuleEast = 1;
-    m.Projection.UpdateView();
-    m.Projection.ScreenToLatLon(400, 300, lon, lat);
-    EXPECT_DOUBLE_EQ(lon, 300);
-}
-
-TEST(Polar, PoleRowOfANorthMap)
-{
-    PolarMap m(true, 0);
-    double lon, lat;
-    m.Projection.ScreenToLatLon(400, 300, lon, lat);
-    EXPECT_DOUBLE_EQ(lon, 90);
-    m.Projection.ScreenToLatLon(200, 300, lon, lat);
-    EXPECT_DOUBLE_EQ(lon, -90);
+    // Left and right of the pole; a south map with meridian 30 also in 0..360.
+    const struct { bool North; double Centre; bool East; int32_t X; double Lon; } cases[] = {
+        {false, 30, false, 200, 120}, {false, 30, false, 400, -60}, {false, 30, true, 400, 300},
+        {true, 0, false, 400, 90},    {true, 0, false, 200, -90},   {true, 30, true, 200, 300}};
+    for (const auto& c : cases) {
+        PolarMap m(c.North, c.Centre);
+        m.Area.Chart().GraticuleEast = c.East ? 1 : 0;
+        m.Projection.UpdateView();
+        double lon, lat;
+        m.Projection.ScreenToLatLon(c.X, 300, lon, lat);
+        EXPECT_DOUBLE_EQ(lon, c.Lon) << c.North << " " << c.Centre << " " << c.X;
+    }
 }
 
 TEST(Polar, EveryQuadrantComesBack)
