@@ -15,6 +15,7 @@
 #include "mapview/GraticulePen.h"
 #include "mapview/frmMap.h"
 #include "platform/Image.h"
+#include "platform/RunError.h"
 #include "platform/MenuItems.h"
 #include "platform/Settings.h"
 #include "platform/SystemSettings.h"
@@ -373,4 +374,23 @@ TEST_F(MapFixture, GraticuleInTheBackgroundColourIsBlackWithoutGrid)
     EXPECT_EQ(GraticulePen::ColourOf(*chart), 0u);
     chart->GridDataDisplay = 1;
     EXPECT_EQ(GraticulePen::ColourOf(*chart), 0x00FFFFFFu);
+}
+
+TEST_F(MapFixture, RangeErrorsEndTheGraticulesQuietly)
+{
+    Polar(true, 60);
+    chart->GraticuleEast = 1;
+    chart->GraticuleFontSize = 8;
+    TMapFrm frm;
+    frm.SetMapSize();
+    chart->Area->Push(-180, 70, 180, 90);
+    auto* polar = static_cast<tPolarObj*>(CurrentProjection);
+    // Pixels far beyond 32 bits.
+    polar->PoleDefs->Push(100, 100, -1e15);
+    int32_t x = 0, y = 0;
+    CurrentProjection->UpdateView();
+    EXPECT_THROW(CurrentProjection->LatLonToScreen(10, 70, x, y), ERangeError);
+    EXPECT_NO_THROW(frm.DrawGraticuleFrame());
+    EXPECT_EQ(chart->GraticuleEast, 1);
+    EXPECT_EQ(frm.MapImageCanvas()->BrushStyle(), TBrushStyle::bsSolid);
 }
