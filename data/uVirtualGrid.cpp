@@ -19,13 +19,7 @@ void tGridCache::SetSize(int32_t Width, int32_t Height)
     values_.assign(static_cast<size_t>(Width) * static_cast<size_t>(Height), 0);
 }
 
-tVGridObj::tVGridObj()
-{
-    // The colour ramps of the depth codes read the open grid's largest depth.
-    GridMaxDepth = [](bool InView) -> uint16_t {
-        return GlobalGrid ? GlobalGrid->GetMaxDepth(InView) : 0;
-    };
-}
+tVGridObj::tVGridObj() = default;
 
 tVGridObj::~tVGridObj()
 {
