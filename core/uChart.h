@@ -28,8 +28,8 @@ inline constexpr int FeatureTypeCount = 48;
 
 // Keys of the ice layers, index 1..15 (element 0 is empty).
 extern const std::array<const char*, IceLayerCount + 1> IceCodes;
-// Blank-filled 36-character descriptions of the ice layers, index 1..15.
-extern const std::array<const char*, IceLayerCount + 1> IceCodeNames;
+// Descriptions of the ice layers, index 1..15, each filled with blanks to 36 characters.
+extern const std::array<std::string, IceLayerCount + 1> IceCodeNames;
 // Settings names of the undersea-feature generic terms, index 0..47 ("AbyssalPlain"
 // first, "Zone" last); FeatureType[i] is the switch of FeatureTypeNames[i].
 extern const std::array<const char*, FeatureTypeCount> FeatureTypeNames;

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/Colour.h"
+
 namespace torva {
 
 // One entry of the depth-code table.
@@ -101,11 +103,5 @@ public:
     void SetMaxHeight(int16_t Value) { MaxHeight = Value; }
     int16_t GetMaxHeight() const { return MaxHeight; }
 };
-
-// 00BBGGRR from the three channels.
-constexpr uint32_t RGBColour(uint8_t R, uint8_t G, uint8_t B)
-{
-    return uint32_t(R) | (uint32_t(G) << 8) | (uint32_t(B) << 16);
-}
 
 } // namespace torva

@@ -84,8 +84,9 @@ std::string DefaultSettingsFile();
 
 // The installed backend (the INI file at DefaultSettingsFile until one is installed).
 SettingsBackend& Settings();
-// Installs a backend; nullptr returns to the default file.
-void InstallSettings(std::unique_ptr<SettingsBackend> backend);
+// Installs a backend and returns the previous one; nullptr returns to the default
+// file.
+std::unique_ptr<SettingsBackend> InstallSettings(std::unique_ptr<SettingsBackend> backend);
 // Installs an INI backend on `path` (tests point the store at a temporary file).
 void SetSettingsFile(const std::string& path);
 
