@@ -1,38 +1,35 @@
 #pragma once
 // Fixes the screen's work area and frame metrics, and the main window's geometry,
-// while it lives.
+// while it lives. Every text measures XWidth pixels per character.
 #include "core/uFullScreen.h"
-#include "platform/MainWindowGeometry.h"
+#include "platform/MainFrm.h"
 
 namespace torva::test {
 
-class FixedScreen : public IMainWindowGeometry {
+class FixedScreen : public FixedMainFrm {
 public:
     explicit FixedScreen(tScreenMetrics metrics, int mainTop = 0, int mainHeight = 0,
                          int xWidth = 8)
-        : Metrics(metrics), MainTop(mainTop), MainHeight(mainHeight), XWidth(xWidth)
+        : Metrics(metrics), XWidth(xWidth)
     {
+        TopValue = mainTop;
+        HeightValue = mainHeight;
         SetScreenMetricsSource([this] { return Metrics; });
-        InstallMainWindowGeometry(this);
+        InstallMainFrm(this);
         RefreshWorkArea();
     }
     ~FixedScreen() override
     {
         SetScreenMetricsSource({});
-        InstallMainWindowGeometry(nullptr);
+        InstallMainFrm(nullptr);
     }
 
-    int Top() const override { return MainTop; }
-    int Height() const override { return MainHeight; }
-    // Every text measures XWidth per character.
     int TextWidth(const std::string& text) const override
     {
         return XWidth * static_cast<int>(text.size());
     }
 
     tScreenMetrics Metrics;
-    int MainTop;
-    int MainHeight;
     int XWidth;
 };
 
