@@ -191,6 +191,16 @@ int32_t NcGetVar1Double(int32_t ncid, int32_t varid, const size_t index[], doubl
     return Checked(nc_get_var1_double(ncid, varid, index, &value));
 }
 
+int32_t NcGetVar1Short(int32_t ncid, int32_t varid, size_t index, int16_t& value)
+{
+    return NcGetVar1Short(ncid, varid, &index, value);
+}
+
+int32_t NcGetVar1Double(int32_t ncid, int32_t varid, size_t index, double& value)
+{
+    return NcGetVar1Double(ncid, varid, &index, value);
+}
+
 int32_t NcGetVaraShort(int32_t ncid, int32_t varid, const size_t start[], const size_t count[], int16_t* values)
 {
     return Checked(nc_get_vara_short(ncid, varid, start, count, values));
