@@ -14,6 +14,7 @@
 #include "core/uFileUtils.h"
 #include "core/uRegistry.h"
 #include "platform/CommonDialogs.h"
+#include "platform/MenuItems.h"
 #include "platform/Messages.h"
 #include "platform/StringConv.h"
 
@@ -24,9 +25,6 @@ void ProcessMessages()
 {
     QCoreApplication::processEvents();
 }
-
-// The window state as the area stack's kind: the window is normal at start-up.
-constexpr uint8_t kWindowStateNormal = 0;
 
 } // namespace
 
@@ -49,10 +47,9 @@ void TMainFrm::FormCreate(QObject*, const std::vector<std::string>& arguments)
     RegObj = new tRegObj;
     CurrentChart = new tChartObj;
     CurrentChart->TracklineWarningShown = 0;
-    RegObj->ReadChartSettings(*CurrentChart);
 
     // No area is kept between runs.
-    CurrentChart->Area = std::make_unique<tAreaDefObj>(kWindowStateNormal, 0.0, 0.0, 0.0, 0.0);
+    CurrentChart->Area = std::make_unique<tAreaDefObj>(0.0, 0.0, 0.0, 0.0);
 
     pToolBar->setVisible(MenuItems().Checked("ToolBar"));
     ApplySizeLimits();
@@ -91,8 +88,6 @@ void TMainFrm::FormClose(QObject*)
         return;
     closed_ = true;
     ProcessMessages();
-    if (CurrentChart != nullptr && RegObj != nullptr)
-        RegObj->WriteChartSettings(*CurrentChart);
     delete CurrentChart;
     CurrentChart = nullptr;
     FreeGlobalGrid();
