@@ -80,6 +80,8 @@ TMainFrm::TMainFrm(QWidget* parent)
 
 TMainFrm::~TMainFrm()
 {
+    // A window destroyed without closing still frees what it created.
+    FormClose(this);
     FirstGriddedDataItem = nullptr;
     InstallMainFrm(nullptr);
     InstallMenuItems(nullptr);
@@ -318,10 +320,8 @@ bool TMainFrm::eventFilter(QObject* watched, QEvent* event)
 
 bool TMainFrm::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate && !activated_) {
-        activated_ = true;
+    if (event->type() == QEvent::WindowActivate)
         FormActivate(this);
-    }
     return QMainWindow::event(event);
 }
 

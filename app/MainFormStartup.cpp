@@ -66,6 +66,10 @@ void TMainFrm::FormCreate(QObject*, const std::vector<std::string>& arguments)
 
 void TMainFrm::FormActivate(QObject*)
 {
+    // Later activations do nothing.
+    if (activated_)
+        return;
+    activated_ = true;
     if (SplashFrm != nullptr)
         SplashFrm->close();
     QMenu* grids = Submenu("DisplayGriddedData");
