@@ -47,6 +47,7 @@ void TMainFrm::FormCreate(QObject*, const std::vector<std::string>& arguments)
     RegObj = new tRegObj;
     CurrentChart = new tChartObj;
     CurrentChart->TracklineWarningShown = 0;
+    RegObj->ReadChartSettings(*CurrentChart);
 
     // No area is kept between runs.
     CurrentChart->Area = std::make_unique<tAreaDefObj>(0.0, 0.0, 0.0, 0.0);
@@ -92,6 +93,8 @@ void TMainFrm::FormClose(QObject*)
         return;
     closed_ = true;
     ProcessMessages();
+    if (CurrentChart != nullptr && RegObj != nullptr)
+        RegObj->WriteChartSettings(*CurrentChart);
     delete CurrentChart;
     CurrentChart = nullptr;
     FreeGlobalGrid();

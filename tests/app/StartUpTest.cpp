@@ -18,8 +18,10 @@
 #include "core/uRegistry.h"
 #include "data/GridFixture.h"
 #include "platform/Paths.h"
+#include "platform/Settings.h"
 #include "platform/StringConv.h"
 #include "support/MessageRecorder.h"
+#include "support/TempSettings.h"
 
 namespace torva {
 namespace {
@@ -81,6 +83,7 @@ protected:
     void JunkFile(const std::string& name) { std::ofstream(Grid(name)) << "not a grid at all\n"; }
     std::string Grid(const std::string& name) const { return program_ + "Grid/" + name; }
 
+    test::TempSettings settings_;
     QTemporaryDir dir_;
     std::string program_;
 };
@@ -119,9 +122,12 @@ TEST_F(StartUp, GlobalGridsBecomeTheGridMenus)
     EXPECT_TRUE(window.isEnabled());
     EXPECT_EQ(messages.Texts.size(), 2u);
 
+    // Closing writes the chart back before it frees it.
+    CurrentChart->ColourScheme = 4;
     window.close();
     EXPECT_EQ(CurrentChart, nullptr);
     EXPECT_EQ(RegObj, nullptr);
+    EXPECT_EQ(Settings().Read("Colours", "Colour Scheme").value_or(""), "4");
 }
 
 TEST_F(StartUp, WithoutTheStoredGridTheFirstIsChosen)
