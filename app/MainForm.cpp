@@ -177,8 +177,6 @@ void TMainFrm::BuildToolbars()
             auto* layout = new QHBoxLayout(panel);
             layout->setContentsMargins(2, 2, 2, 2);
             layout->setSpacing(1);
-            if (row.Parent[0] == '\0')
-                layout->addStretch(1);
             panel->installEventFilter(this);
             control = panel;
             break;
@@ -209,12 +207,7 @@ void TMainFrm::BuildToolbars()
         if (row.Parent[0] == '\0') {
             setCentralWidget(control);
         } else {
-            auto* layout = static_cast<QHBoxLayout*>(parent->layout());
-            // The window's own panel keeps its stretch last.
-            if (parent == pToolBar)
-                layout->insertWidget(layout->count() - 1, control);
-            else
-                layout->addWidget(control);
+            static_cast<QHBoxLayout*>(parent->layout())->addWidget(control);
         }
         if (row.Flags & kDisabled)
             control->setEnabled(false);
@@ -231,6 +224,7 @@ void TMainFrm::BuildToolbars()
     pToolBar = Control("pToolBar");
     MapToolbar = Control("MapToolbar");
     pSupplementary = Control("pSupplementary");
+    static_cast<QHBoxLayout*>(pToolBar->layout())->addStretch(1);
 }
 
 QAction* TMainFrm::Item(const std::string& name) const

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
 
@@ -19,6 +20,8 @@
 #include "data/GridFixture.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
+#include "platform/VersionInfo.h"
+#include "Version.h"
 #include "platform/StringConv.h"
 #include "support/MessageRecorder.h"
 #include "support/TempSettings.h"
@@ -185,6 +188,7 @@ TEST(Splash, FadesInAndOutThenGoes)
     EXPECT_EQ(SplashFrm, splash);
     EXPECT_EQ(splash->Alpha(), 0);
     EXPECT_EQ(splash->size(), QSize(792, 400));
+    EXPECT_EQ(FromQString(splash->lblVersion->text()), "Version " + VersionLabel(TORVA_FILE_VERSION));
     splash->show();
     ASSERT_TRUE(WaitUntil([&] { return splash->Alpha() == 254; }));
     EXPECT_NEAR(splash->windowOpacity(), 254 / 255.0, 0.01);
