@@ -37,7 +37,6 @@ void TMainFrm::FormCreate(QObject*, const std::vector<std::string>& arguments)
     ArraySpace = arraySpace.Value;
     for (const std::string& message : arraySpace.Rejected)
         ShowMessage(message);
-    GridLogRequested = GridLogSwitch(arguments);
 
     PrintDialog = MainDialogs().PrintDialog();
     setWindowTitle(QCoreApplication::applicationName());
