@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "core/uDebug.h"
 #include "platform/Messages.h"
 #include "platform/RunError.h"
 
@@ -19,6 +20,7 @@ void CheckCount(int32_t count, int32_t limit)
 
 tCDF::tCDF(const std::string& Path, bool MakeNew)
 {
+    Trace("tCDF.Create");
     if (MakeNew) {
         NcId = NcCreate(Path, NC_CLOBBER);
         open_ = true;
@@ -43,6 +45,7 @@ tCDF::~tCDF()
 {
     if (open_)
         nc_close(NcId);
+    Trace("tCDF.Destroy");
 }
 
 void tCDF::Close()

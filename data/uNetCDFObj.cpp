@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/uArea.h"
+#include "core/uDebug.h"
 #include "data/uNcLayout.h"
 #include "platform/Checked.h"
 #include "platform/Messages.h"
@@ -33,6 +34,7 @@ double WholePart(double value)
 
 tNetCDFObj::tNetCDFObj(const std::string& Path)
 {
+    Trace("tNetCDFObj.Create");
     CDF = std::make_unique<tCDF>(Path, false);
     if (NcClassicFileIsShort(Path))
         throw EnetCDFError(Path + " is shorter than its header says: the grid file is incomplete");
@@ -57,7 +59,7 @@ tNetCDFObj::tNetCDFObj(const std::string& Path)
     zReadable_ = last && last->DimId == 1;
 }
 
-tNetCDFObj::~tNetCDFObj() = default;
+tNetCDFObj::~tNetCDFObj() { Trace("tNetCDFObj.Destroy"); }
 
 double tNetCDFObj::ReadSideValue(int32_t VarId, size_t Index) const
 {

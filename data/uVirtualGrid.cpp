@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/uArea.h"
+#include "core/uDebug.h"
 #include "core/uDepth.h"
 #include "platform/Checked.h"
 
@@ -19,12 +20,20 @@ void tGridCache::SetSize(int32_t Width, int32_t Height)
     values_.assign(static_cast<size_t>(Width) * static_cast<size_t>(Height), 0);
 }
 
-tVGridObj::tVGridObj() = default;
+tVGridObj::tVGridObj()
+{
+    Trace("tVGridObj.Create");
+    // The colour ramps of the depth codes read the open grid's largest depth.
+    GridMaxDepth = [](bool InView) -> uint16_t {
+        return GlobalGrid ? GlobalGrid->GetMaxDepth(InView) : 0;
+    };
+}
 
 tVGridObj::~tVGridObj()
 {
     if (GlobalGrid == this)
         GlobalGrid = nullptr;
+    Trace("tVGridObj.Destroy");
 }
 
 uint16_t tVGridObj::GetColourHeight() const
