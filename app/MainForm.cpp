@@ -19,6 +19,7 @@
 
 #include "app/MainFormItems.h"
 #include "app/MainFormMenu.h"
+#include "core/uChart.h"
 #include "platform/StringConv.h"
 
 namespace torva {
@@ -67,11 +68,26 @@ TMainFrm::TMainFrm(QWidget* parent)
     setEnabled(false);
     menuItems_ = std::make_unique<tMainFrmMenuItems>(named_);
     InstallMenuItems(menuItems_.get());
+    geometry_ = std::make_unique<tMainFrmGeometry>(*this);
+    InstallMainFrm(geometry_.get());
+    FirstGriddedDataItem = [this] {
+        const QMenu* grids = Submenu("DisplayGriddedData");
+        return grids == nullptr || grids->actions().isEmpty()
+                   ? std::string()
+                   : FromQString(grids->actions().front()->objectName());
+    };
 }
 
 TMainFrm::~TMainFrm()
 {
+    // A window destroyed without closing still frees what it created.
+    FormClose(this);
+    FirstGriddedDataItem = nullptr;
+    InstallMainFrm(nullptr);
     InstallMenuItems(nullptr);
+    // Inner menus first.
+    while (!menus_.empty())
+        menus_.pop_back();
     if (MainFrm == this)
         MainFrm = nullptr;
 }
@@ -114,15 +130,21 @@ void TMainFrm::BuildMenus()
             QAction* action = nullptr;
             const bool isSubmenu = parents.count(name) != 0 || (row.Flags & kSubmenu) != 0;
             if (isSubmenu) {
-                auto* menu = new QMenu(ToQString(caption), container);
-                action = menu->menuAction();
+                // The item is an action of the window carrying the submenu, so that
+                // its own states stay its own whatever the menu widgets inherit.
+                // Menus have no parent widget: disabling the window must not
+                // disable them, which would disable their items with them.
+                menus_.push_back(std::make_unique<QMenu>(ToQString(caption)));
+                QMenu* menu = menus_.back().get();
+                action = new QAction(ToQString(caption), this);
+                action->setMenu(menu);
                 container->addAction(action);
                 submenus_[name] = menu;
                 if (handler != nullptr)
                     connect(menu, &QMenu::aboutToShow, this,
                             [this, dispatchName, handler, action] { Dispatch(dispatchName, handler, action); });
             } else {
-                action = new QAction(container);
+                action = new QAction(this);
                 if (caption == "-")
                     action->setSeparator(true);
                 else
@@ -136,7 +158,7 @@ void TMainFrm::BuildMenus()
             if (row.Shortcut[0] != '\0')
                 action->setShortcut(QKeySequence(QString::fromLatin1(row.Shortcut)));
             SetActionChecked(action, (row.Flags & kChecked) != 0);
-            action->setEnabled((row.Flags & kDisabled) == 0);
+            SetActionEnabled(action, (row.Flags & kDisabled) == 0);
             action->setVisible((row.Flags & kHidden) == 0);
             named_[name] = action;
         }
@@ -155,8 +177,6 @@ void TMainFrm::BuildToolbars()
             auto* layout = new QHBoxLayout(panel);
             layout->setContentsMargins(2, 2, 2, 2);
             layout->setSpacing(1);
-            if (row.Parent[0] == '\0')
-                layout->addStretch(1);
             panel->installEventFilter(this);
             control = panel;
             break;
@@ -187,12 +207,7 @@ void TMainFrm::BuildToolbars()
         if (row.Parent[0] == '\0') {
             setCentralWidget(control);
         } else {
-            auto* layout = static_cast<QHBoxLayout*>(parent->layout());
-            // The window's own panel keeps its stretch last.
-            if (parent == pToolBar)
-                layout->insertWidget(layout->count() - 1, control);
-            else
-                layout->addWidget(control);
+            static_cast<QHBoxLayout*>(parent->layout())->addWidget(control);
         }
         if (row.Flags & kDisabled)
             control->setEnabled(false);
@@ -209,6 +224,7 @@ void TMainFrm::BuildToolbars()
     pToolBar = Control("pToolBar");
     MapToolbar = Control("MapToolbar");
     pSupplementary = Control("pSupplementary");
+    static_cast<QHBoxLayout*>(pToolBar->layout())->addStretch(1);
 }
 
 QAction* TMainFrm::Item(const std::string& name) const
@@ -298,10 +314,8 @@ bool TMainFrm::eventFilter(QObject* watched, QEvent* event)
 
 bool TMainFrm::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate && !activated_) {
-        activated_ = true;
+    if (event->type() == QEvent::WindowActivate)
         FormActivate(this);
-    }
     return QMainWindow::event(event);
 }
 

@@ -3,7 +3,6 @@
 // toolbar panels. It creates the run's long-lived objects, discovers the grids and
 // carries every menu command; its check marks are the shared menu state.
 #include <QMainWindow>
-#include <QPointer>
 
 #include <cstdint>
 #include <functional>
@@ -17,11 +16,12 @@
 class QAbstractButton;
 class QAction;
 class QMenu;
-class QPrintDialog;
-
 namespace torva {
 
+struct TPrintDialog;
+
 class tMainFrmMenuItems;
+class tMainFrmGeometry;
 
 class TMainFrm : public QMainWindow {
     Q_OBJECT
@@ -80,10 +80,13 @@ public:
     int32_t ArraySpace = 20000;
     uint8_t SavedCursorOnMap = 0;
     uint8_t SavedCursorInCaption = 0;
-    QPointer<QPrintDialog> PrintDialog;
+    // The print dialog, or nullptr when no printer is installed.
+    TPrintDialog* PrintDialog = nullptr;
     uint8_t GridResolution = 0;
     // The trace switch of grid drawing ("/L").
     bool GridLogRequested = false;
+    // The application's help file.
+    std::string HelpFile;
 
     QWidget* pToolBar = nullptr;
     QWidget* MapToolbar = nullptr;
@@ -102,16 +105,23 @@ private:
     void BuildMenus();
     void BuildToolbars();
     void PlaceAtTop();
+    void AddGridItem(const std::string& file, bool stored);
+    void ShowGridCaption(const std::string& file);
     int ToolbarHeight() const;
 
     std::map<std::string, QObject*> named_;
     std::map<std::string, QMenu*> submenus_;
+    std::vector<std::unique_ptr<QMenu>> menus_;
     std::unique_ptr<tMainFrmMenuItems> menuItems_;
+    std::unique_ptr<tMainFrmGeometry> geometry_;
     bool activated_ = false;
     bool closed_ = false;
 };
 
 // The one main window, or nullptr.
 extern TMainFrm* MainFrm;
+
+// Closes the open grid, if any.
+void FreeGlobalGrid();
 
 } // namespace torva

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFontMetrics>
 #include <QSignalBlocker>
 #include <QWidget>
 
@@ -22,6 +23,50 @@ void SetActionChecked(QObject* item, bool value)
         action->setChecked(false);
         action->setCheckable(false);
     }
+}
+
+int32_t tMainFrmGeometry::Top() const
+{
+    return window_.frameGeometry().top();
+}
+
+int32_t tMainFrmGeometry::Height() const
+{
+    return window_.frameGeometry().height();
+}
+
+QFont tMainFrmGeometry::Font() const
+{
+    return window_.font();
+}
+
+int tMainFrmGeometry::TextWidth(const std::string& text) const
+{
+    return QFontMetrics(window_.font()).horizontalAdvance(ToQString(text));
+}
+
+int tMainFrmGeometry::TextHeight(const std::string& text) const
+{
+    return QFontMetrics(window_.font()).boundingRect(ToQString(text)).height();
+}
+
+namespace {
+constexpr const char* kOwnEnabled = "torvaEnabled";
+}
+
+void SetActionEnabled(QObject* item, bool value)
+{
+    auto* action = qobject_cast<QAction*>(item);
+    if (action == nullptr)
+        return;
+    action->setProperty(kOwnEnabled, value);
+    action->setEnabled(value);
+}
+
+bool ActionEnabled(const QObject* item)
+{
+    const QVariant own = item->property(kOwnEnabled);
+    return own.isValid() ? own.toBool() : true;
 }
 
 tMainFrmMenuItems::tMainFrmMenuItems(const std::map<std::string, QObject*>& named)
@@ -68,8 +113,8 @@ void tMainFrmMenuItems::SetChecked(const std::string& name, bool value)
 bool tMainFrmMenuItems::Enabled(const std::string& name) const
 {
     QObject* item = Find(name);
-    if (auto* action = qobject_cast<QAction*>(item))
-        return action->isEnabled();
+    if (qobject_cast<QAction*>(item) != nullptr)
+        return ActionEnabled(item);
     if (auto* widget = qobject_cast<QWidget*>(item))
         return !widget->testAttribute(Qt::WA_ForceDisabled);
     return true;
@@ -78,8 +123,8 @@ bool tMainFrmMenuItems::Enabled(const std::string& name) const
 void tMainFrmMenuItems::SetEnabled(const std::string& name, bool value)
 {
     QObject* item = Find(name);
-    if (auto* action = qobject_cast<QAction*>(item))
-        action->setEnabled(value);
+    if (qobject_cast<QAction*>(item) != nullptr)
+        SetActionEnabled(item, value);
     else if (auto* widget = qobject_cast<QWidget*>(item))
         widget->setEnabled(value);
 }
@@ -97,8 +142,11 @@ bool tMainFrmMenuItems::Visible(const std::string& name) const
 void tMainFrmMenuItems::SetVisible(const std::string& name, bool value)
 {
     QObject* item = Find(name);
-    if (auto* action = qobject_cast<QAction*>(item))
+    if (auto* action = qobject_cast<QAction*>(item)) {
         action->setVisible(value);
+        if (value)
+            action->setEnabled(ActionEnabled(action));
+    }
     else if (auto* widget = qobject_cast<QWidget*>(item))
         widget->setVisible(value);
 }

@@ -2,11 +2,13 @@
 // The named menu-item state bound to the main window's real menu items, speed
 // buttons, buttons, check boxes and panels.
 #include <QObject>
+#include <QWidget>
 
 #include <map>
 #include <set>
 #include <string>
 
+#include "platform/MainFrm.h"
 #include "platform/MenuItems.h"
 
 namespace torva {
@@ -40,8 +42,27 @@ private:
     mutable std::set<std::string> unknown_;
 };
 
+// The main window's top edge, height, font and text measure for the lower layers.
+class tMainFrmGeometry : public IMainFrm {
+public:
+    explicit tMainFrmGeometry(const QWidget& window) : window_(window) {}
+    int32_t Top() const override;
+    int32_t Height() const override;
+    QFont Font() const override;
+    int TextWidth(const std::string& text) const override;
+    int TextHeight(const std::string& text) const override;
+
+private:
+    const QWidget& window_;
+};
+
 // A menu item's check mark: shown only while checked, as the window definition
 // draws it; setting it never runs a handler.
 void SetActionChecked(QObject* item, bool value);
+
+// A menu item's own enabled state. Qt disables a hidden action; the item keeps its
+// own state through that and gets it back when shown again.
+void SetActionEnabled(QObject* item, bool value);
+bool ActionEnabled(const QObject* item);
 
 } // namespace torva

@@ -14,6 +14,7 @@
 #include "core/uFileUtils.h"
 #include "core/uRegistry.h"
 #include "platform/CommonDialogs.h"
+#include "platform/MenuItems.h"
 #include "platform/Messages.h"
 #include "platform/StringConv.h"
 
@@ -24,9 +25,6 @@ void ProcessMessages()
 {
     QCoreApplication::processEvents();
 }
-
-// The window state as the area stack's kind: the window is normal at start-up.
-constexpr uint8_t kWindowStateNormal = 0;
 
 } // namespace
 
@@ -52,7 +50,7 @@ void TMainFrm::FormCreate(QObject*, const std::vector<std::string>& arguments)
     RegObj->ReadChartSettings(*CurrentChart);
 
     // No area is kept between runs.
-    CurrentChart->Area = std::make_unique<tAreaDefObj>(kWindowStateNormal, 0.0, 0.0, 0.0, 0.0);
+    CurrentChart->Area = std::make_unique<tAreaDefObj>(0.0, 0.0, 0.0, 0.0);
 
     pToolBar->setVisible(MenuItems().Checked("ToolBar"));
     ApplySizeLimits();
@@ -69,6 +67,10 @@ void TMainFrm::FormCreate(QObject*, const std::vector<std::string>& arguments)
 
 void TMainFrm::FormActivate(QObject*)
 {
+    // Later activations do nothing.
+    if (activated_)
+        return;
+    activated_ = true;
     if (SplashFrm != nullptr)
         SplashFrm->close();
     QMenu* grids = Submenu("DisplayGriddedData");

@@ -7,6 +7,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/Checked.h"
+#include "platform/Colour.h"
 #include "platform/Image.h"
 
 namespace torva {
@@ -189,7 +190,7 @@ void TfrmSymbolStyle::FormActivate()
 void TfrmSymbolStyle::FrameCell(uint32_t colour)
 {
     QPainter canvas(&SymbolImage->Picture());
-    QPen pen(QColorFromTColor(colour));
+    QPen pen(ToQColor(colour));
     pen.setWidth(0);
     pen.setDashPattern({1.0, 1.0});
     canvas.setPen(pen);
@@ -212,9 +213,7 @@ void TfrmSymbolStyle::DrawHighlight()
 
 void TfrmSymbolStyle::EraseHighlight()
 {
-    const QColor window = palette().color(QPalette::Base);
-    FrameCell(static_cast<uint32_t>(window.red()) | (static_cast<uint32_t>(window.green()) << 8) |
-              (static_cast<uint32_t>(window.blue()) << 16));
+    FrameCell(FromQColor(palette().color(QPalette::Base)));
 }
 
 void TfrmSymbolStyle::SymbolImageMouseDown(int X, int Y)

@@ -186,3 +186,30 @@ TEST_F(MenuFixture, TraceShowsCreationAndDestruction)
         "tAreaDefObj.Destroy",    "tAreaListObj.Destroy"};
     EXPECT_EQ(rec.Texts, want);
 }
+
+TEST_F(MenuFixture, SetColoursReadsTheChartTheMenusAndTheGrid)
+{
+    tChartObj c(file.path);
+    CurrentChart = &c;
+    c.Coastline = 0x0000FF;
+    c.Unselected.Colour = 0xC0C0C0;
+    c.DiscreteGradation = 1;
+    c.DiscreteBand = 300;
+    bool askedInView = false;
+    GridMaxDepth = [&](bool InView) {
+        askedInView = InView;
+        return uint16_t(3000);
+    };
+    items.SetChecked("LocalColourRange1", true);
+    items.SetChecked("Unselected1", true);
+    c.Depths->SetColours(0, false);
+    EXPECT_TRUE(askedInView);
+    EXPECT_EQ(c.Depths->Items[0].Colour, 0x0000FFu);
+    uint8_t r = 0, g = 0, b = 0;
+    tVectorDepthObj::HueColour(0, 3000, false, 1, r, g, b); // 200 m banded down to 0
+    EXPECT_EQ(c.Depths->Items[1].Colour, RGBColour(r, g, b));
+    EXPECT_EQ(c.Depths->Items[1].Colour, 0xFFFFFFu);
+    EXPECT_EQ(c.Depths->Items[2].Colour, 0xC0C0C0u); // 1000 m is not enabled
+    GridMaxDepth = nullptr;
+    CurrentChart = nullptr;
+}
