@@ -15,6 +15,10 @@
 
 namespace torva {
 
+class GridLog;
+class tCanvasClass;
+class tGridColours;
+
 class tNetCDFObj : public tVGridObj {
 public:
     // Opens the grid file and reads its header. Raises EnetCDFError when the file
@@ -51,6 +55,11 @@ public:
 private:
     void ReadHeader(const std::string& Path);
     void ReadRegistration();
+    // One cached row into the colour image (non-polar maps); PrevY2 carries the
+    // last pixel row painted from row to row.
+    void DrawLine(const tGridColours& Colours, int32_t r, int32_t& PrevY2, GridLog& Log);
+    // The whole polar map, pixel by pixel through the projection.
+    bool DrawPolar(const tGridColours& Colours, tCanvasClass& Target);
     void UpdateViewExtremes(const int16_t* Values, size_t Count);
     double ReadSideValue(int32_t VarId, size_t Index) const;
 
