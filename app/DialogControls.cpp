@@ -9,7 +9,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "platform/Canvas.h"
+#include "platform/Colour.h"
 #include "platform/Image.h"
 
 namespace torva {
@@ -19,7 +19,7 @@ namespace {
 void PaintFrame(QFrame* frame, TColor colour)
 {
     QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, QColorFromTColor(colour));
+    palette.setColor(QPalette::Window, ToQColor(colour));
     frame->setPalette(palette);
     frame->setAutoFillBackground(true);
 }
@@ -33,7 +33,7 @@ bool LeftClickInside(const QWidget* widget, const QMouseEvent* event)
 
 TColor ButtonFaceColour()
 {
-    return TColorFromQColor(QApplication::palette().color(QPalette::Button));
+    return FromQColor(QApplication::palette().color(QPalette::Button));
 }
 
 // ---- radio group ----

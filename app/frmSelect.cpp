@@ -31,6 +31,7 @@
 #include "core/uUserData.h"
 #include "data/uVirtualGrid.h"
 #include "platform/Checked.h"
+#include "platform/Image.h"
 #include "platform/MainFrm.h"
 #include "platform/MenuItems.h"
 #include "platform/Messages.h"

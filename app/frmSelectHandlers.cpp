@@ -22,6 +22,7 @@
 #include "core/Symbols.h"
 #include "core/uChart.h"
 #include "platform/Canvas.h"
+#include "platform/Colour.h"
 #include "platform/Image.h"
 #include "platform/MenuItems.h"
 #include "platform/StringConv.h"
@@ -346,7 +347,7 @@ void TSelectFrm::DrawLineSample(TStylePanel* Panel, const tLineObj& Layer)
         TCanvas canvas(&image->Picture());
         canvas.SetBrushColor(useColours ? pBKColour->Colour() : Panel->Colour());
         canvas.FillRect(0, 0, image->Picture().width(), image->Picture().height());
-        canvas.Painter().setPen(QPen(QColorFromTColor(useColours ? Layer.Colour : 0), 1, PenStyleOf(Layer.Style)));
+        canvas.Painter().setPen(QPen(ToQColor(useColours ? Layer.Colour : 0), 1, PenStyleOf(Layer.Style)));
         const int w = Panel->width(), h = Panel->height();
         canvas.Painter().drawLine(h / 2, h / 2 - 2, w - 4 - h / 2 - 1, h / 2 - 2);
     }
@@ -363,7 +364,7 @@ void TSelectFrm::DrawSymbolSample(TStylePanel* Panel, const tLineObj& Layer)
         canvas.SetPenColor(pBKColour->Colour());
         canvas.FillRect(0, 0, image->Picture().width(), image->Picture().height());
         DrawSymbol(canvas, (Panel->width() - 4) / 2, (Panel->height() - 4) / 2, Layer.Style,
-                   useColours ? Layer.Colour : 0, false);
+                   useColours ? Layer.Colour : 0, false, 0, 0);
     }
     image->update();
 }
