@@ -2,6 +2,7 @@
 #include "app/frmSelect.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -97,6 +98,10 @@ TSelectFrm::TSelectFrm(QWidget* owner)
 
 TSelectFrm::~TSelectFrm()
 {
+    // No handler may run while the controls are torn down.
+    disconnect(qApp, nullptr, this, nullptr);
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
     FormDestroy(this);
 }
 

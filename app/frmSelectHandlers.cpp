@@ -220,7 +220,8 @@ void TSelectFrm::FillDepthList()
     const int n = lbDepth->count();
     const int itemHeight = 15;
     const int bevels = 1;
-    const int rows = (n + n / 9) / 9;
+    // A short list still shows its one row.
+    const int rows = std::max((n + n / 9) / 9, n > 0 ? 1 : 0);
     pDepth->setFixedHeight(rows * itemHeight + 2 * bevels + 4);
     lbDepth->setGridSize(QSize(std::max(1, (pDepth->width() - 8) / 9), itemHeight));
     lbDepth->setGeometry(pDepth->contentsRect());

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -120,6 +121,10 @@ void TSelectFrm::BuildPages()
 {
     PageControl1 = Named(new QTabWidget(this), "PageControl1");
     PageControl1->setGeometry(16, 16, 561, 434);
+    // Eight tabs in one row across the page control.
+    QFont tabFont = PageControl1->tabBar()->font();
+    tabFont.setPointSizeF(std::min(tabFont.pointSizeF(), 8.0));
+    PageControl1->tabBar()->setFont(tabFont);
     tsDataSource = Page(PageControl1, "tsDataSource", "Data Source");
     tsArea = Page(PageControl1, "tsArea", "Area");
     tsPalette = Page(PageControl1, "tsPalette", "Palette");
@@ -151,14 +156,14 @@ void TSelectFrm::BuildPages()
 void TSelectFrm::BuildDataSourcePage()
 {
     QWidget* p = tsDataSource;
-    rgSeries = Group(p, "rgSeries", " Chart Series ", {"TORVA", "IBCM"}, 16, 16, 250, 64);
+    rgSeries = Group(p, "rgSeries", " Chart Series ", {"TORVA", "IBCM"}, 16, 16, 200, 64);
     rgSeries->setToolTip("TORVA charts cover the World; IBCM charts cover the Mediterranean Sea");
-    rgGrids = Group(p, "rgGrids", " Grid Files ", {}, 16, 92, 250, 36);
+    rgGrids = Group(p, "rgGrids", " Grid Files ", {}, 16, 92, 200, 36);
     QStringList coast;
     for (const char* item : CoastlineItems(false))
         coast << item;
-    rgCoast = Group(p, "rgCoast", CoastlineCaption(false), coast, 280, 16, 260, 230);
-    rgSource = Group(p, "rgSource", " Trackline Source ", {"TORVA", "IHO DCDB"}, 280, 260, 260, 64);
+    rgCoast = Group(p, "rgCoast", CoastlineCaption(false), coast, 228, 16, 312, 230);
+    rgSource = Group(p, "rgSource", " Trackline Source ", {"TORVA", "IHO DCDB"}, 228, 260, 312, 64);
 }
 
 void TSelectFrm::BuildAreaPage()

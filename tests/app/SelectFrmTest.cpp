@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +11,8 @@
 #include <QSpinBox>
 
 #include "app/DialogControls.h"
+#include "app/MainForm.h"
+#include "app/MainFormItems.h"
 #include "app/frmSelect.h"
 #include "app/frmSelectLayers.h"
 #include "core/uUserData.h"
@@ -307,4 +311,39 @@ TEST_F(SelectFrmTest, UserDataRowsFollowTheLoadedSlots)
     EXPECT_EQ(UserDataFiles[3]->Symbol, 7);
     EXPECT_EQ(UserDataFiles[3]->Colour, 0x000000FFu);
     UserDataFiles[3]->FileName.clear();
+}
+
+TEST_F(SelectFrmTest, GridFilesFromTheMainMenuAndBackOnOk)
+{
+    TMainFrm main;
+    MainFrm = &main;
+    QMenu* grids = main.Submenu("DisplayGriddedData");
+    ASSERT_NE(grids, nullptr);
+    grids->clear();
+    grids->addAction("&Display");
+    grids->addSeparator();
+    for (const char* name : {"a.nc", "b.nc", "c.nc"}) {
+        QAction* item = grids->addAction(name);
+        item->setObjectName(name);
+        SetActionChecked(item, std::string(name) == "b.nc");
+    }
+    main.Item("CentralMeridian1")->setText("&Central Meridian [ 0 E ]");
+    main.Item("DiscreteGradation")->setText("&Discrete Gradation [10m]");
+
+    TSelectFrm& f = Open();
+    EXPECT_EQ(f.rgGrids->Count(), 3);
+    EXPECT_EQ(f.rgGrids->ItemIndex(), 1);
+    EXPECT_EQ(f.rgGrids->height(), 36 + 3 * 20);
+
+    f.rgGrids->SetItemIndex(2);
+    f.OKBtnClick(f.OKBtn);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_FALSE(grids->actions()[3]->isChecked());
+    EXPECT_TRUE(grids->actions()[4]->isChecked());
+    EXPECT_EQ(RegObj->GriddedFile, "c.nc");
+    EXPECT_TRUE(main.windowTitle().endsWith(" - c.nc"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(main.isEnabled()); // enabled by the dialog's close
+    MainFrm = nullptr;
+    InstallMenuItems(&items);
 }
