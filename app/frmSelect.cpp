@@ -165,7 +165,9 @@ void TSelectFrm::FormCreate(QObject*)
     btn500s->setGeometry(pDepth->x() + pDepth->width() - w, top, w, btn500s->height());
     lbDepth->setGeometry(pDepth->contentsRect());
 
-    // 11. Style panels and samples.
+    // 11. Style panels and samples. The samples stand on the background panel's
+    // colour, so that panel shows the chart's background first.
+    pBKColour->SetColour(chart.Background);
     SetStylePanelColours();
     RefreshDisplayOptions();
 

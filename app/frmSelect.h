@@ -95,6 +95,17 @@ public:
     void seDiscreteExit(QObject* Sender);
     void lbDepthClick(QObject* Sender);
     void cbChartNumberChange(QObject* Sender);
+    void PageControl1Change(QObject* Sender);
+
+    // ---- palette previews ----
+    // Redraws both previews for the chosen scheme (hourglass meanwhile).
+    void DrawPalettes();
+    void DrawGlobalPalette(uint8_t Hue);
+    void DrawLocalPalette(uint8_t Hue);
+    void DrawGlobalRainbowPalette();
+    void DrawLocalRainbowPalette();
+    void DrawNoAreaText();
+    void ClearLocalPalette();
 
     // ---- area page ----
     // Reads and stores the typed area. False when the area was refused (a message
@@ -214,9 +225,10 @@ private:
     void UpdateHemisphereButtons();
     int RowOf(QObject* Sender) const;
 
-    // Samples.
+    // Samples and palette previews.
     void DrawSymbolSample(TStylePanel* Panel, const tLineObj& Layer);
-    void DrawPalettes();
+    void DrawPalette(bool Global, bool Rainbow, uint8_t HueOrBands);
+    int NoticeLineStep() const;
 
 
     std::unique_ptr<tChartObj> FBackupChart;

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include "app/DialogControls.h"
@@ -161,6 +162,7 @@ void TSelectFrm::ConnectHandlers()
     DPanel1->OnClick = [this](QObject* sender) { DPanel1Click(sender); };
     for (QRadioButton* button : ProjectionButtons)
         connect(button, &QRadioButton::clicked, this, [this, button] { rbProjClick(button); });
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(PageControl1); });
     connect(cbChartNumber, &QComboBox::currentTextChanged, this, [this] { cbChartNumberChange(cbChartNumber); });
     // Leaving the exact-area group stores the typed area.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
@@ -392,8 +394,20 @@ void TSelectFrm::RefreshDisplayOptions()
         DrawLineSample(IceRows[size_t(k)].Style, chart.Ice[size_t(k)]);
 }
 
-// The palette previews are drawn by the palette page's own work; until then the
-// gradation and scheme handlers only store their values.
-void TSelectFrm::DrawPalettes() {}
+void TSelectFrm::PageControl1Change(QObject*)
+{
+    if (PageControl1->currentWidget() != tsPalette)
+        return;
+    if (CurrentChart->Area->IsEmpty()) {
+        DrawNoAreaText();
+        return;
+    }
+    // The local preview of the area as far as the grid's view knows it.
+    const int scheme = rgColour->ItemIndex();
+    if (scheme == 3 || scheme == 4)
+        DrawLocalRainbowPalette();
+    else
+        DrawLocalPalette(uint8_t(CurrentChart->ColourScheme + 1));
+}
 
 } // namespace torva
