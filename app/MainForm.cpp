@@ -20,6 +20,7 @@
 #include "app/MainFormItems.h"
 #include "app/MainFormMenu.h"
 #include "core/uChart.h"
+#include "mapview/frmMap.h"
 #include "platform/StringConv.h"
 
 namespace torva {
@@ -70,6 +71,8 @@ TMainFrm::TMainFrm(QWidget* parent)
     InstallMenuItems(menuItems_.get());
     geometry_ = std::make_unique<tMainFrmGeometry>(*this);
     InstallMainFrm(geometry_.get());
+    TMapFrm::Links.UpdateCommandButtons = [this] { UpdateCommandButtons(); };
+    TMapFrm::Links.EnableMainWindow = [this](bool enabled) { setEnabled(enabled); };
     FirstGriddedDataItem = [this] {
         const QMenu* grids = Submenu("DisplayGriddedData");
         return grids == nullptr || grids->actions().isEmpty()
@@ -83,6 +86,8 @@ TMainFrm::~TMainFrm()
     // A window destroyed without closing still frees what it created.
     FormClose(this);
     FirstGriddedDataItem = nullptr;
+    TMapFrm::Links.UpdateCommandButtons = nullptr;
+    TMapFrm::Links.EnableMainWindow = nullptr;
     InstallMainFrm(nullptr);
     InstallMenuItems(nullptr);
     // Inner menus first.

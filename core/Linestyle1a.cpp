@@ -6,6 +6,7 @@
 #include <QShowEvent>
 
 #include "platform/Colour.h"
+#include "platform/MainFrm.h"
 #include "platform/Image.h"
 
 namespace torva {
@@ -26,8 +27,7 @@ TfrmLineStyle::TfrmLineStyle(QWidget* owner) : QDialog(owner)
 {
     setObjectName("frmLineStyle");
     setWindowTitle("Line Styles");
-    if (owner)
-        setFont(owner->font());
+    setFont(MainFrmGeometry().Font());
     OKBtn = new QPushButton("&Ok", this);
     OKBtn->setObjectName("OKBtn");
     OKBtn->resize(75, 25);

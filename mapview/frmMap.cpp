@@ -223,6 +223,7 @@ void TMapFrm::SetMapSize()
         return;
     auto* polar = dynamic_cast<tPolarObj*>(CurrentProjection);
     AttachResize(false);
+    RefreshWorkArea();
     const tScreenMetrics m = ScreenMetrics();
     const int64_t outer = static_cast<int64_t>(WorkAreaHeight()) - main.Top() - main.Height();
     const int side = Narrow<uint16_t>(outer - 2 * m.DialogFrameY - m.CaptionHeight);
@@ -405,6 +406,9 @@ void TMapFrm::FormClose()
     // The map image's canvas stays the target of nothing once the target is gone.
     MapCanvas->Release();
     FDrawTarget->SetCanvas(nullptr);
+    // Without a drawing target the geography sees no map window.
+    if (MapWindow() == this)
+        InstallMapWindow(nullptr);
     QCoreApplication::processEvents();
 
     Call(Links.CloseTextWindow);

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QToolButton>
 
 #include <set>
@@ -179,6 +180,21 @@ TEST_F(MainFormCensus, TreeAndPanels)
     EXPECT_EQ(Window.width(), 895);
 }
 
+TEST_F(MainFormCensus, SizeLimitsFollowTheToolbar)
+{
+    const int screenWidth = Window.screen()->geometry().width();
+    const int menu = Window.menuBar()->sizeHint().height();
+    Window.ApplySizeLimits();
+    EXPECT_EQ(Window.minimumWidth(), screenWidth >> 1);
+    EXPECT_EQ(Window.maximumWidth(), screenWidth);
+    EXPECT_EQ(Window.minimumHeight(), menu);
+    EXPECT_GT(Window.maximumHeight(), menu);
+
+    Window.pToolBar->hide();
+    Window.ApplySizeLimits();
+    EXPECT_EQ(Window.maximumHeight(), menu);
+}
+
 TEST_F(MainFormCensus, EveryTableHandlerExists)
 {
     for (const MenuRow& row : MainMenuRows()) {
@@ -199,7 +215,9 @@ TEST(MainFormNames, EveryNameTheChartUsesExistsInTheWindow)
     InstallMenuItems(&memory);
     test::ChartDepthFile depths;
     {
+        tRegObj store;
         tChartObj chart(depths.path);
+        store.ReadChartSettings(chart);
         chart.UpdateMenus();
     }
     InstallMenuItems(nullptr);
@@ -210,7 +228,9 @@ TEST(MainFormNames, EveryNameTheChartUsesExistsInTheWindow)
         EXPECT_TRUE(MenuItems().Exists(name)) << name;
 
     // Against the real window the same pushes find every name.
+    tRegObj store;
     tChartObj chart(depths.path);
+    store.ReadChartSettings(chart);
     chart.UpdateMenus();
     for (const std::string& name : memory.UsedNames())
         EXPECT_EQ(MenuItems().Checked(name), memory.Checked(name) || memory.Down(name)) << name;

@@ -187,3 +187,27 @@ TEST(GridDraw, GetPointOutsideTheCacheIsZeroWithoutMessage)
     EXPECT_EQ(GlobalGrid->getPoint(5, 100000), 0);
     EXPECT_TRUE(rec.Texts.empty());
 }
+
+TEST(GridDraw, PrintingDrawsOnThePageAtItsOffsets)
+{
+    test::GridView view(1274, 1400);
+    view.Open(CellGrid(false));
+    view.Chart().ColourScheme = 5;
+    view.DrawMap(1, 0, 0, 10, 10);
+    // The page: twice the map's size, the drawing area 40 and 30 pixels in.
+    const int width = view.Map().Image.width() * 2, height = view.Map().Image.height() * 2;
+    QImage page(width + 80, height + 60, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    TCanvas pageCanvas(&page);
+    view.Map().PrintTo(pageCanvas, width, height, 40, 30);
+    GlobalGrid->Update();
+    ASSERT_TRUE(GlobalGrid->Draw(false));
+    pageCanvas.Release();
+    for (int32_t r = 81; r < 89; r += 2)
+        for (int32_t k = 181; k < 189; k += 2) {
+            const QPoint at = view.Pixel(k - 180 + 0.5, 90 - r - 0.5) + QPoint(40, 30);
+            EXPECT_EQ(page.pixel(at) & 0xFFFFFF, Expected(CellValue(r, k), 11000) & 0xFFFFFF) << r << "," << k;
+        }
+    EXPECT_EQ(page.pixel(10, 10) & 0xFFFFFF, 0xFFFFFFu);  // the margin stays blank
+    view.Map().ShowOnScreen();
+}

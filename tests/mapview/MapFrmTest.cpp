@@ -12,8 +12,10 @@
 #include "core/uRectProj.h"
 #include "core/uRegistry.h"
 #include "core/uWindow.h"
+#include "mapview/GraticulePen.h"
 #include "mapview/frmMap.h"
 #include "platform/Image.h"
+#include "platform/RunError.h"
 #include "platform/MenuItems.h"
 #include "platform/Settings.h"
 #include "platform/SystemSettings.h"
@@ -304,4 +306,91 @@ TEST_F(MapFixture, ZoomedPolarMapKeepsItsWindow)
     frm.SetMapSize();
     EXPECT_EQ(frm.size(), before);
     EXPECT_EQ(polar->GetCentreX(), 100);
+}
+
+TEST_F(MapFixture, PolarMeridianLabels)
+{
+    Polar(true, 60);
+    chart->Graticule.Colour = 0x000000FF;
+    chart->GraticuleFontSize = 8;
+    menu.SetChecked("Graticule5Degrees", true);
+    TMapFrm frm;
+    frm.SetMapSize();
+    std::vector<int32_t> rim;
+    frm.OnPolarLabel = [&](const char* edge, int32_t L, int32_t, int32_t) {
+        EXPECT_STREQ(edge, "rim");
+        rim.push_back(L);
+    };
+    frm.DrawGraticuleFrame();
+    // Meridians every 5 degrees are drawn; only the multiples of 10 are labelled.
+    EXPECT_EQ(At(frm, 5, 75), Red);
+    // From Trunc(-180 + 1e-10) = -179: -170 .. 180.
+    ASSERT_EQ(rim.size(), 36u);
+    for (int32_t L : rim)
+        EXPECT_EQ(L % 10, 0);
+
+    // Zoomed with the pole above the map: only meridians running down into the
+    // map are labelled, on the bottom or side edges.
+    chart->Area->Push(-180, 70, 180, 90);
+    auto* polar = static_cast<tPolarObj*>(CurrentProjection);
+    polar->PoleDefs->Push(450, -200, polar->PoleDefs->Last().Scale * 3);
+    std::vector<std::pair<std::string, int32_t>> edges;
+    frm.OnPolarLabel = [&](const char* edge, int32_t L, int32_t, int32_t) { edges.emplace_back(edge, L); };
+    frm.MapImage->Picture().fill(Qt::white);
+    frm.DrawGraticuleFrame();
+    ASSERT_FALSE(edges.empty());
+    for (const auto& [edge, L] : edges) {
+        EXPECT_NE(edge, "top") << L;
+        EXPECT_LT(std::abs(L), 90) << edge;
+    }
+    EXPECT_EQ(chart->GraticuleEast, 0);
+}
+
+TEST_F(MapFixture, RestoringFromMaximisedStepsTheZoomBack)
+{
+    Cylindrical(-180, -90, 180, 90);
+    chart->Area->Push(-20, -10, 20, 10);
+    TMapFrm frm;
+    frm.SetMapSize();
+    frm.Tag = 2;
+    frm.NeedsFullRedraw = 0;
+    frm.FormResize();
+    EXPECT_FALSE(chart->Area->HasPrevious());
+    EXPECT_EQ(frm.Tag, 1);
+    EXPECT_EQ(frm.NeedsFullRedraw, 1);
+    EXPECT_EQ(redraws, 1);
+    // During creation a resize only ends the creation state.
+    frm.Tag = 0;
+    frm.FormResize();
+    EXPECT_EQ(frm.Tag, 1);
+    EXPECT_EQ(redraws, 1);
+}
+
+TEST_F(MapFixture, GraticuleInTheBackgroundColourIsBlackWithoutGrid)
+{
+    chart->Background = 0x00FFFFFF;
+    chart->Graticule.Colour = 0x00FFFFFF;
+    chart->GridDataDisplay = 0;
+    EXPECT_EQ(GraticulePen::ColourOf(*chart), 0u);
+    chart->GridDataDisplay = 1;
+    EXPECT_EQ(GraticulePen::ColourOf(*chart), 0x00FFFFFFu);
+}
+
+TEST_F(MapFixture, RangeErrorsEndTheGraticulesQuietly)
+{
+    Polar(true, 60);
+    chart->GraticuleEast = 1;
+    chart->GraticuleFontSize = 8;
+    TMapFrm frm;
+    frm.SetMapSize();
+    chart->Area->Push(-180, 70, 180, 90);
+    auto* polar = static_cast<tPolarObj*>(CurrentProjection);
+    // Pixels far beyond 32 bits.
+    polar->PoleDefs->Push(100, 100, -1e15);
+    int32_t x = 0, y = 0;
+    CurrentProjection->UpdateView();
+    EXPECT_THROW(CurrentProjection->LatLonToScreen(10, 70, x, y), ERangeError);
+    EXPECT_NO_THROW(frm.DrawGraticuleFrame());
+    EXPECT_EQ(chart->GraticuleEast, 1);
+    EXPECT_EQ(frm.MapImageCanvas()->BrushStyle(), TBrushStyle::bsSolid);
 }
