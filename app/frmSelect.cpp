@@ -434,11 +434,13 @@ void TSelectFrm::OKBtnClick(QObject*)
     }
 
     // 11.
+    ending_ = true;
     accept();
 }
 
 void TSelectFrm::CancelBtnClick(QObject*)
 {
+    ending_ = true;
     CurrentChart->Assign(*FBackupChart);
     QDialog::reject();
 }

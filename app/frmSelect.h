@@ -232,7 +232,9 @@ private:
 
 
     std::unique_ptr<tChartObj> FBackupChart;
-    bool restored_ = false;
+    // Set once OK or Cancel ends the dialog: the focus leaving the area group as
+    // the dialog goes must not store the typed area again.
+    bool ending_ = false;
 };
 
 // The one chart-definition dialog while it exists, else nullptr.

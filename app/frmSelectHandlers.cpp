@@ -166,7 +166,7 @@ void TSelectFrm::ConnectHandlers()
     connect(cbChartNumber, &QComboBox::currentTextChanged, this, [this] { cbChartNumberChange(cbChartNumber); });
     // Leaving the exact-area group stores the typed area.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (old != nullptr && gbArea->isAncestorOf(old) && (now == nullptr || !gbArea->isAncestorOf(now)))
+        if (!ending_ && old != nullptr && gbArea->isAncestorOf(old) && (now == nullptr || !gbArea->isAncestorOf(now)))
             gbAreaExit(gbArea);
     });
 }

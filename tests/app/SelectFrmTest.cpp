@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QMenu>
 #include <QPushButton>
@@ -438,4 +439,18 @@ TEST_F(SelectFrmTest, WithoutAnAreaTheLocalPaletteShowsTheNotice)
     EXPECT_TRUE(f.lblLocalDepths->isHidden());
     f.DrawLocalPalette(1);
     EXPECT_TRUE(f.lblLocalDepths->isHidden());
+}
+
+TEST_F(SelectFrmTest, LeavingTheAreaGroupStoresItButNotOnceCancelled)
+{
+    TSelectFrm& f = Open();
+    f.show();
+    Control<QSpinBox>(f, "NDeg1")->setValue(20);
+    emit qApp->focusChanged(f.AreaRows[0].Deg, f.OKBtn);
+    EXPECT_EQ(CurrentChart->Area->GetNorth(), 20);
+
+    Control<QSpinBox>(f, "NDeg1")->setValue(30);
+    f.reject(); // Escape
+    emit qApp->focusChanged(f.AreaRows[0].Deg, nullptr);
+    EXPECT_EQ(CurrentChart->Area->GetNorth(), 10);
 }
