@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -333,6 +334,9 @@ void TSelectFrm::LayOutButtonRow()
     cbUseColours->move(CancelBtn->x() + CancelBtn->width() + 32,
                        OKBtn->y() + OKBtn->height() / 2 - cbUseColours->height() / 2);
     setFixedSize(PageControl1->width() + 32, OKBtn->y() + OKBtn->height() + 16);
+    // At the centre of the desktop, not of the owner.
+    if (const QScreen* desktop = screen())
+        move(desktop->availableGeometry().center() - rect().center());
 }
 
 // ---- OK, Cancel, close ----

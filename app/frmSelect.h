@@ -117,6 +117,11 @@ public:
     void EEdit1Exit(QObject* Sender);
     void ClearBtnClick(QObject* Sender);
     void SpinButtonClick(QObject* Sender);
+    // Key filters: a hemisphere edit takes only its row's two letters (a letter other
+    // than the one shown toggles it) and treats the arrow keys as its spin button;
+    // seCentre and seDiscrete take only digits. True when the key is consumed.
+    bool Hemi1KeyPress(QObject* Sender, int Key, const QString& Text);
+    bool seCentreKeyPress(QObject* Sender, int Key, const QString& Text);
 
     // The backup taken by FormCreate (Cancel copies it back).
     const tChartObj& BackupChart() const { return *FBackupChart; }
@@ -196,6 +201,9 @@ public:
 public slots:
     // Escape, the close box and Cancel all end here: the chart is restored.
     void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildPages();

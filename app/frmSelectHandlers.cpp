@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -158,6 +159,10 @@ void TSelectFrm::ConnectHandlers()
                 [this, button = row.SpinButton] { SpinButtonClick(button); });
         connect(row.Edit, &QLineEdit::editingFinished, this, [this, r] { EditExit(r); });
     }
+    for (TAreaRow& row : AreaRows)
+        row.Hemi->installEventFilter(this);
+    for (QSpinBox* spin : {seCentre, seDiscrete})
+        spin->installEventFilter(this);
     connect(ClearBtn, &QPushButton::clicked, this, [this] { ClearBtnClick(ClearBtn); });
     DPanel1->OnClick = [this](QObject* sender) { DPanel1Click(sender); };
     for (QRadioButton* button : ProjectionButtons)
@@ -169,6 +174,18 @@ void TSelectFrm::ConnectHandlers()
         if (!ending_ && old != nullptr && gbArea->isAncestorOf(old) && (now == nullptr || !gbArea->isAncestorOf(now)))
             gbAreaExit(gbArea);
     });
+}
+
+bool TSelectFrm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == seCentre || watched == seDiscrete)
+            return seCentreKeyPress(watched, key->key(), key->text());
+        if (RowOf(watched) >= 0)
+            return Hemi1KeyPress(watched, key->key(), key->text());
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 // ---- lists filled from data ----

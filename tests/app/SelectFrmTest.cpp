@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QKeyEvent>
 #include <QSpinBox>
 
 #include "app/DialogControls.h"
@@ -25,6 +26,12 @@ using namespace torva;
 namespace {
 
 struct SelectFrmTest : ::testing::Test, test::SelectFixture {};
+
+void Key(QWidget* target, int key, const QString& text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &press);
+}
 
 template <class T>
 T* Control(TSelectFrm& f, const char* name)
@@ -453,4 +460,25 @@ TEST_F(SelectFrmTest, LeavingTheAreaGroupStoresItButNotOnceCancelled)
     f.reject(); // Escape
     emit qApp->focusChanged(f.AreaRows[0].Deg, nullptr);
     EXPECT_EQ(CurrentChart->Area->GetNorth(), 10);
+}
+
+TEST_F(SelectFrmTest, KeyFilters)
+{
+    TSelectFrm& f = Open();
+    f.show();
+    QLineEdit* north = Control<QLineEdit>(f, "NHemi1");
+    ASSERT_EQ(north->text(), "N");
+    Key(north, Qt::Key_X, "x");
+    EXPECT_EQ(north->text(), "N");
+    Key(north, Qt::Key_S, "s");
+    EXPECT_EQ(north->text(), "S");
+    Key(north, Qt::Key_S, "S");
+    EXPECT_EQ(north->text(), "S");
+    Key(north, Qt::Key_Up);
+    EXPECT_EQ(north->text(), "N");
+
+    f.seCentre->setValue(12);
+    Key(f.seCentre, Qt::Key_Minus, "-");
+    Key(f.seCentre, Qt::Key_Backspace, "\b");
+    EXPECT_EQ(f.seCentre->value(), 12);
 }
