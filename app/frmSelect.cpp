@@ -109,6 +109,8 @@ TSelectFrm::~TSelectFrm()
 void TSelectFrm::FormCreate(QObject*)
 {
     tChartObj& chart = *CurrentChart;
+    if (!chart.Area) // the main window makes it at start-up; never edit a missing one
+        chart.Area = std::make_unique<tAreaDefObj>(kWindowStateNormal, 0.0, 0.0, 0.0, 0.0);
 
     // 1. Caption and font.
     setWindowTitle(QCoreApplication::applicationName() + " : Chart Definition Dialog");
