@@ -25,31 +25,32 @@ std::string Trimmed(const std::string& text)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-} // namespace
-
-int32_t StrToInt(const std::string& text)
+// The whole text as one number with an optional sign.
+template <class T>
+bool Parse(const std::string& text, T& value)
 {
     const char* begin = text.data();
     const char* end = begin + text.size();
     if (begin != end && *begin == '+')
         ++begin;
-    int32_t value = 0;
     const auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (ec != std::errc() || ptr != end || begin == end)
+    return ec == std::errc() && ptr == end && begin != end;
+}
+
+} // namespace
+
+int32_t StrToInt(const std::string& text)
+{
+    int32_t value = 0;
+    if (!Parse(text, value))
         Refuse(text, "integer value");
     return value;
 }
 
 double StrToFloat(const std::string& text)
 {
-    const std::string t = Trimmed(text);
-    const char* begin = t.data();
-    const char* end = begin + t.size();
-    if (begin != end && *begin == '+')
-        ++begin;
     double value = 0;
-    const auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (ec != std::errc() || ptr != end || begin == end || !std::isfinite(value))
+    if (!Parse(Trimmed(text), value) || !std::isfinite(value))
         Refuse(text, "floating point value");
     return value;
 }
