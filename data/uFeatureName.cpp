@@ -13,6 +13,7 @@
 #include "core/uGreatCircle.h"
 #include "core/uProjection.h"
 #include "data/uFeature.h"
+#include "data/uFeatureLabel.h"
 #include "data/uFeatureView.h"
 #include "platform/Checked.h"
 #include "platform/MainFrm.h"
@@ -40,9 +41,7 @@ public:
     RotatedFont(const FeatureView& v, int32_t Angle, int Size)
         : canvas_(*v.Canvas), kept_(canvas_.Font()), angle_(Angle)
     {
-        int height = Trunc(double(Size) * v.Target->GetPixelsPerInchY() / ScreenPixelsPerInchY());
-        if (v.Printing)
-            height *= 2;
+        const int height = LabelFontHeight(Size, v.Target->GetPixelsPerInchY(), ScreenPixelsPerInchY(), v.Printing);
         height_ = height;
         QFont font(QStringLiteral("Sans Serif"));
         font.setStyleHint(QFont::SansSerif);
@@ -90,10 +89,7 @@ private:
 void PointLabel(const FeatureView& v, const FeatureRecord& f)
 {
     const QPoint at = v.Pixel(v.Shift(f.Lon[1]), f.Lat[1]);
-    int size = v.Chart->UFNFontSize;
-    for (double threshold : {5.0, 10.0, 15.0, 45.0})
-        if (v.Area->LonSpan() > threshold)
-            --size;
+    const int size = PointLabelSize(v.Chart->UFNFontSize, v.Area->LonSpan());
     if (size < 0)
         throw ERangeError("font size below 0");
     RotatedFont font(v, 0, size);
@@ -106,18 +102,6 @@ void PointLabel(const FeatureView& v, const FeatureRecord& f)
     font.TextOut(x - v.Canvas->TextWidth(f.GenericTerm) / 2, y - 1, f.GenericTerm);
 }
 
-// The largest size for a label along a segment of this great-circle length.
-int SizeLimit(int32_t Miles)
-{
-    if (Miles <= 100)
-        return 10;
-    if (Miles <= 200)
-        return 13;
-    if (Miles <= 300)
-        return 15;
-    return 18;
-}
-
 // Two-position feature: "Name GenericTerm" along the segment, each character
 // centred in its own equal slot, left end first.
 void LineLabel(const FeatureView& v, const FeatureRecord& f)
@@ -128,12 +112,10 @@ void LineLabel(const FeatureView& v, const FeatureRecord& f)
     const QPoint p2 = v.Pixel(lon2, f.Lat[2]);
     const int64_t dx = int64_t(p2.x()) - p1.x();
     const int64_t dy = int64_t(p2.y()) - p1.y();
-    const int32_t length = dy == 0   ? Narrow<int32_t>(std::llabs(dx))
-                           : dx == 0 ? Narrow<int32_t>(std::llabs(dy))
-                                     : Trunc(std::sqrt(double(dx * dx + dy * dy)));
+    const int32_t length = LabelSegmentLength(p1, p2);
     if (length < MinLabelLength)
         return;
-    const int32_t angle = dx != 0 ? Trunc(Deg(std::atan(double(dy) / double(dx)))) : 270;
+    const int32_t angle = LabelAngle(p1, p2);
 
     const std::string label = f.Name + " " + f.GenericTerm;
     if (label.size() > MaxLabelCharacters)
@@ -149,7 +131,7 @@ void LineLabel(const FeatureView& v, const FeatureRecord& f)
             break;
     }
     const int32_t miles = Trunc(GreatCircleDistance(f.Lat[1], lon1, f.Lat[2], lon2));
-    size = std::min(size, SizeLimit(miles));
+    size = std::min(size, LineLabelSizeLimit(miles));
 
     RotatedFont font(v, angle, size);
     v.Canvas->SetBrushStyle(TBrushStyle::bsClear);
