@@ -9,6 +9,7 @@
 
 #include "app/CommandLine.h"
 #include "app/MainForm.h"
+#include "app/MainFormFeatures.h"
 #include "app/frmSplash.h"
 #include "core/FormList.h"
 #include "core/uChart.h"
@@ -51,6 +52,7 @@ void TMainFrm::FormCreate(QObject*, const std::vector<std::string>& arguments)
     CurrentChart = new tChartObj;
     CurrentChart->TracklineWarningShown = 0;
     RegObj->ReadChartSettings(*CurrentChart);
+    StartFeatureLayer(*CurrentChart);
 
     // No area is kept between runs.
     CurrentChart->Area = std::make_unique<tAreaDefObj>(0.0, 0.0, 0.0, 0.0);
@@ -105,6 +107,7 @@ void TMainFrm::FormClose(QObject*)
         RegObj->WriteChartSettings(*CurrentChart);
     delete CurrentChart;
     CurrentChart = nullptr;
+    EndFeatureLayer();
     FreeGlobalGrid();
     delete RegObj;
     RegObj = nullptr;

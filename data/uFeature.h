@@ -86,6 +86,10 @@ extern tFeatureObj* FeatureObj;
 // and sets it to nullptr when not Shown.
 void SwitchFeatureObj(bool Shown);
 
+// The map redraw's feature layer: DrawAllFeatures of FeatureObj when it exists and
+// CurrentChart shows the feature symbols or names.
+void DrawFeatureLayer();
+
 // The map window's position texts for the query listing (longitude text first,
 // hemisphere letters, the cursor-position format of the main window). Installed by
 // the map window; unset, both are plain decimal degrees.

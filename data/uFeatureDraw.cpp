@@ -110,6 +110,13 @@ void tFeatureObj::DrawAllFeatures()
         DrawFeature(i, colour);
 }
 
+void DrawFeatureLayer()
+{
+    if (FeatureObj != nullptr && CurrentChart != nullptr &&
+        (CurrentChart->Feature1.Visible != 0 || CurrentChart->FeatureName.Visible != 0))
+        FeatureObj->DrawAllFeatures();
+}
+
 void tFeatureObj::DrawFeature(uint16_t Index, uint32_t Colour)
 {
     FeatureView v;

@@ -187,6 +187,21 @@ TEST(FeatureDraw, LabelFailureIsReportedAndSymbolsStay)
     EXPECT_EQ(Count(image, Blue), 0);
 }
 
+TEST(FeatureDraw, LayerDrawnOnlyWhileShownAndLoaded)
+{
+    FeatureWorld world(0, 0, 100, 50);
+    CurrentChart->Feature1.Style = 12;
+    DrawFeatureLayer(); // no gazetteer: nothing
+    FeatureObj = world.Load(Point(25, 50, "Alpha", "SEAMOUNT")).release();
+    CurrentChart->Feature1.Visible = 0;
+    CurrentChart->FeatureName.Visible = 0;
+    DrawFeatureLayer();
+    EXPECT_EQ(Inked(Drawn(world), world.Window.Image.rect()), 0);
+    CurrentChart->Feature1.Visible = 1;
+    DrawFeatureLayer();
+    EXPECT_EQ(Drawn(world).pixel(world.Pixel(50, 25)), Red);
+}
+
 TEST(FeatureLabel, Measures)
 {
     EXPECT_EQ(PointLabelSize(11, 20), 8);
