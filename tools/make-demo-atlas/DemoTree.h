@@ -44,5 +44,6 @@ private:
 // One function per data set of the tree.
 void MakeGrids(DemoTree& tree);        // Grid/
 void MakeDepthCodes(DemoTree& tree);   // Atlas/Depcodes.Dat
+void MakeUnderseaFeatures(DemoTree& tree);  // Atlas/Features.Dat
 
 }  // namespace torva::demo
