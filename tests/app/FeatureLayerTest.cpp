@@ -2,8 +2,6 @@
 // shows the feature symbols or names, switched by the chart dialog's hook.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <fstream>
 
 #include "app/MainForm.h"
@@ -11,11 +9,11 @@
 #include "core/uChart.h"
 #include "data/GridFixture.h"
 #include "data/uFeature.h"
-#include "platform/Paths.h"
 #include "platform/RunError.h"
 #include "platform/Settings.h"
 #include "support/MessageRecorder.h"
 #include "support/TempSettings.h"
+#include "ProgramTree.h"
 
 namespace torva {
 namespace {
@@ -24,28 +22,18 @@ class FeatureLayer : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        program_ = dir_.path().toStdString() + "/";
-        SetProgramDirectory(program_);
-        QDir(dir_.path()).mkpath("Atlas");
-        QDir(dir_.path()).mkpath("Grid");
-        std::ofstream(program_ + "Atlas/Depcodes.Dat", std::ios::binary) << "0001    0 coast 1\r\n";
-        test::WriteGrid(program_ + "Grid/TORVA_08.nc", test::GridSpec{});
+        test::WriteGrid(tree_.Path() + "Grid/TORVA_08.nc", test::GridSpec{});
         Settings().Write("Map", "Undersea Features Names", "TRUE");
     }
-    void TearDown() override
-    {
-        SelectLayerHooks() = {};
-        SetProgramDirectory("");
-    }
+    void TearDown() override { SelectLayerHooks() = {}; }
     void Gazetteer() const
     {
-        std::ofstream(program_ + "Atlas/Features.Dat", std::ios::binary)
+        std::ofstream(tree_.Path() + "Atlas/Features.Dat", std::ios::binary)
             << "11.35,142.2\nChallenger Deep~DEEP~~~~~~\n";
     }
 
     test::TempSettings settings_;
-    QTemporaryDir dir_;
-    std::string program_;
+    test::ProgramTree tree_;
 };
 
 TEST_F(FeatureLayer, CreatedAtStartUpAndSwitchedByTheChartDialog)
