@@ -3,10 +3,10 @@
 #include <cmath>
 #include <fstream>
 
+#include "core/uChart.h"
 #include "core/uDebug.h"
 #include "core/uRegistry.h"
 #include "data/uFeatureTerms.h"
-#include "core/uChart.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/RunError.h"

@@ -11,7 +11,6 @@
 #include "core/uCanvas.h"
 #include "core/uChart.h"
 #include "core/uGreatCircle.h"
-#include "core/uProjection.h"
 #include "data/uFeature.h"
 #include "data/uFeatureLabel.h"
 #include "data/uFeatureView.h"

@@ -202,6 +202,23 @@ TEST(FeatureDraw, LayerDrawnOnlyWhileShownAndLoaded)
     EXPECT_EQ(Drawn(world).pixel(world.Pixel(50, 25)), Red);
 }
 
+TEST(FeatureDraw, PrintingDrawsOnThePageAtItsOffsets)
+{
+    FeatureWorld world(0, 0, 100, 50);
+    CurrentChart->Feature1.Style = 12;
+    auto obj = world.Load(Point(25, 50, "Alpha", "SEAMOUNT"));
+    QImage pageImage(500, 300, QImage::Format_RGB32);
+    pageImage.fill(Qt::white);
+    TCanvas page(&pageImage);
+    world.Window.PrintTo(page, 400, 200, 30, 20);
+    obj->DrawAllFeatures();
+    page.Release();
+    const QPoint at = world.Pixel(50, 25) + QPoint(30, 20);
+    EXPECT_EQ(pageImage.pixel(at), Red);
+    EXPECT_GT(Count(pageImage, Blue), 0);
+    EXPECT_EQ(Inked(Drawn(world), world.Window.Image.rect()), 0); // not on the screen image
+}
+
 TEST(FeatureLabel, Measures)
 {
     EXPECT_EQ(PointLabelSize(11, 20), 8);

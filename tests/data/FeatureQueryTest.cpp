@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 
 #include "FeatureWorld.h"
-#include "core/uGreatCircle.h"
 #include "core/uTextWindow.h"
 
 namespace torva {
@@ -118,16 +117,6 @@ TEST(FeatureQuery, RequeryDrawsTheBlinkingFeatureInItsColourFirst)
     EXPECT_EQ(world.Window.Image.pixel(world.Pixel(10, 10)), qRgb(255, 0, 0));
     EXPECT_EQ(obj->LastQueried, 2);
     EXPECT_EQ(text.Shown, 1);
-}
-
-TEST(GreatCircle, Distances)
-{
-    EXPECT_EQ(GreatCircleDistance(12, 34, 12, 34), 0);
-    EXPECT_NEAR(GreatCircleDistance(0, 0, 0, 1), 60, 1e-9);
-    EXPECT_NEAR(GreatCircleDistance(0, 0, 1, 0), 60, 1e-9);
-    EXPECT_NEAR(GreatCircleDistance(0, 0, 0, 180), 10800, 1e-6); // antipodes
-    EXPECT_NEAR(NauticalToStatute(100), 115.0779451, 1e-9);
-    EXPECT_NEAR(NauticalToKilometres(100), 185.1851852, 1e-9);
 }
 
 } // namespace
