@@ -47,9 +47,10 @@ std::optional<std::string> GridExportTarget(const std::string& Extension)
 }
 
 tPartFile::tPartFile(std::string Target)
-    : target_(std::move(Target)), path_(target_ + ".part")
+    : target_(std::move(Target)), path_(target_.empty() ? std::string() : target_ + ".part")
 {
-    for (int i = 1; Exists(path_); ++i)
+    // No name at all stays empty, so creating the file fails as for the target.
+    for (int i = 1; !path_.empty() && Exists(path_); ++i)
         path_ = target_ + ".part" + std::to_string(i);
 }
 
