@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "core/uExportSettings.h"
@@ -11,6 +12,7 @@
 #include "platform/MainFrm.h"
 #include "platform/MenuItems.h"
 #include "platform/NumberText.h"
+#include "platform/RunError.h"
 #include "platform/Settings.h"
 
 namespace torva {
@@ -46,15 +48,19 @@ std::string OverlapCaption(int32_t percent)
 }
 
 // The number of an overlap caption: the text from its eleventh character up to the
-// "%" (three characters as ReadOptions writes it), leading blanks allowed. Any other
-// text raises EConvertError.
-int32_t OverlapFromCaption(const std::string& caption)
+// "%" (three characters as ReadOptions writes it), leading blanks allowed; nothing
+// when that is not a number.
+std::optional<int32_t> OverlapFromCaption(const std::string& caption)
 {
     constexpr size_t start = 10;
     std::string number = caption.size() > start ? caption.substr(start) : std::string();
     number = number.substr(0, number.find('%'));
     number.erase(0, number.find_first_not_of(' '));
-    return StrToInt(number);
+    try {
+        return StrToInt(number);
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -105,7 +111,10 @@ void tRegObj::WriteOptions()
         for (const OptionFlag& flag :
              {AutoRedrawFlag, ToolBarFlag, FastRedrawFlag, FitToScreenFlag, BoldTextFlag})
             WriteBool("Map", flag.Name, items.Checked(flag.Item), flag.Default);
-        WriteInt<int32_t>("Map", "Overlap", OverlapFromCaption(items.Caption("Overlap1")), 0);
+        // A caption without its number (never set by ReadOptions) keeps the stored
+        // overlap; the shut-down goes on writing the other options.
+        if (const auto overlap = OverlapFromCaption(items.Caption("Overlap1")))
+            WriteInt<int32_t>("Map", "Overlap", *overlap, 0);
         WriteBool("Magnify", "Round", items.Checked("RoundView1"), true);
 
         // The shape text is compared in upper case, so a stored "change" stays.

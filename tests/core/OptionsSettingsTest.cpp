@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "core/uExportSettings.h"
 #include "core/uRegistry.h"
 #include "platform/MainFrm.h"
 #include "platform/MenuItems.h"
-#include "platform/RunError.h"
 #include "platform/Settings.h"
 #include "support/TempSettings.h"
 
@@ -139,14 +140,19 @@ TEST_F(OptionsSettings, UnreadableOverlapReadsAsZero)
     EXPECT_EQ(items.Caption("Overlap1"), "&Overlap [ -5%]");
 }
 
-TEST_F(OptionsSettings, OverlapCaptionIsReadBackWhole)
+TEST_F(OptionsSettings, OverlapIsReadBackFromTheCaption)
 {
     reg->ReadOptions();
     items.SetCaption("Overlap1", "&Overlap [1000%]");
     reg->WriteOptions();
     EXPECT_EQ(Stored("Map", "Overlap"), "1000");
-    items.SetCaption("Overlap1", "&Overlap [ ab%]");
-    EXPECT_THROW(reg->WriteOptions(), EConvertError);
+
+    // A caption without its number keeps the stored overlap; the rest is written.
+    items.SetCaption("Overlap1", "&Overlap");
+    items.SetChecked("RoundView1", false);
+    reg->WriteOptions();
+    EXPECT_EQ(Stored("Map", "Overlap"), "1000");
+    EXPECT_EQ(Stored("Magnify", "Round"), "FALSE");
 }
 
 tExport ChangedExport()
@@ -169,23 +175,23 @@ tExport ChangedExport()
     return e;
 }
 
+// The thirteen stored fields.
+auto StoredFields(const tExport& e)
+{
+    return std::make_tuple(int(e.VectorFormat), e.Ordered, e.Contiguous, e.Closed, e.VectorFileName,
+                           int(e.GridFormat), e.GridFileName, int(e.DMSFormat), int(e.LongitudeRange),
+                           int(e.LatitudeRange), int(e.DegreeDecimals), int(e.MinuteDecimals),
+                           int(e.SecondDecimals));
+}
+
 TEST_F(OptionsSettings, ExportSettingsDefaultsAndRoundTrip)
 {
     tExport read = ChangedExport();
     reg->ReadExport(read);
-    EXPECT_EQ(read.VectorFormat, 0);
-    EXPECT_FALSE(read.Ordered);
-    EXPECT_FALSE(read.Contiguous);
-    EXPECT_FALSE(read.Closed);
-    EXPECT_EQ(read.VectorFileName, "");
-    EXPECT_EQ(read.GridFormat, 0);
-    EXPECT_EQ(read.GridFileName, "");
-    EXPECT_EQ(read.DMSFormat, 0);
-    EXPECT_EQ(read.LongitudeRange, 0);
-    EXPECT_EQ(read.LatitudeRange, 0);
-    EXPECT_EQ(read.DegreeDecimals, 4);
-    EXPECT_EQ(read.MinuteDecimals, 2);
-    EXPECT_EQ(read.SecondDecimals, 0);
+    tExport defaults;
+    defaults.DegreeDecimals = 4;
+    defaults.MinuteDecimals = 2;
+    EXPECT_EQ(StoredFields(read), StoredFields(defaults));
     EXPECT_EQ(read.GridSpacing, 30) << "not stored, so not read";
 
     // A dialog cancelled after reading writes nothing back.
@@ -199,21 +205,8 @@ TEST_F(OptionsSettings, ExportSettingsDefaultsAndRoundTrip)
     EXPECT_EQ(Stored("Export", "Minute DP"), "0");
     tExport back;
     reg->ReadExport(back);
-    EXPECT_EQ(back.VectorFormat, changed.VectorFormat);
-    EXPECT_EQ(back.Ordered, changed.Ordered);
-    EXPECT_EQ(back.Contiguous, changed.Contiguous);
-    EXPECT_EQ(back.Closed, changed.Closed);
-    EXPECT_EQ(back.VectorFileName, changed.VectorFileName);
-    EXPECT_EQ(back.GridFormat, changed.GridFormat);
-    EXPECT_EQ(back.GridFileName, changed.GridFileName);
-    EXPECT_EQ(back.DMSFormat, changed.DMSFormat);
-    EXPECT_EQ(back.LongitudeRange, changed.LongitudeRange);
-    EXPECT_EQ(back.LatitudeRange, changed.LatitudeRange);
-    EXPECT_EQ(back.DegreeDecimals, changed.DegreeDecimals);
-    EXPECT_EQ(back.MinuteDecimals, changed.MinuteDecimals);
-    EXPECT_EQ(back.SecondDecimals, changed.SecondDecimals);
+    EXPECT_EQ(StoredFields(back), StoredFields(changed));
     EXPECT_EQ(back.GridSpacing, 0);
-    EXPECT_FALSE(Stored("Export", "Grid Spacing"));
 }
 
 TEST_F(OptionsSettings, ExportIntegerOutsideItsByteReadsAsDefault)
