@@ -157,21 +157,8 @@ TEST_F(OptionsSettings, OverlapIsReadBackFromTheCaption)
 
 tExport ChangedExport()
 {
-    tExport e;
-    e.VectorFormat = 2;
-    e.Ordered = true;
-    e.Contiguous = true;
-    e.Closed = true;
-    e.VectorFileName = "C:\\Charts\\coast";
-    e.GridFormat = 6;
-    e.GridSpacing = 30;
-    e.GridFileName = "/tmp/grid out";
-    e.DMSFormat = 2;
-    e.LongitudeRange = 1;
-    e.LatitudeRange = 1;
-    e.DegreeDecimals = 10;
-    e.MinuteDecimals = 0;
-    e.SecondDecimals = 6;
+    // Every field away from its default, in the record's order.
+    const tExport e{2, true, true, true, "C:\\Charts\\coast", 6, 30, "/tmp/grid out", 2, 1, 1, 10, 0, 6};
     return e;
 }
 
