@@ -1,0 +1,70 @@
+#include "core/uFileUtils.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+#include "platform/Paths.h"
+#include "platform/StringConv.h"
+
+namespace torva {
+
+namespace {
+
+constexpr size_t MaxPath = 260;
+
+TempDirectoryPrompt& Prompt()
+{
+    static TempDirectoryPrompt prompt;
+    return prompt;
+}
+
+std::string TrimBlanks(const std::string& s)
+{
+    size_t b = s.find_first_not_of(' ');
+    if (b == std::string::npos) return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+} // namespace
+
+std::string GetTempDirectory()
+{
+    std::string dir = TempPath();
+    if (QDir(ToQString(dir)).exists()) return dir;
+    if (!Prompt()) return {};
+    return Prompt()().value_or(std::string());
+}
+
+void SetTempDirectoryPrompt(TempDirectoryPrompt prompt)
+{
+    Prompt() = std::move(prompt);
+}
+
+std::string MakeValidFileName(const std::string& Name, const std::string& DefaultExt)
+{
+    const size_t cut = Name.find_last_of("\\/:");
+    const std::string dir = cut == std::string::npos ? std::string() : Name.substr(0, cut + 1);
+    const std::string file = TrimBlanks(cut == std::string::npos ? Name : Name.substr(cut + 1));
+    if (file.empty()) return {};
+    std::string result = dir + file;
+    if (file.find('.') == std::string::npos) result += "." + DefaultExt;
+    if (result.size() > MaxPath || result.find('?') != std::string::npos) return {};
+    return result;
+}
+
+void GetSpecialFolderPath(int CSIDL, std::string& Path)
+{
+    Path.clear();
+    switch (CSIDL) {
+    case CSIDL_PERSONAL:
+        Path = DocumentsPath();
+        break;
+    case CSIDL_DESKTOPDIRECTORY:
+        Path = FromQString(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace torva

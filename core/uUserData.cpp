@@ -1,0 +1,19 @@
+#include "core/uUserData.h"
+
+#include "core/uDebug.h"
+
+namespace torva {
+
+std::array<std::unique_ptr<tUserData>, UserDataSlotCount + 1> UserDataFiles;
+
+tUserData::tUserData()
+{
+    Trace("tUserData.Create");
+}
+
+tUserData::~tUserData()
+{
+    Trace("tUserData.Destroy");
+}
+
+} // namespace torva

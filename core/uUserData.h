@@ -1,0 +1,42 @@
+#pragma once
+// The object behind a point layer kept in a text file (island list, place-name
+// list, the user's own files): its fields and the ten user-data slots. The settings
+// store creates the slots; reading, plotting and querying a file belong to the data
+// layer, which works on these records (see docs/seams.md).
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+
+class QWidget;
+
+namespace torva {
+
+class tUserData {
+public:
+    tUserData();
+    virtual ~tUserData();
+    tUserData(const tUserData&) = delete;
+    tUserData& operator=(const tUserData&) = delete;
+
+    std::string FileName;         // path of the file; empty: the slot holds no file
+    uint32_t Colour = 0;          // symbol and pen colour (00BBGGRR)
+    uint8_t Symbol = 0;           // symbol number 1..40
+    uint8_t IsOpen = 0;           // the file is open
+    std::ifstream TextFile;       // the open file
+    uint8_t ErrorShown = 0;       // the bad-line message was shown for this object
+    double Lat = 0;               // position of the current record, degrees
+    double Lon = 0;
+    uint8_t LabelPosition = 0;    // label placement 0..9 of the current record
+    std::string Label;            // label of the current record
+    QWidget* LabelPanel = nullptr; // the query answer panel (owned by its window); none until used
+};
+
+inline constexpr int UserDataSlotCount = 10;
+
+// The ten user-data slots, indexed 1..10 (element 0 is unused and stays empty).
+// Filled by tRegObj's constructor and kept for the life of the program.
+extern std::array<std::unique_ptr<tUserData>, UserDataSlotCount + 1> UserDataFiles;
+
+} // namespace torva

@@ -1,0 +1,195 @@
+#include "platform/CommonDialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStringList>
+
+#include "platform/StringConv.h"
+
+namespace torva {
+
+namespace {
+
+ICommonDialogs*& Installed()
+{
+    static ICommonDialogs* dialogs = nullptr;
+    return dialogs;
+}
+
+QColor ToQColor(uint32_t c)
+{
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+uint32_t FromQColor(const QColor& c)
+{
+    return static_cast<uint32_t>(c.red()) | static_cast<uint32_t>(c.green()) << 8 |
+           static_cast<uint32_t>(c.blue()) << 16;
+}
+
+QWidget* Parent()
+{
+    return QApplication::activeWindow();
+}
+
+bool RunFile(TFileDialog& d, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(Parent(), ToQString(d.Title), ToQString(d.InitialDir));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
+                       : d.CreatePrompt               ? QFileDialog::AnyFile
+                                                      : QFileDialog::ExistingFile);
+    const QStringList filters = QtFilter(d.Filter).split(";;", Qt::SkipEmptyParts);
+    dialog.setNameFilters(filters);
+    if (d.FilterIndex >= 1 && d.FilterIndex <= filters.size()) dialog.selectNameFilter(filters[d.FilterIndex - 1]);
+    if (!d.DefaultExt.empty()) dialog.setDefaultSuffix(ToQString(d.DefaultExt));
+    if (!d.FileName.empty()) dialog.selectFile(ToQString(d.FileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    d.FileName = FromQString(dialog.selectedFiles().front());
+    d.FilterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    if (d.FilterIndex < 1) d.FilterIndex = 1;
+    return true;
+}
+
+} // namespace
+
+QString QtFilter(const std::string& filter)
+{
+    // Pairs of description and pattern; Qt wants "description (pattern)" entries.
+    const QStringList parts = ToQString(filter).split('|');
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString pattern = parts[i + 1];
+        pattern.replace(';', ' ');
+        QString description = parts[i];
+        out << (description.contains('(') ? description : description + " (" + pattern + ")");
+    }
+    return out.join(";;");
+}
+
+bool TOpenDialog::Execute()
+{
+    return CommonDialogs().RunOpen(*this);
+}
+
+bool TSaveDialog::Execute()
+{
+    return CommonDialogs().RunSave(*this);
+}
+
+bool TColorDialog::Execute()
+{
+    return CommonDialogs().RunColor(*this);
+}
+
+bool TFontDialog::Execute()
+{
+    return CommonDialogs().RunFont(*this);
+}
+
+bool TPageSetupDialog::Execute()
+{
+    return CommonDialogs().RunPageSetup(*this);
+}
+
+bool TPrintDialog::Execute()
+{
+    return CommonDialogs().RunPrint(*this);
+}
+
+TPrintDialog* TMainDialogs::PrintDialog()
+{
+    return CommonDialogs().PrinterInstalled() ? &print_ : nullptr;
+}
+
+TMainDialogs& MainDialogs()
+{
+    static TMainDialogs dialogs;
+    return dialogs;
+}
+
+bool QtCommonDialogs::RunOpen(TFileDialog& dialog)
+{
+    return RunFile(dialog, QFileDialog::AcceptOpen);
+}
+
+bool QtCommonDialogs::RunSave(TFileDialog& dialog)
+{
+    return RunFile(dialog, QFileDialog::AcceptSave);
+}
+
+bool QtCommonDialogs::RunColor(TColorDialog& dialog)
+{
+    const QColor chosen = QColorDialog::getColor(ToQColor(dialog.Color), Parent());
+    if (!chosen.isValid()) return false;
+    dialog.Color = FromQColor(chosen);
+    return true;
+}
+
+bool QtCommonDialogs::RunFont(TFontDialog& dialog)
+{
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, dialog.Font, Parent());
+    if (ok) dialog.Font = font;
+    return ok;
+}
+
+bool QtCommonDialogs::PrinterInstalled() const
+{
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
+bool QtCommonDialogs::RunPrint(TPrintDialog& dialog)
+{
+    QPrinter printer;
+    printer.setCopyCount(dialog.Copies);
+    printer.setCollateCopies(dialog.Collate);
+    QPrintDialog qt(&printer, Parent());
+    if (qt.exec() != QDialog::Accepted) return false;
+    dialog.Copies = printer.copyCount();
+    dialog.Collate = printer.collateCopies();
+    return true;
+}
+
+bool QtCommonDialogs::RunPageSetup(TPageSetupDialog& dialog)
+{
+    QPrinter printer;
+    const QMarginsF margins(dialog.MarginLeft / 1000.0, dialog.MarginTop / 1000.0, dialog.MarginRight / 1000.0,
+                            dialog.MarginBottom / 1000.0);
+    printer.setPageMargins(margins, QPageLayout::Inch);
+    QPageSetupDialog qt(&printer, Parent());
+    if (qt.exec() != QDialog::Accepted) return false;
+    const QPageLayout layout = printer.pageLayout();
+    const QMarginsF m = layout.margins(QPageLayout::Inch);
+    const QRectF page = layout.fullRectPoints();
+    dialog.MarginLeft = qRound(m.left() * 1000);
+    dialog.MarginTop = qRound(m.top() * 1000);
+    dialog.MarginRight = qRound(m.right() * 1000);
+    dialog.MarginBottom = qRound(m.bottom() * 1000);
+    dialog.PageWidth = qRound(page.width() / 72.0 * 1000);
+    dialog.PageHeight = qRound(page.height() / 72.0 * 1000);
+    return true;
+}
+
+ICommonDialogs& CommonDialogs()
+{
+    static QtCommonDialogs qt;
+    return Installed() ? *Installed() : qt;
+}
+
+ICommonDialogs* InstallCommonDialogs(ICommonDialogs* dialogs)
+{
+    ICommonDialogs* previous = Installed();
+    Installed() = dialogs;
+    return previous;
+}
+
+} // namespace torva

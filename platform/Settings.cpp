@@ -1,0 +1,327 @@
+#include "platform/Settings.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <algorithm>
+
+#include "platform/RunError.h"
+#include "platform/StringConv.h"
+
+namespace torva {
+
+// File layout: one "[Section]" line per section, then "Name=Value" lines. A name or
+// a value that would not read back as written (blanks at its ends, a quote first,
+// control characters, "=" or "[" or ";" in a name) is written in double quotes
+// with backslash escapes.
+
+namespace {
+
+// Names compare as the registry does: without regard to letter case (Latin-1).
+char Fold(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 'A' && u <= 'Z') return static_cast<char>(u + 32);
+    if (u >= 0xC0 && u <= 0xDE && u != 0xD7) return static_cast<char>(u + 32);
+    return c;
+}
+
+bool SameName(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Fold(x) == Fold(y); });
+}
+
+bool NeedsQuotes(const std::string& s, bool isName)
+{
+    if (s.empty()) return false;
+    if (s.front() == ' ' || s.front() == '\t' || s.back() == ' ' || s.back() == '\t') return true;
+    if (s.front() == '"') return true;
+    for (char c : s) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return true;
+        if (isName && (c == '=' || c == '[' || c == ';')) return true;
+    }
+    return false;
+}
+
+std::string Quote(const std::string& s)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out = "\"";
+    for (char c : s) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (u < 0x20 || u == 0x7F) {
+            out += "\\x";
+            out += hex[u >> 4];
+            out += hex[u & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
+}
+
+std::string Encode(const std::string& s, bool isName)
+{
+    return NeedsQuotes(s, isName) ? Quote(s) : s;
+}
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// Reads a quoted text starting at s[pos] == '"'; pos ends after the closing quote.
+// Returns false when the quote is not closed.
+bool Unquote(const std::string& s, size_t& pos, std::string& out)
+{
+    out.clear();
+    for (++pos; pos < s.size(); ++pos) {
+        char c = s[pos];
+        if (c == '"') {
+            ++pos;
+            return true;
+        }
+        if (c == '\\' && pos + 1 < s.size()) {
+            char e = s[++pos];
+            if (e == 'x' && pos + 2 < s.size() && HexDigit(s[pos + 1]) >= 0 && HexDigit(s[pos + 2]) >= 0) {
+                out += static_cast<char>(HexDigit(s[pos + 1]) * 16 + HexDigit(s[pos + 2]));
+                pos += 2;
+            } else {
+                out += e;
+            }
+        } else {
+            out += c;
+        }
+    }
+    return false;
+}
+
+std::string Trim(const std::string& s)
+{
+    size_t b = s.find_first_not_of(" \t");
+    if (b == std::string::npos) return {};
+    size_t e = s.find_last_not_of(" \t");
+    return s.substr(b, e - b + 1);
+}
+
+// One text field of a line: quoted or plain (trimmed).
+std::string Field(const std::string& raw)
+{
+    std::string t = Trim(raw);
+    if (!t.empty() && t.front() == '"') {
+        size_t pos = 0;
+        std::string out;
+        if (Unquote(t, pos, out) && Trim(t.substr(pos)).empty()) return out;
+    }
+    return t;
+}
+
+} // namespace
+
+struct IniSettingsBackend::Section {
+    std::string Name;
+    std::vector<std::pair<std::string, std::string>> Values;
+
+    std::pair<std::string, std::string>* FindValue(const std::string& name)
+    {
+        for (auto& v : Values)
+            if (SameName(v.first, name)) return &v;
+        return nullptr;
+    }
+};
+
+IniSettingsBackend::IniSettingsBackend(std::string path) : path_(std::move(path))
+{
+    Load();
+}
+
+IniSettingsBackend::~IniSettingsBackend() = default;
+
+void IniSettingsBackend::Load()
+{
+    sections_.clear();
+    QFile file(ToQString(path_));
+    exists_ = file.exists();
+    if (!file.open(QIODevice::ReadOnly)) return;
+    const QByteArray all = file.readAll();
+    Section* current = nullptr;
+    for (const QByteArray& rawLine : all.split('\n')) {
+        std::string line = rawLine.toStdString();
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::string t = Trim(line);
+        if (t.empty() || t.front() == ';') continue;
+        if (t.front() == '[' && t.back() == ']') {
+            std::string name = Field(t.substr(1, t.size() - 2));
+            current = Find(name);
+            if (!current) {
+                sections_.push_back({name, {}});
+                current = &sections_.back();
+            }
+            continue;
+        }
+        if (!current) continue;
+        std::string name;
+        size_t eq;
+        if (t.front() == '"') {
+            size_t pos = 0;
+            if (!Unquote(t, pos, name)) continue;
+            eq = t.find('=', pos);
+        } else {
+            eq = t.find('=');
+            if (eq != std::string::npos) name = Trim(t.substr(0, eq));
+        }
+        if (eq == std::string::npos) continue;
+        std::string value = Field(t.substr(eq + 1));
+        if (auto* v = current->FindValue(name))
+            v->second = value;
+        else
+            current->Values.emplace_back(name, value);
+    }
+}
+
+void IniSettingsBackend::Commit()
+{
+    std::string text = "; " + std::string(SettingsKeyName) + "\n";
+    for (const Section& s : sections_) {
+        text += "[" + Encode(s.Name, true) + "]\n";
+        for (const auto& [name, value] : s.Values) text += Encode(name, true) + "=" + Encode(value, false) + "\n";
+        text += "\n";
+    }
+    const QString path = ToQString(path_);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    bool ok = file.open(QIODevice::WriteOnly);
+    ok = ok && file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
+    ok = ok && file.commit();
+    if (!ok) {
+        file.cancelWriting();
+        throw EInOutError(101, "Settings could not be saved to " + path_ + ": " + FromQString(file.errorString()));
+    }
+    dirty_ = false;
+    exists_ = true;
+}
+
+void IniSettingsBackend::Open()
+{
+    if (depth_++ > 0) return;
+    Load();
+    if (!exists_) dirty_ = true;  // creating the key
+}
+
+void IniSettingsBackend::Close()
+{
+    if (depth_ == 0) return;
+    if (--depth_ > 0) return;
+    if (dirty_) Commit();
+}
+
+bool IniSettingsBackend::KeyExists() const
+{
+    return exists_;
+}
+
+IniSettingsBackend::Section* IniSettingsBackend::Find(const std::string& section)
+{
+    for (auto& s : sections_)
+        if (SameName(s.Name, section)) return &s;
+    return nullptr;
+}
+
+const IniSettingsBackend::Section* IniSettingsBackend::Find(const std::string& section) const
+{
+    return const_cast<IniSettingsBackend*>(this)->Find(section);
+}
+
+std::optional<std::string> IniSettingsBackend::Read(const std::string& section, const std::string& name) const
+{
+    const Section* s = Find(section);
+    if (!s) return std::nullopt;
+    for (const auto& v : s->Values)
+        if (SameName(v.first, name)) return v.second;
+    return std::nullopt;
+}
+
+void IniSettingsBackend::Write(const std::string& section, const std::string& name, const std::string& value)
+{
+    Section* s = Find(section);
+    if (!s) {
+        sections_.push_back({section, {}});
+        s = &sections_.back();
+    }
+    if (auto* v = s->FindValue(name))
+        v->second = value;
+    else
+        s->Values.emplace_back(name, value);
+    dirty_ = true;
+    if (depth_ == 0) Commit();
+}
+
+void IniSettingsBackend::DeleteValue(const std::string& section, const std::string& name)
+{
+    Section* s = Find(section);
+    if (!s) return;
+    auto it = std::find_if(s->Values.begin(), s->Values.end(),
+                           [&](const auto& v) { return SameName(v.first, name); });
+    if (it == s->Values.end()) return;
+    s->Values.erase(it);
+    dirty_ = true;
+    if (depth_ == 0) Commit();
+}
+
+std::vector<std::string> IniSettingsBackend::Sections() const
+{
+    std::vector<std::string> names;
+    for (const auto& s : sections_) names.push_back(s.Name);
+    return names;
+}
+
+std::vector<std::pair<std::string, std::string>> IniSettingsBackend::Values(const std::string& section) const
+{
+    const Section* s = Find(section);
+    return s ? s->Values : std::vector<std::pair<std::string, std::string>>{};
+}
+
+std::string DefaultSettingsFile()
+{
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (dir.isEmpty()) dir = QDir::homePath();
+    return FromQString(dir) + "/TORVA Digital Atlas.ini";
+}
+
+namespace {
+std::unique_ptr<SettingsBackend>& Installed()
+{
+    static std::unique_ptr<SettingsBackend> backend;
+    return backend;
+}
+} // namespace
+
+SettingsBackend& Settings()
+{
+    auto& backend = Installed();
+    if (!backend) backend = std::make_unique<IniSettingsBackend>(DefaultSettingsFile());
+    return *backend;
+}
+
+std::unique_ptr<SettingsBackend> InstallSettings(std::unique_ptr<SettingsBackend> backend)
+{
+    std::swap(Installed(), backend);
+    return backend;
+}
+
+void SetSettingsFile(const std::string& path)
+{
+    InstallSettings(std::make_unique<IniSettingsBackend>(path));
+}
+
+} // namespace torva

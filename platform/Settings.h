@@ -1,0 +1,116 @@
+#pragma once
+// The per-user settings store: named sections of named string values kept under
+// the key "Software\TORVA Digital Atlas". Section and value names compare without
+// regard to case, as the registry's do; a name keeps the spelling it was first
+// written with. The backend is an interface, so a Windows build can put the
+// registry behind it; elsewhere one INI file in the user's configuration folder
+// holds the key, rewritten atomically (new file, then rename) on every commit.
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace torva {
+
+inline constexpr const char* SettingsKeyName = "Software\\TORVA Digital Atlas";
+
+class SettingsBackend {
+public:
+    virtual ~SettingsBackend() = default;
+
+    // Opens the key (creating it when missing) and picks up what another program
+    // stored since. Opens nest; the outermost Close commits every change made
+    // since the outermost Open. A Write outside any Open commits at once.
+    virtual void Open() = 0;
+    virtual void Close() = 0;
+    virtual bool KeyExists() const = 0;
+
+    // The stored text, or nothing when the section or the value is missing.
+    virtual std::optional<std::string> Read(const std::string& section,
+                                            const std::string& name) const = 0;
+    // Writes the value, creating its section when needed.
+    virtual void Write(const std::string& section, const std::string& name,
+                       const std::string& value) = 0;
+    virtual void DeleteValue(const std::string& section, const std::string& name) = 0;
+
+    // Every section, and every value of a section, in the order first written.
+    virtual std::vector<std::string> Sections() const = 0;
+    virtual std::vector<std::pair<std::string, std::string>> Values(
+        const std::string& section) const = 0;
+};
+
+// The INI-file backend. The file is read when the backend is created and at each
+// outermost Open; a commit writes a new file beside it and renames it over the old
+// one, so the file is never half-written. A commit that fails (full disk, no
+// permission) leaves the old file as it was and raises EInOutError.
+class IniSettingsBackend : public SettingsBackend {
+public:
+    explicit IniSettingsBackend(std::string path);
+    ~IniSettingsBackend() override;
+
+    const std::string& Path() const { return path_; }
+
+    void Open() override;
+    void Close() override;
+    bool KeyExists() const override;
+    std::optional<std::string> Read(const std::string& section,
+                                    const std::string& name) const override;
+    void Write(const std::string& section, const std::string& name,
+               const std::string& value) override;
+    void DeleteValue(const std::string& section, const std::string& name) override;
+    std::vector<std::string> Sections() const override;
+    std::vector<std::pair<std::string, std::string>> Values(
+        const std::string& section) const override;
+
+private:
+    struct Section;
+    void Load();
+    void Commit();
+    Section* Find(const std::string& section);
+    const Section* Find(const std::string& section) const;
+
+    std::string path_;
+    std::vector<Section> sections_;
+    int depth_ = 0;
+    bool dirty_ = false;
+    bool exists_ = false;
+};
+
+// The user's settings file: "TORVA Digital Atlas.ini" in the user's configuration
+// folder.
+std::string DefaultSettingsFile();
+
+// The installed backend (the INI file at DefaultSettingsFile until one is installed).
+SettingsBackend& Settings();
+// Installs a backend and returns the previous one; nullptr returns to the default
+// file.
+std::unique_ptr<SettingsBackend> InstallSettings(std::unique_ptr<SettingsBackend> backend);
+// Installs an INI backend on `path` (tests point the store at a temporary file).
+void SetSettingsFile(const std::string& path);
+
+// Holds the key open for one operation of the settings store. Closing commits; a
+// failed commit raises, unless another error is already on its way out.
+class SettingsKey {
+public:
+    SettingsKey() : backend_(Settings()), unwinding_(std::uncaught_exceptions()) { backend_.Open(); }
+    ~SettingsKey() noexcept(false)
+    {
+        if (std::uncaught_exceptions() > unwinding_) {
+            try { backend_.Close(); } catch (...) {}
+        } else {
+            backend_.Close();
+        }
+    }
+    SettingsKey(const SettingsKey&) = delete;
+    SettingsKey& operator=(const SettingsKey&) = delete;
+    SettingsBackend& operator*() const { return backend_; }
+    SettingsBackend* operator->() const { return &backend_; }
+
+private:
+    SettingsBackend& backend_;
+    int unwinding_;
+};
+
+} // namespace torva

@@ -1,0 +1,22 @@
+#pragma once
+// A small depth-code file for charts made in tests.
+#include <QTemporaryDir>
+#include <fstream>
+#include <string>
+
+namespace torva::test {
+
+struct ChartDepthFile {
+    QTemporaryDir dir;
+    std::string path;
+    ChartDepthFile()
+    {
+        path = dir.filePath("Depcodes.Dat").toStdString();
+        std::ofstream(path, std::ios::binary) << "0001    0 coast 1\r\n"
+                                                 "0002  200 c     1\r\n"
+                                                 "0003 1000 c     0\r\n"
+                                                 "0004 22010 ice  1\r\n";
+    }
+};
+
+} // namespace torva::test

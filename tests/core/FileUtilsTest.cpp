@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <cstdlib>
+
+#include "core/uFileUtils.h"
+#include "platform/Paths.h"
+
+namespace torva {
+namespace {
+
+TEST(MakeValidFileNameTest, CleansNamesAndRejectsBadOnes)
+{
+    const std::string long256(256, 'a');
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
+        {"C:\\Maps\\  key  ", "bmp", "C:\\Maps\\key.bmp"},
+        {"/home/u/maps/  key  ", "bmp", "/home/u/maps/key.bmp"},
+        {"/home/u/maps/key.jpg", "bmp", "/home/u/maps/key.jpg"},
+        {"/home/u/my.maps/key", "bmp", "/home/u/my.maps/key.bmp"},
+        {"C:key", "txt", "C:key.txt"},
+        {"key", "txt", "key.txt"},
+        {"  key.txt", "bmp", "key.txt"},
+        {"/home/u/ke?y", "bmp", ""},
+        {"/home/u/   ", "bmp", ""},
+        {"", "bmp", ""},
+        {"/home/u/", "bmp", ""},
+        {long256, "bmp", long256 + ".bmp"},  // 260 characters
+        {long256 + "a", "bmp", ""},
+    };
+    for (const auto& [name, ext, expected] : cases) EXPECT_EQ(MakeValidFileName(name, ext), expected) << name;
+}
+
+TEST(GetTempDirectoryTest, AsksForADirectoryOnlyWhenTheSystemOneIsMissing)
+{
+    const char* old = std::getenv("TEMP");
+    const std::string saved = old ? old : "";
+    QTemporaryDir temp;
+    int asked = 0;
+    SetTempDirectoryPrompt([&]() -> std::optional<std::string> {
+        ++asked;
+        return std::string("/chosen/");
+    });
+
+    setenv("TEMP", temp.path().toStdString().c_str(), 1);
+    EXPECT_EQ(GetTempDirectory(), temp.path().toStdString() + "/");
+    EXPECT_EQ(asked, 0);
+
+    setenv("TEMP", (temp.path() + "/missing").toStdString().c_str(), 1);
+    EXPECT_EQ(GetTempDirectory(), "/chosen/");
+    EXPECT_EQ(asked, 1);
+
+    SetTempDirectoryPrompt([] { return std::optional<std::string>(); });
+    EXPECT_EQ(GetTempDirectory(), "") << "Cancel";
+
+    SetTempDirectoryPrompt(nullptr);
+    if (old)
+        setenv("TEMP", saved.c_str(), 1);
+    else
+        unsetenv("TEMP");
+}
+
+TEST(GetSpecialFolderPathTest, GivesTheDocumentsFolderAndNothingForUnknownFolders)
+{
+    std::string path = "old";
+    GetSpecialFolderPath(CSIDL_PERSONAL, path);
+    EXPECT_EQ(path, DocumentsPath());
+    GetSpecialFolderPath(9999, path);
+    EXPECT_EQ(path, "");
+}
+
+} // namespace
+} // namespace torva

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QDir>
+#include <QTemporaryDir>
+#include <sys/stat.h>
+
+#include "platform/RunError.h"
+#include "platform/Settings.h"
+
+namespace torva {
+namespace {
+
+class IniSettingsTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    std::string path = dir.filePath("store.ini").toStdString();
+
+    std::string FileText() const
+    {
+        QFile f(QString::fromStdString(path));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+    }
+};
+
+TEST_F(IniSettingsTest, MissingValuesAndSectionsReadAsNothing)
+{
+    IniSettingsBackend store(path);
+    EXPECT_FALSE(store.KeyExists());
+    EXPECT_FALSE(store.Read("File", "Depth File"));
+    store.Open();
+    store.Close();
+    EXPECT_TRUE(store.KeyExists()) << "opening creates the key";
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(path)));
+}
+
+TEST_F(IniSettingsTest, NamesCompareWithoutRegardToCaseAndKeepTheirFirstSpelling)
+{
+    IniSettingsBackend store(path);
+    store.Write("File", "Depth File", "a");
+    store.Write("FILE", "depth file", "b");
+    EXPECT_EQ(store.Read("file", "DEPTH FILE"), "b");
+    ASSERT_EQ(store.Sections(), std::vector<std::string>{"File"});
+    ASSERT_EQ(store.Values("File").size(), 1u);
+    EXPECT_EQ(store.Values("File")[0].first, "Depth File");
+}
+
+TEST_F(IniSettingsTest, EverySectionAndValueIsListedInTheOrderWritten)
+{
+    {
+        IniSettingsBackend store(path);
+        store.Write("Map", "Projection", "1");
+        store.Write("Colours", "Background", "clWhite");
+        store.Write("Map", "Graticule", "TRUE");
+    }
+    IniSettingsBackend reread(path);
+    EXPECT_EQ(reread.Sections(), (std::vector<std::string>{"Map", "Colours"}));
+    const auto values = reread.Values("Map");
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_EQ(values[0], (std::pair<std::string, std::string>{"Projection", "1"}));
+    EXPECT_EQ(values[1], (std::pair<std::string, std::string>{"Graticule", "TRUE"}));
+    EXPECT_TRUE(reread.Values("Missing").empty());
+}
+
+TEST_F(IniSettingsTest, AwkwardTextsReadBackAsWritten)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Documentation", "\\ASCIIDOC"},
+        {"Blanks", "  both ends  "},
+        {"Quoted", "\"in quotes\""},
+        {"Lines", "one\ntwo\r\n\tthree"},
+        {"Equals", "a=b;c[d]"},
+        {"Latin1", "Kr\xf8yer \xe9t\xe9"},
+        {"Empty", ""},
+        {"Name = with [odd] ;chars ", "x"},
+    };
+    {
+        IniSettingsBackend store(path);
+        store.Open();
+        for (const auto& [name, value] : cases) store.Write("Texts", name, value);
+        store.Close();
+    }
+    IniSettingsBackend reread(path);
+    for (const auto& [name, value] : cases) EXPECT_EQ(reread.Read("Texts", name), value) << name;
+    EXPECT_EQ(reread.Values("Texts").size(), cases.size());
+}
+
+TEST_F(IniSettingsTest, WritesInsideAnOpenKeyCommitAtTheOutermostClose)
+{
+    IniSettingsBackend store(path);
+    store.Open();
+    store.Open();
+    store.Write("Map", "A", "1");
+    store.Close();
+    EXPECT_EQ(FileText().find("A=1"), std::string::npos) << "still open";
+    store.Close();
+    EXPECT_NE(FileText().find("A=1"), std::string::npos);
+}
+
+TEST_F(IniSettingsTest, OpeningPicksUpWhatAnotherStoreWrote)
+{
+    IniSettingsBackend first(path);
+    IniSettingsBackend second(path);
+    second.Write("Map", "A", "2");
+    first.Open();
+    EXPECT_EQ(first.Read("Map", "A"), "2");
+    first.Close();
+}
+
+TEST_F(IniSettingsTest, SavingWritesANewFileAndRenamesIt)
+{
+    IniSettingsBackend store(path);
+    store.Write("Map", "A", "1");
+    struct stat before {};
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    store.Write("Map", "B", "2");
+    struct stat after {};
+    ASSERT_EQ(stat(path.c_str(), &after), 0);
+    EXPECT_NE(before.st_ino, after.st_ino) << "the old file is replaced, not rewritten in place";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"store.ini"}) << "no temporary file left";
+}
+
+TEST_F(IniSettingsTest, AFailedSaveRaisesAnInputOutputError)
+{
+    QFile blocker(dir.filePath("plain-file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    IniSettingsBackend store(dir.filePath("plain-file/store.ini").toStdString());
+    EXPECT_THROW(store.Write("Map", "A", "1"), EInOutError);
+}
+
+TEST(SettingsKeyTest, HoldsTheInstalledStoreOpenForOneOperation)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("key.ini").toStdString();
+    auto previous = InstallSettings(std::make_unique<IniSettingsBackend>(path));
+    {
+        SettingsKey key;
+        key->Write("Window", "MapXPos", "10");
+        EXPECT_FALSE(IniSettingsBackend(path).Read("Window", "MapXPos"));
+    }
+    EXPECT_EQ(IniSettingsBackend(path).Read("Window", "MapXPos"), "10");
+    InstallSettings(std::move(previous));
+}
+
+} // namespace
+} // namespace torva

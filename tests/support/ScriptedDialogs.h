@@ -1,0 +1,69 @@
+#pragma once
+// Common dialogs that answer from a script instead of showing a window: each Run*
+// records the state it was given, applies the scripted choice and returns Answer.
+#include <string>
+#include <vector>
+
+#include "platform/CommonDialogs.h"
+
+namespace torva::test {
+
+class ScriptedDialogs : public ICommonDialogs {
+public:
+    ScriptedDialogs() : previous_(InstallCommonDialogs(this)) {}
+    ~ScriptedDialogs() override { InstallCommonDialogs(previous_); }
+    ScriptedDialogs(const ScriptedDialogs&) = delete;
+    ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
+
+    bool Answer = true;              // OK (true) or Cancel (false)
+    bool Printer = true;             // a printer is installed
+    std::string FileName;            // chosen by the open and save dialogs
+    uint32_t Color = 0;              // chosen by the colour dialog
+    QFont Font;                      // chosen by the font dialog
+    int32_t Copies = 1;              // chosen by the print dialog
+    bool Collate = false;
+    std::vector<std::string> Shown;  // "Open", "Save", "Color", "Font", "Print", "PageSetup"
+    TFileDialog LastFileDialog;      // the state the last file dialog was given
+
+    bool RunOpen(TFileDialog& d) override { return RunFile("Open", d); }
+    bool RunSave(TFileDialog& d) override { return RunFile("Save", d); }
+    bool RunColor(TColorDialog& d) override
+    {
+        Shown.push_back("Color");
+        if (Answer) d.Color = Color;
+        return Answer;
+    }
+    bool RunFont(TFontDialog& d) override
+    {
+        Shown.push_back("Font");
+        if (Answer) d.Font = Font;
+        return Answer;
+    }
+    bool PrinterInstalled() const override { return Printer; }
+    bool RunPrint(TPrintDialog& d) override
+    {
+        Shown.push_back("Print");
+        if (Answer) {
+            d.Copies = Copies;
+            d.Collate = Collate;
+        }
+        return Answer;
+    }
+    bool RunPageSetup(TPageSetupDialog&) override
+    {
+        Shown.push_back("PageSetup");
+        return Answer;
+    }
+
+private:
+    bool RunFile(const char* kind, TFileDialog& d)
+    {
+        Shown.push_back(kind);
+        LastFileDialog = d;
+        if (Answer) d.FileName = FileName;
+        return Answer;
+    }
+    ICommonDialogs* previous_;
+};
+
+} // namespace torva::test
