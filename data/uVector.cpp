@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/uDebug.h"
 #include "platform/Checked.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
@@ -20,8 +21,15 @@ uint8_t& tSpecialSetSeen::operator[](int32_t code)
 
 tPlotVectorFile::tPlotVectorFile() = default;
 tPlotVectorFile::~tPlotVectorFile() = default;
-tPlotVectorClass::tPlotVectorClass() = default;
-tPlotVectorClass::~tPlotVectorClass() = default;
+tPlotVectorClass::tPlotVectorClass()
+{
+    Trace("tPlotVectorClass.Create");
+}
+
+tPlotVectorClass::~tPlotVectorClass()
+{
+    Trace("tPlotVectorClass.Destroy");
+}
 
 bool tPlotVectorFile::OpenTile(const std::string& Path, int32_t LonTile, bool Special,
                                const std::string& notFoundText)
@@ -132,9 +140,7 @@ bool tPlotVectorFile::SeekCell(int32_t Column, int32_t Row)
 
 std::string tPlotVectorFile::TileName(int32_t LonTile, int32_t LatTile)
 {
-    if (LonTile < -18) LonTile += 36;
-    if (LonTile > 17) LonTile -= 36;
-    return std::to_string(10 * LonTile + 180) + "_" + std::to_string(10 * LatTile + 90);
+    return VectorTileName(LonTile, LatTile);
 }
 
 int32_t tPlotVectorFile::LonShiftFor(int32_t LonTile)

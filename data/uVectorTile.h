@@ -24,6 +24,16 @@ constexpr uint16_t EndTag = 0xFFFF;
 constexpr uint16_t MaxPoints = 65534;
 }  // namespace VecLayout
 
+// The file name of a tile without directory and extension: the decimal texts of
+// 10 x LonTile + 180 and 10 x LatTile + 90 joined by "_"; a longitude index below -18
+// has 36 added, one above 17 has 36 subtracted ("170_140" for (-1, 5)).
+inline std::string VectorTileName(int32_t LonTile, int32_t LatTile)
+{
+    if (LonTile < -18) LonTile += 36;
+    if (LonTile > 17) LonTile -= 36;
+    return std::to_string(10 * LonTile + 180) + "_" + std::to_string(10 * LatTile + 90);
+}
+
 // A read past the end of a tile's bytes.
 class EVectorRead : public EInOutError {
 public:
