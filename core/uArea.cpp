@@ -2,16 +2,22 @@
 
 #include <cmath>
 
+#include "core/uDebug.h"
+
 namespace torva {
 
 bool (*PolarAreaTest)() = nullptr;
 
 // ---- tAreaListObj ----
 
-tAreaListObj::tAreaListObj() = default;
+tAreaListObj::tAreaListObj()
+{
+    Trace("tAreaListObj.Create");
+}
 
 tAreaListObj::~tAreaListObj()
 {
+    Trace("tAreaListObj.Destroy");
     // Unlink iteratively so a long history never recurses deeply.
     while (Next)
         Next = std::move(Next->Next);
@@ -34,25 +40,30 @@ double tAreaListObj::LonSpan() const
 // ---- tAreaDefObj ----
 
 namespace {
+// What the getters read while the stack is empty. Built before the trace switch can
+// be turned on, so it shows nothing.
+const tAreaListObj EmptyNode;
 const tAreaListObj& EmptyArea()
 {
-    static const tAreaListObj empty;
-    return empty;
+    return EmptyNode;
 }
 } // namespace
 
 tAreaDefObj::tAreaDefObj(double West, double South, double East, double North)
 {
+    Trace("tAreaDefObj.Create");
     Push(West, South, East, North);
 }
 
 tAreaDefObj::tAreaDefObj(uint8_t Kind, double West, double South, double East, double North)
 {
+    Trace("tAreaDefObj.Create");
     Push(Kind, West, South, East, North);
 }
 
 tAreaDefObj::~tAreaDefObj()
 {
+    Trace("tAreaDefObj.Destroy");
     Clear();
 }
 

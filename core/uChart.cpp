@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/uDebug.h"
 #include "platform/MenuItems.h"
 
 namespace torva {
@@ -76,10 +77,14 @@ tChartObj::tChartObj(const std::string& DepthFile)
       Depths(DepthFile.empty() ? std::make_unique<tVectorDepthObj>()
                                : std::make_unique<tVectorDepthObj>(DepthFile))
 {
+    Trace("tChartObj.Create");
     PolarAreaTest = &CurrentChartIsPolar;
 }
 
-tChartObj::~tChartObj() = default;
+tChartObj::~tChartObj()
+{
+    Trace("tChartObj.Destroy");
+}
 
 void tChartObj::SetTORVA()
 {

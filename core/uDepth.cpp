@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/uChart.h"
+#include "core/uDebug.h"
 #include "platform/Checked.h"
 #include "platform/MenuItems.h"
 #include "platform/Messages.h"
@@ -18,10 +19,14 @@ std::function<uint16_t(bool InView)> GridMaxDepth;
 
 tVectorDepthObj::tVectorDepthObj(const std::string& Path)
 {
+    Trace("tVectorDepthObj.Create");
     ReadFile(Path);
 }
 
-tVectorDepthObj::~tVectorDepthObj() = default;
+tVectorDepthObj::~tVectorDepthObj()
+{
+    Trace("tVectorDepthObj.Destroy");
+}
 
 namespace {
 

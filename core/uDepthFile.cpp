@@ -1,15 +1,20 @@
 // The depth-code file named by the settings store.
 #include "core/uDepth.h"
+#include "core/uDebug.h"
+#include "core/uRegistry.h"
 #include "platform/Paths.h"
 
 namespace torva {
 
 tVectorDepthObj::tVectorDepthObj()
 {
-    std::string dir = ProgramDirectory();
-    if (!dir.empty() && (dir.back() == '/' || dir.back() == '\\'))
-        dir.pop_back();
-    ReadFile(dir + NativePath("\\Atlas\\Depcodes.Dat"));
+    Trace("tVectorDepthObj.Create");
+    if (RegObj) {
+        ReadFile(RegObj->DepthFile);
+        return;
+    }
+    // Without a store (tools, tests): the default place beneath the program directory.
+    ReadFile(NativePath(tRegObj::MakeAbsolute("\\Atlas\\Depcodes.Dat", "\\Atlas\\Depcodes.Dat")));
 }
 
 } // namespace torva

@@ -224,33 +224,42 @@ tRegObj::tRegObj()
     Trace("tRegObj.Create");
     {
         SettingsKey key;
-        BathymetryDirectory = ReadPath("Bathymetry Directory", "\\Atlas\\Vector\\Qel_Con");
-        DepthFile = ReadPath("Depth File", "\\Atlas\\Depcodes.Dat");
-        WVSDirectory[1] = ReadPath("WVS Full", "\\Atlas\\Vector\\WVS\\Full");
-        WVSDirectory[2] = ReadPath("WVS 1to250k", "\\Atlas\\Vector\\WVS\\1to250k");
-        WVSDirectory[3] = ReadPath("WVS 1to1m", "\\Atlas\\Vector\\WVS\\1to1m");
-        WVSDirectory[4] = ReadPath("WVS 1to3m", "\\Atlas\\Vector\\WVS\\1to3m");
-        WVSDirectory[5] = ReadPath("WVS 1to12m", "\\Atlas\\Vector\\WVS\\1to12m");
-        WVSDirectory[6] = ReadPath("WVS 1to43m", "\\Atlas\\Vector\\WVS\\1to43m");
-        SCARDirectory[1] = ReadPath("SCAR Full", "\\Atlas\\Vector\\SCAR\\Full");
+        // Section "File", in the order the store reads it.
+        struct PathEntry {
+            std::string& Field;
+            const char* Name;
+            const char* Default;
+        };
+        const PathEntry paths[] = {
+            {BathymetryDirectory, "Bathymetry Directory", "\\Atlas\\Vector\\Qel_Con"},
+            {DepthFile, "Depth File", "\\Atlas\\Depcodes.Dat"},
+            {WVSDirectory[1], "WVS Full", "\\Atlas\\Vector\\WVS\\Full"},
+            {WVSDirectory[2], "WVS 1to250k", "\\Atlas\\Vector\\WVS\\1to250k"},
+            {WVSDirectory[3], "WVS 1to1m", "\\Atlas\\Vector\\WVS\\1to1m"},
+            {WVSDirectory[4], "WVS 1to3m", "\\Atlas\\Vector\\WVS\\1to3m"},
+            {WVSDirectory[5], "WVS 1to12m", "\\Atlas\\Vector\\WVS\\1to12m"},
+            {WVSDirectory[6], "WVS 1to43m", "\\Atlas\\Vector\\WVS\\1to43m"},
+            {SCARDirectory[1], "SCAR Full", "\\Atlas\\Vector\\SCAR\\Full"},
+            {SCARDirectory[3], "SCAR 1to1m", "\\Atlas\\Vector\\SCAR\\1to1m"},
+            {SCARDirectory[4], "SCAR 1to5m", "\\Atlas\\Vector\\SCAR\\1to5m"},
+            {SCARDirectory[5], "SCAR 1to10m", "\\Atlas\\Vector\\SCAR\\1to10m"},
+            {IBCMDirectory, "IBCM", "\\Atlas\\Vector\\Ibcm_Con"},
+            {FeaturesFile, "Features", "\\Atlas\\Features.Dat"},
+            {IslandsFile, "Islands", "\\Atlas\\Islands.Dat"},
+            {PlacesFile, "Places", "\\Atlas\\Places.Dat"},
+            {SurveyAreaFile, "Survey Area", "\\Atlas\\SrvArea.Dat"},
+            {SurveyReferencesFile, "Survey References", "\\Atlas\\Surveys.Dat"},
+            {CarterIndexFile, "Carter Index", "\\Atlas\\Carter.Idx"},
+            {CarterDataFile, "Carter Data", "\\Atlas\\Carter.Cor"},
+            {TORVATracklineDirectory, "Torva Trackline", "\\Atlas\\Vector\\Qel_Trk"},
+            {GeodasTracklineDirectory, "Geodas Trackline", "\\Atlas\\Vector\\Geodas"},
+            {TORVAChartFile, "Torva Chart Definitions", "\\Atlas\\TORVA.Dat"},
+            {IBCMChartFile, "IBCM Chart Definitions", "\\Atlas\\IBCM.Dat"},
+            {DocumentationDirectory, "Documentation", "\\ASCIIDOC"},
+        };
+        for (const PathEntry& p : paths) p.Field = ReadPath(p.Name, p.Default);
         SCARDirectory[2] = SCARDirectory[1];
-        SCARDirectory[3] = ReadPath("SCAR 1to1m", "\\Atlas\\Vector\\SCAR\\1to1m");
-        SCARDirectory[4] = ReadPath("SCAR 1to5m", "\\Atlas\\Vector\\SCAR\\1to5m");
-        SCARDirectory[5] = ReadPath("SCAR 1to10m", "\\Atlas\\Vector\\SCAR\\1to10m");
         SCARDirectory[6] = SCARDirectory[5];
-        IBCMDirectory = ReadPath("IBCM", "\\Atlas\\Vector\\Ibcm_Con");
-        FeaturesFile = ReadPath("Features", "\\Atlas\\Features.Dat");
-        IslandsFile = ReadPath("Islands", "\\Atlas\\Islands.Dat");
-        PlacesFile = ReadPath("Places", "\\Atlas\\Places.Dat");
-        SurveyAreaFile = ReadPath("Survey Area", "\\Atlas\\SrvArea.Dat");
-        SurveyReferencesFile = ReadPath("Survey References", "\\Atlas\\Surveys.Dat");
-        CarterIndexFile = ReadPath("Carter Index", "\\Atlas\\Carter.Idx");
-        CarterDataFile = ReadPath("Carter Data", "\\Atlas\\Carter.Cor");
-        TORVATracklineDirectory = ReadPath("Torva Trackline", "\\Atlas\\Vector\\Qel_Trk");
-        GeodasTracklineDirectory = ReadPath("Geodas Trackline", "\\Atlas\\Vector\\Geodas");
-        TORVAChartFile = ReadPath("Torva Chart Definitions", "\\Atlas\\TORVA.Dat");
-        IBCMChartFile = ReadPath("IBCM Chart Definitions", "\\Atlas\\IBCM.Dat");
-        DocumentationDirectory = ReadPath("Documentation", "\\ASCIIDOC");
         if (DocumentationDirectory.empty() ||
             (DocumentationDirectory.back() != '\\' && DocumentationDirectory.back() != '/'))
             DocumentationDirectory += NativePath("\\");

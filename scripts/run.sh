@@ -3,7 +3,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DTORVA_BUILD_TESTS=OFF >/dev/null
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DTORVA_SANITIZE=OFF -DTORVA_BUILD_TESTS=OFF >/dev/null
 cmake --build "$root/build" -j"$(nproc)"
 "$root/build/bin/make-demo-atlas" "$root/build/bin"
 cd "$root/build/bin"

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/uChart.h"
+#include "core/uDebug.h"
 #include "platform/MenuItems.h"
+#include "tests/support/MessageRecorder.h"
 #include "tests/core/ChartTestSupport.h"
 
 using namespace torva;
@@ -166,5 +168,48 @@ TEST_F(MenuFixture, PushFollowsThePolarProjectionOfTheCurrentChart)
     c.Projection = 1;
     c.Area->Push(10, 20, 30, 95);
     EXPECT_EQ(c.Area->GetNorth(), 90);
+    CurrentChart = nullptr;
+}
+
+TEST_F(MenuFixture, TraceShowsCreationAndDestruction)
+{
+    test::MessageRecorder rec;
+    DebugMode = true;
+    {
+        tChartObj c(file.path);
+        c.Area = std::make_unique<tAreaDefObj>(0, 0, 1, 1);
+    }
+    DebugMode = false;
+    const std::vector<std::string> want = {
+        "tVectorDepthObj.Create", "tChartObj.Create",        "tAreaDefObj.Create",
+        "tAreaListObj.Create",    "tChartObj.Destroy",       "tVectorDepthObj.Destroy",
+        "tAreaDefObj.Destroy",    "tAreaListObj.Destroy"};
+    EXPECT_EQ(rec.Texts, want);
+}
+
+TEST_F(MenuFixture, SetColoursReadsTheChartTheMenusAndTheGrid)
+{
+    tChartObj c(file.path);
+    CurrentChart = &c;
+    c.Coastline = 0x0000FF;
+    c.Unselected.Colour = 0xC0C0C0;
+    c.DiscreteGradation = 1;
+    c.DiscreteBand = 300;
+    bool askedInView = false;
+    GridMaxDepth = [&](bool InView) {
+        askedInView = InView;
+        return uint16_t(3000);
+    };
+    items.SetChecked("LocalColourRange1", true);
+    items.SetChecked("Unselected1", true);
+    c.Depths->SetColours(0, false);
+    EXPECT_TRUE(askedInView);
+    EXPECT_EQ(c.Depths->Items[0].Colour, 0x0000FFu);
+    uint8_t r = 0, g = 0, b = 0;
+    tVectorDepthObj::HueColour(0, 3000, false, 1, r, g, b); // 200 m banded down to 0
+    EXPECT_EQ(c.Depths->Items[1].Colour, RGBColour(r, g, b));
+    EXPECT_EQ(c.Depths->Items[1].Colour, 0xFFFFFFu);
+    EXPECT_EQ(c.Depths->Items[2].Colour, 0xC0C0C0u); // 1000 m is not enabled
+    GridMaxDepth = nullptr;
     CurrentChart = nullptr;
 }

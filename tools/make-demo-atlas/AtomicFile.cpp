@@ -45,7 +45,10 @@ std::string ProcessTag()
 AtomicFile::AtomicFile(std::filesystem::path target) : target_(std::move(target))
 {
     temp_ = target_;
-    temp_ += "." + ProcessTag() + ".part";
+    std::string suffix = ".";
+    suffix += ProcessTag();
+    suffix += ".part";
+    temp_ += suffix;
     std::error_code ignored;
     std::filesystem::remove(temp_, ignored);
 }
