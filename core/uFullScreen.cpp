@@ -5,7 +5,7 @@
 #include <QStyle>
 
 #include "platform/Checked.h"
-#include "platform/MainWindowGeometry.h"
+#include "platform/MainFrm.h"
 
 namespace torva {
 
@@ -61,7 +61,7 @@ uint16_t MaxMapClientHeight()
     // The main window's top is a screen position and already holds the work area's
     // top (a task bar at the top), so only the bottom edge is taken from the area.
     const tScreenMetrics m = ScreenMetrics();
-    const IMainWindowGeometry& main = MainWindowGeometry();
+    const IMainFrm& main = MainFrmGeometry();
     return Narrow<uint16_t>(int64_t{WorkArea.Bottom} - main.Top() - main.Height() -
                             2 * int64_t{m.DialogFrameY} - m.CaptionHeight);
 }

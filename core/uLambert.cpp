@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/uTrace.h"
+#include "core/uDebug.h"
 #include "platform/Checked.h"
 
 namespace torva {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/uTrace.h"
+#include "core/uDebug.h"
 #include "platform/Checked.h"
 
 namespace torva {

@@ -5,9 +5,9 @@
 #include <numbers>
 
 #include "core/uMapWindow.h"
-#include "core/uTrace.h"
+#include "core/uDebug.h"
 #include "platform/Checked.h"
-#include "platform/MainWindowGeometry.h"
+#include "platform/MainFrm.h"
 
 namespace torva {
 
@@ -182,7 +182,7 @@ void tPolarObj::FitToArea(bool /*FitToScreen*/)
     }
     const TCanvas* printer = map->Printing() ? map->DrawTarget().GetCanvas() : nullptr;
     const int margin =
-        2 * (printer ? printer->TextWidth("X") : MainWindowGeometry().TextWidth("X"));
+        2 * (printer ? printer->TextWidth("X") : MainFrmGeometry().TextWidth("X"));
     // Stored in map-image pixels, like the centre: the getters rescale it.
     const double scale = (FView.TargetHeight - margin) / (y1 - y2) / FFactorX;
     PoleDefs->SetScale(std::isfinite(scale) ? scale : 0);

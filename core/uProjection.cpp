@@ -5,7 +5,7 @@
 #include "core/uChart.h"
 #include "core/uFullScreen.h"
 #include "core/uMapWindow.h"
-#include "core/uTrace.h"
+#include "core/uDebug.h"
 #include "platform/RunError.h"
 
 namespace torva {

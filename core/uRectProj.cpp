@@ -1,6 +1,6 @@
 #include "core/uRectProj.h"
 
-#include "core/uTrace.h"
+#include "core/uDebug.h"
 #include "platform/Checked.h"
 
 namespace torva {

@@ -6,21 +6,11 @@
 #include <QPen>
 #include <cstdlib>
 
+#include "platform/Colour.h"
 #include "platform/RunError.h"
 #include "platform/StringConv.h"
 
 namespace torva {
-
-QColor QColorFromTColor(TColor colour)
-{
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
-
-TColor TColorFromQColor(const QColor& colour)
-{
-    return static_cast<TColor>(colour.red()) | (static_cast<TColor>(colour.green()) << 8) |
-           (static_cast<TColor>(colour.blue()) << 16);
-}
 
 TCanvas::TCanvas(QPaintDevice* device) : device_(device) {}
 
@@ -83,7 +73,7 @@ void TCanvas::ApplyPen()
 {
     if (!painter_)
         return;
-    QPen pen(QColorFromTColor(penColour_));
+    QPen pen(ToQColor(penColour_));
     if (penWidth_ <= 1) {
         // A one-pixel pen leaves out the last pixel of a line, as GDI's cosmetic pen.
         pen.setWidth(1);
@@ -117,7 +107,7 @@ void TCanvas::ApplyBrush()
     if (brushStyle_ == TBrushStyle::bsClear)
         painter_->setBrush(Qt::NoBrush);
     else
-        painter_->setBrush(QColorFromTColor(brushColour_));
+        painter_->setBrush(ToQColor(brushColour_));
 }
 
 void TCanvas::SetPenColor(TColor colour)
@@ -235,7 +225,7 @@ void TCanvas::FillRect(int x1, int y1, int x2, int y2)
     QPainter& p = Painter();
     const auto mode = p.compositionMode();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), QColorFromTColor(brushColour_));
+    p.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), ToQColor(brushColour_));
     p.setCompositionMode(mode);
 }
 
@@ -269,7 +259,7 @@ TColor TCanvas::Pixel(int x, int y)
     const QPoint at = QPoint(x, y) + origin_;
     if (!image || !image->valid(at))
         return 0;
-    return TColorFromQColor(QColor(image->pixel(at)));
+    return FromQColor(QColor(image->pixel(at)));
 }
 
 void TCanvas::SetPixel(int x, int y, TColor colour)
@@ -277,7 +267,7 @@ void TCanvas::SetPixel(int x, int y, TColor colour)
     QPainter& p = Painter();
     const auto mode = p.compositionMode();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.fillRect(QRect(x, y, 1, 1), QColorFromTColor(colour));
+    p.fillRect(QRect(x, y, 1, 1), ToQColor(colour));
     p.setCompositionMode(mode);
 }
 
@@ -292,9 +282,9 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
     const QString s = ToQString(text);
     const QFontMetrics m = Metrics();
     if (brushStyle_ == TBrushStyle::bsSolid)
-        p.fillRect(QRect(x, y, m.horizontalAdvance(s), m.height()), QColorFromTColor(brushColour_));
+        p.fillRect(QRect(x, y, m.horizontalAdvance(s), m.height()), ToQColor(brushColour_));
     const QPen pen = p.pen();
-    p.setPen(QColorFromTColor(fontColour_));
+    p.setPen(ToQColor(fontColour_));
     p.drawText(QPoint(x, y + m.ascent()), s);
     p.setPen(pen);
 }

@@ -17,11 +17,7 @@ class QPaintDevice;
 
 namespace torva {
 
-using TColor = uint32_t;
-
-// 00BBGGRR to an opaque QColor and back.
-QColor QColorFromTColor(TColor colour);
-TColor TColorFromQColor(const QColor& colour);
+using TColor = uint32_t; // 00BBGGRR
 
 enum class TPenMode { pmCopy, pmNotXor };
 enum class TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear };

@@ -24,13 +24,6 @@ struct Sheet {
 
 } // namespace
 
-TEST(Canvas, ColoursAreBgrValues)
-{
-    EXPECT_EQ(QColorFromTColor(0x000000FF), QColor(255, 0, 0));
-    EXPECT_EQ(QColorFromTColor(0x00FF8000), QColor(0, 128, 255));
-    EXPECT_EQ(TColorFromQColor(QColor(1, 2, 3)), 0x00030201u);
-}
-
 TEST(Canvas, LineLeavesOutItsLastPixelAndMovesTheCurrentPoint)
 {
     const struct { int X0, Y0, X1, Y1; } lines[] = {
