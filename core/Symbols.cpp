@@ -1,3 +1,4 @@
+#include "platform/Colour.h"
 #include "core/Symbols.h"
 
 #include <QPainter>
@@ -189,7 +190,7 @@ void TfrmSymbolStyle::FormActivate()
 void TfrmSymbolStyle::FrameCell(uint32_t colour)
 {
     QPainter canvas(&SymbolImage->Picture());
-    QPen pen(QColorFromTColor(colour));
+    QPen pen(ToQColor(colour));
     pen.setWidth(0);
     pen.setDashPattern({1.0, 1.0});
     canvas.setPen(pen);

@@ -1,3 +1,4 @@
+#include "platform/Colour.h"
 #include "mapview/frmMap.h"
 
 #include <QApplication>
@@ -54,7 +55,7 @@ QFont CourierBold()
 
 QColor ToColor(uint32_t c)
 {
-    return QColorFromTColor(c);
+    return ToQColor(c);
 }
 
 // The hourglass for the life of the object.
