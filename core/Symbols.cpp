@@ -1,4 +1,3 @@
-#include "platform/Colour.h"
 #include "core/Symbols.h"
 
 #include <QPainter>
