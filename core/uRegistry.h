@@ -143,10 +143,6 @@ private:
 // The one settings store, created and freed by the main window.
 extern tRegObj* RegObj;
 
-// The desktop work area for window placements (RefreshWorkArea). The default asks
-// the primary screen; the main window or a test may install another.
-void SetWorkAreaSource(std::function<QRect()> source);
-QRect CurrentWorkArea();
 
 // The placement of a window never stored: at the work area's left edge just below
 // the main window, half the work area wide and half the remaining height high
