@@ -52,6 +52,7 @@ void TMainFrm::FormCreate(QObject*, const std::vector<std::string>& arguments)
     CurrentChart = new tChartObj;
     CurrentChart->TracklineWarningShown = 0;
     RegObj->ReadChartSettings(*CurrentChart);
+    RegObj->ReadOptions();
     StartFeatureLayer(*CurrentChart);
 
     // No area is kept between runs.
@@ -105,6 +106,8 @@ void TMainFrm::FormClose(QObject*)
     }
     if (CurrentChart != nullptr && RegObj != nullptr)
         RegObj->WriteChartSettings(*CurrentChart);
+    if (RegObj != nullptr)
+        RegObj->WriteOptions();
     delete CurrentChart;
     CurrentChart = nullptr;
     EndFeatureLayer();

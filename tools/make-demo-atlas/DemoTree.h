@@ -44,6 +44,7 @@ private:
 // One function per data set of the tree.
 void MakeGrids(DemoTree& tree);        // Grid/
 void MakeDepthCodes(DemoTree& tree);   // Atlas/Depcodes.Dat
+void MakeVectorTiles(DemoTree& tree);  // Atlas/Vector/
 void MakeUnderseaFeatures(DemoTree& tree);  // Atlas/Features.Dat
 
 }  // namespace torva::demo
