@@ -18,4 +18,10 @@ void EndFeatureLayer()
     SwitchFeatureObj(false);
 }
 
+void EndFeatureBlink()
+{
+    if (FeatureObj != nullptr && CurrentChart != nullptr)
+        FeatureObj->DrawFeature(FeatureObj->LastQueried, CurrentChart->Feature1.Colour);
+}
+
 } // namespace torva

@@ -12,5 +12,8 @@ class tChartObj;
 void StartFeatureLayer(const tChartObj& Chart);
 // Frees FeatureObj.
 void EndFeatureLayer();
+// Ends the blink of the queried feature: draws it once more in the symbol colour
+// (nothing without a gazetteer or a queried feature).
+void EndFeatureBlink();
 
 } // namespace torva

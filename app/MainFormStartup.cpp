@@ -124,6 +124,8 @@ void TMainFrm::CancelTools()
         return;
     IMenuItems& items = MenuItems();
     MapFrm->ZoomState = 0;
+    if (items.Checked("SearchFeatures"))
+        EndFeatureBlink();
     MapFrm->Timer1->stop();
     items.SetChecked("SearchFeatures", false);
     items.SetChecked("SearchIslands", false);

@@ -2,10 +2,16 @@
 // shows the feature symbols or names, switched by the chart dialog's hook.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <fstream>
 
 #include "app/MainForm.h"
 #include "app/frmSelectLayers.h"
+#include "core/uRectProj.h"
+#include "mapview/frmMap.h"
+#include "platform/Image.h"
+#include "platform/MenuItems.h"
 #include "core/uChart.h"
 #include "data/GridFixture.h"
 #include "data/uFeature.h"
@@ -54,6 +60,49 @@ TEST_F(FeatureLayer, CreatedAtStartUpAndSwitchedByTheChartDialog)
 
     window.close();
     EXPECT_EQ(FeatureObj, nullptr);
+}
+
+TEST_F(FeatureLayer, CancelToolsLeavesTheQueriedFeatureInItsColour)
+{
+    Gazetteer();
+    test::MessageRecorder messages;
+    TMainFrm window;
+    window.FormCreate(&window, {});
+    ASSERT_NE(FeatureObj, nullptr);
+    CurrentChart->Area = std::make_unique<tAreaDefObj>(130.0, 0.0, 160.0, 20.0);
+    CurrentChart->Feature1.Visible = 1;
+    CurrentChart->FeatureName.Visible = 0; // the term would be written over the symbol
+    CurrentChart->Feature1.Style = 12; // filled square
+    CurrentChart->Feature1.Colour = 0x0000FF;
+    CurrentChart->FeatureType.fill(1);
+
+    auto* map = new TMapFrm(&window);
+    MapFrm = map;
+    map->MapImage->SetPictureSize(300, 200);
+    map->DrawTarget().SetWidth(300);
+    map->DrawTarget().SetHeight(200);
+    map->MapImage->Picture().fill(Qt::white);
+    tRectProjObj projection;
+    CurrentProjection = &projection;
+    projection.FitToArea(false);
+    int32_t x = 0, y = 0;
+    projection.LatLonToScreen(142.2, 11.35, x, y);
+
+    MenuItems().SetChecked("SearchFeatures", true);
+    window.CancelTools(); // no feature queried yet: nothing drawn
+    map->MapImageCanvas()->Release();
+    EXPECT_EQ(map->MapImage->Picture().pixel(x, y), qRgb(255, 255, 255));
+
+    FeatureObj->LastQueried = 1;
+    MenuItems().SetChecked("SearchFeatures", true);
+    window.CancelTools();
+    map->MapImageCanvas()->Release();
+    EXPECT_EQ(map->MapImage->Picture().pixel(x, y), qRgb(255, 0, 0));
+    EXPECT_FALSE(MenuItems().Checked("SearchFeatures"));
+
+    CurrentProjection = nullptr;
+    window.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(FeatureLayer, MissingGazetteerEndsTheStartUp)
