@@ -1,0 +1,31 @@
+#include "data/uPointLists.h"
+
+#include "data/uUserDataLayer.h"
+
+namespace torva {
+
+tUserData* IslandsData = nullptr;
+tUserData* PlaceNamesData = nullptr;
+
+void SwitchPointList(tUserData*& List, bool Shown, const std::string& FileName, uint8_t Symbol,
+                     uint32_t Colour)
+{
+    delete List;
+    List = nullptr;
+    if (!Shown)
+        return;
+    List = new tPointListData;
+    List->FileName = FileName;
+    List->Symbol = Symbol;
+    List->Colour = Colour;
+}
+
+void FreePointLists()
+{
+    delete IslandsData;
+    IslandsData = nullptr;
+    delete PlaceNamesData;
+    PlaceNamesData = nullptr;
+}
+
+} // namespace torva
