@@ -8,12 +8,15 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/MainFormLayers.h"
 #include "app/MainForm.h"
 #include "app/frmSplash.h"
 #include "core/FormList.h"
 #include "core/uChart.h"
 #include "core/uFileUtils.h"
 #include "core/uRegistry.h"
+#include "data/uPointLists.h"
+#include "data/uUserDataLayer.h"
 #include "mapview/frmMap.h"
 #include "platform/Image.h"
 #include "platform/CommonDialogs.h"
@@ -51,9 +54,12 @@ void TMainFrm::FormCreate(QObject*, const std::vector<std::string>& arguments)
     CurrentChart = new tChartObj;
     CurrentChart->TracklineWarningShown = 0;
     RegObj->ReadChartSettings(*CurrentChart);
+    InstallDataLayerHooks();
+    CreatePointLists(*CurrentChart);
 
     // No area is kept between runs.
     CurrentChart->Area = std::make_unique<tAreaDefObj>(0.0, 0.0, 0.0, 0.0);
+    CreateSheetChart(*CurrentChart);
 
     pToolBar->setVisible(MenuItems().Checked("ToolBar"));
     ApplySizeLimits();
@@ -101,6 +107,8 @@ void TMainFrm::FormClose(QObject*)
         MapFrm->close();
         ProcessMessages();
     }
+    FreeDataLayers();
+    RemoveDataLayerHooks();
     if (CurrentChart != nullptr && RegObj != nullptr)
         RegObj->WriteChartSettings(*CurrentChart);
     delete CurrentChart;
@@ -114,6 +122,9 @@ void TMainFrm::FormClose(QObject*)
 
 void TMainFrm::CancelTools()
 {
+    for (tUserData* list : {IslandsData, PlaceNamesData})
+        if (list != nullptr)
+            tUserDataLayer(*list).HideQueryPanel();
     if (MapFrm == nullptr)
         return;
     IMenuItems& items = MenuItems();
