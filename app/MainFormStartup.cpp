@@ -16,7 +16,6 @@
 #include "core/uFileUtils.h"
 #include "core/uRegistry.h"
 #include "data/uPointLists.h"
-#include "data/uUserDataLayer.h"
 #include "mapview/frmMap.h"
 #include "platform/Image.h"
 #include "platform/CommonDialogs.h"
@@ -122,9 +121,8 @@ void TMainFrm::FormClose(QObject*)
 
 void TMainFrm::CancelTools()
 {
-    for (tUserData* list : {IslandsData, PlaceNamesData})
-        if (list != nullptr)
-            tUserDataLayer(*list).HideQueryPanel();
+    HidePointLayerPanel(IslandsData);
+    HidePointLayerPanel(PlaceNamesData);
     if (MapFrm == nullptr)
         return;
     IMenuItems& items = MenuItems();

@@ -28,4 +28,22 @@ void FreePointLists()
     PlaceNamesData = nullptr;
 }
 
+void PlotPointLayer(tUserData* Layer)
+{
+    if (Layer != nullptr && !Layer->FileName.empty())
+        tUserDataLayer(*Layer).Plot();
+}
+
+void QueryPointLayer(tUserData* Layer, QPoint MousePoint)
+{
+    if (Layer != nullptr && !Layer->FileName.empty())
+        tUserDataLayer(*Layer).QueryAtCursor(MousePoint);
+}
+
+void HidePointLayerPanel(tUserData* Layer)
+{
+    if (Layer != nullptr)
+        tUserDataLayer(*Layer).HideQueryPanel();
+}
+
 } // namespace torva

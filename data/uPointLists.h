@@ -1,6 +1,7 @@
 #pragma once
 // The island and place-name lists: point files that exist while their layers are
 // shown. The main window and the chart-definition dialog create and free them.
+#include <QPoint>
 #include <cstdint>
 #include <string>
 
@@ -19,5 +20,14 @@ void SwitchPointList(tUserData*& List, bool Shown, const std::string& FileName, 
 
 // Frees both lists (shut-down).
 void FreePointLists();
+
+// Plots a point layer (IslandsData, PlaceNamesData, UserDataFiles[i].get()) onto the
+// map window's drawing target; nothing for nullptr or a record without a file.
+void PlotPointLayer(tUserData* Layer);
+// Answers a press at `MousePoint` with the nearest point of the layer; nothing for
+// nullptr or a record without a file.
+void QueryPointLayer(tUserData* Layer, QPoint MousePoint);
+// Frees the layer's answer panel; nothing for nullptr.
+void HidePointLayerPanel(tUserData* Layer);
 
 } // namespace torva

@@ -64,6 +64,10 @@ public:
     void QueryAtCursor(QPoint MousePoint);
     // Frees the answer panel.
     void HideQueryPanel();
+    // The point of the area nearest `MousePoint` in map pixels (earlier lines win
+    // ties): its pixel and label; false when no point lies in the area. For the map
+    // window's query of the user's own files, which shows the answer itself.
+    bool NearestOnMap(QPoint MousePoint, QPoint& At, std::string& Label);
 
     // The decimal separator this file is read with.
     char DecimalSeparator() const;

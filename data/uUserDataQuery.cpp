@@ -106,6 +106,32 @@ void tUserDataLayer::QueryAtCursor(QPoint MousePoint)
                                       {map->MapImageWidth(), map->MapImageHeight()});
 }
 
+bool tUserDataLayer::NearestOnMap(QPoint MousePoint, QPoint& At, std::string& Label)
+{
+    if (CurrentChart == nullptr || !CurrentChart->Area || CurrentProjection == nullptr)
+        return false;
+    const tAreaDefObj& area = *CurrentChart->Area;
+    double best = 99999999.9;
+    const tUserDataPass pass(*this);
+    while (ReadRecord()) {
+        const double lon = PlotLongitude(area, data_.Lon);
+        if (!area.Contains(data_.Lat, lon))
+            continue;
+        int32_t x = 0;
+        int32_t y = 0;
+        CurrentProjection->LatLonToScreen(lon, data_.Lat, x, y);
+        const double dx = double(x) - MousePoint.x();
+        const double dy = double(y) - MousePoint.y();
+        const double d = std::sqrt(dx * dx + dy * dy);
+        if (d < best) {
+            best = d;
+            At = {x, y};
+            Label = data_.Label;
+        }
+    }
+    return best <= 9999999.0;
+}
+
 void tUserDataLayer::HideQueryPanel()
 {
     delete data_.LabelPanel;

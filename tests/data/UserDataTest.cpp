@@ -282,3 +282,36 @@ TEST(PointLists, SwitchCreatesWithTheLayersSymbolAndColourOrFrees)
 
 } // namespace
 } // namespace torva
+
+namespace torva {
+namespace {
+
+TEST_F(UserDataFile, NearestOnMapByPixelsInsideTheArea)
+{
+    tUserData data;
+    data.FileName = world.Write("points.txt", "0 -10 West\n0 10 East\n0 -10 West twin\n5 30 Outside\n");
+    tUserDataLayer layer(data);
+    QPoint at;
+    std::string label;
+    ASSERT_TRUE(layer.NearestOnMap(world.Pixel(0, 0), at, label));
+    EXPECT_EQ(label, "West");
+    EXPECT_EQ(at, world.Pixel(-10, 0));
+    ASSERT_TRUE(layer.NearestOnMap({399, 0}, at, label));
+    EXPECT_EQ(label, "East");
+    data.FileName = world.Write("far.txt", "50 50 Far\n");
+    EXPECT_FALSE(layer.NearestOnMap({0, 0}, at, label));
+}
+
+TEST_F(UserDataFile, PointLayersWithoutAFileDrawAndAnswerNothing)
+{
+    tUserData empty;
+    PlotPointLayer(&empty);
+    PlotPointLayer(nullptr);
+    QueryPointLayer(&empty, {1, 1});
+    HidePointLayerPanel(nullptr);
+    EXPECT_EQ(empty.LabelPanel, nullptr);
+    EXPECT_EQ(world.Window->At(200, 100), 0xFFFFFFu);
+}
+
+} // namespace
+} // namespace torva
