@@ -52,6 +52,11 @@ public:
     // end of the file (the record stays as it was). A bad line shows "There is/are
     // errors in the file : " once per object and is skipped. Nothing while closed.
     bool ReadRecord();
+    // Reads records up to the next point inside the chart's current area (which must
+    // exist); `Lon` is its longitude as drawn. False at the end of the file.
+    bool ReadPointInArea(double& Lon);
+    // The same, giving the point's map pixel under the current projection.
+    bool ReadPixelInArea(QPoint& Pixel);
     double GetLat() const { return data_.Lat; }
     double GetLon() const { return data_.Lon; }
     void GetLabel(std::string& Text) const { Text = data_.Label; }

@@ -34,6 +34,29 @@ double PlotLongitude(const tAreaDefObj& Area, double Lon)
     return Lon;
 }
 
+bool tUserDataLayer::ReadPointInArea(double& Lon)
+{
+    const tAreaDefObj& area = *CurrentChart->Area;
+    while (ReadRecord()) {
+        Lon = PlotLongitude(area, data_.Lon);
+        if (area.Contains(data_.Lat, Lon))
+            return true;
+    }
+    return false;
+}
+
+bool tUserDataLayer::ReadPixelInArea(QPoint& Pixel)
+{
+    double lon = 0;
+    if (!ReadPointInArea(lon))
+        return false;
+    int32_t x = 0;
+    int32_t y = 0;
+    CurrentProjection->LatLonToScreen(lon, data_.Lat, x, y);
+    Pixel = {x, y};
+    return true;
+}
+
 void tUserDataLayer::Plot()
 {
     IMapWindow* map = MapWindow();
@@ -43,21 +66,15 @@ void tUserDataLayer::Plot()
     TCanvas* canvas = target.GetCanvas();
     if (canvas == nullptr)
         return;
-    const tAreaDefObj& area = *CurrentChart->Area;
     const bool printing = map->Printing();
     canvas->SetPenStyle(TPenStyle::psSolid);
     canvas->SetPenColor(data_.Colour);
 
     const tUserDataPass pass(*this);
-    while (ReadRecord()) {
-        const double lon = PlotLongitude(area, data_.Lon);
-        if (!area.Contains(data_.Lat, lon))
-            continue;
-        int32_t x = 0;
-        int32_t y = 0;
-        CurrentProjection->LatLonToScreen(lon, data_.Lat, x, y);
-        x += target.GetXOffset();
-        y += target.GetYOffset();
+    QPoint pixel;
+    while (ReadPixelInArea(pixel)) {
+        const int32_t x = pixel.x() + target.GetXOffset();
+        const int32_t y = pixel.y() + target.GetYOffset();
         DrawSymbol(*canvas, x, y, data_.Symbol, data_.Colour, printing);
         DrawLabel(*canvas, x, y, data_.LabelPosition, data_.Label);
     }

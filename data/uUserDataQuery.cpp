@@ -68,7 +68,6 @@ void tUserDataLayer::QueryAtCursor(QPoint MousePoint)
     if (map == nullptr || owner == nullptr || CurrentChart == nullptr || !CurrentChart->Area ||
         CurrentProjection == nullptr)
         return;
-    const tAreaDefObj& area = *CurrentChart->Area;
     double clickLon = 0;
     double clickLat = 0;
     CurrentProjection->ScreenToLatLon(MousePoint.x(), MousePoint.y(), clickLon, clickLat);
@@ -79,11 +78,9 @@ void tUserDataLayer::QueryAtCursor(QPoint MousePoint)
     std::string answer;
     {
         const tUserDataPass pass(*this);
-        while (ReadRecord()) {
-            // The same longitude as drawn, so that every point shown can be found.
-            const double lon = PlotLongitude(area, data_.Lon);
-            if (!area.Contains(data_.Lat, lon))
-                continue;
+        // The longitude as drawn, so that every point shown can be found.
+        double lon = 0;
+        while (ReadPointInArea(lon)) {
             const double dLat = data_.Lat - clickLat;
             const double dLon = lon - clickLon;
             const double d = std::sqrt(dLat * dLat + dLon * dLon);
@@ -110,22 +107,16 @@ bool tUserDataLayer::NearestOnMap(QPoint MousePoint, QPoint& At, std::string& La
 {
     if (CurrentChart == nullptr || !CurrentChart->Area || CurrentProjection == nullptr)
         return false;
-    const tAreaDefObj& area = *CurrentChart->Area;
     double best = 99999999.9;
     const tUserDataPass pass(*this);
-    while (ReadRecord()) {
-        const double lon = PlotLongitude(area, data_.Lon);
-        if (!area.Contains(data_.Lat, lon))
-            continue;
-        int32_t x = 0;
-        int32_t y = 0;
-        CurrentProjection->LatLonToScreen(lon, data_.Lat, x, y);
-        const double dx = double(x) - MousePoint.x();
-        const double dy = double(y) - MousePoint.y();
+    QPoint pixel;
+    while (ReadPixelInArea(pixel)) {
+        const double dx = double(pixel.x()) - MousePoint.x();
+        const double dy = double(pixel.y()) - MousePoint.y();
         const double d = std::sqrt(dx * dx + dy * dy);
         if (d < best) {
             best = d;
-            At = {x, y};
+            At = pixel;
             Label = data_.Label;
         }
     }
