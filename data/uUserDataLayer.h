@@ -36,7 +36,7 @@ enum class tLineParse { Blank, Good, Bad };
 // and leaves `Record` alone; a line that does not parse gives Bad.
 tLineParse ParseUserDataLine(std::string_view Line, char Decimal, tUserDataRecord& Record);
 
-// The decimal separator of the system's locale.
+// The decimal separator of the program's locale (the system's, unless a default was set).
 char SystemDecimalSeparator();
 
 class tUserDataLayer {

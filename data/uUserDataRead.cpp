@@ -97,7 +97,7 @@ std::string_view WithoutTrailingBlanks(std::string_view Text)
 
 char SystemDecimalSeparator()
 {
-    const QString point = QLocale::system().decimalPoint();
+    const QString point = QLocale().decimalPoint();
     return point.size() == 1 && point[0].unicode() < 128 ? char(point[0].unicode()) : '.';
 }
 

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLocale>
 
 #include "data/uPointLists.h"
 #include "data/uUserDataLayer.h"
@@ -115,6 +116,30 @@ TEST_F(UserDataFile, ReadsRecordsSkippingBlankAndBadLinesWithOneMessage)
     }
     layer.Close();
     EXPECT_EQ(messages.Texts.size(), 1u);
+}
+
+TEST_F(UserDataFile, UserFilesFollowTheLocalesDecimalSeparatorListsDoNot)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const std::string text = "1,5 N 2,25 W 3 Komma\n1.5 2.25 Punkt\n";
+    tUserData user;
+    user.FileName = world.Write("user.txt", text);
+    tPointListData places;
+    places.FileName = world.Write("Places.Dat", text);
+    test::MessageRecorder messages;
+    std::vector<std::string> read;
+    for (tUserData* data : {static_cast<tUserData*>(&user), static_cast<tUserData*>(&places)}) {
+        tUserDataLayer layer(*data);
+        layer.Open();
+        while (layer.ReadRecord())
+            read.push_back(data->Label + " " + std::to_string(data->Lat) + " " + std::to_string(data->Lon));
+        layer.Close();
+    }
+    QLocale::setDefault(previous);
+    EXPECT_EQ(read, (std::vector<std::string>{"Komma 1.500000 -2.250000", "Punkt 1.500000 2.250000"}));
+    EXPECT_EQ(messages.Texts, (std::vector<std::string>{"There is/are errors in the file : " + user.FileName,
+                                                        "There is/are errors in the file : " + places.FileName}));
 }
 
 TEST_F(UserDataFile, MissingFileRaisesAnInOutErrorAndStaysClosed)
