@@ -53,6 +53,7 @@ void TMainFrm::FormCreate(QObject*, const std::vector<std::string>& arguments)
     CurrentChart = new tChartObj;
     CurrentChart->TracklineWarningShown = 0;
     RegObj->ReadChartSettings(*CurrentChart);
+    RegObj->ReadOptions();
     InstallDataLayerHooks();
     CreatePointLists(*CurrentChart);
 
@@ -110,6 +111,8 @@ void TMainFrm::FormClose(QObject*)
     RemoveDataLayerHooks();
     if (CurrentChart != nullptr && RegObj != nullptr)
         RegObj->WriteChartSettings(*CurrentChart);
+    if (RegObj != nullptr)
+        RegObj->WriteOptions();
     delete CurrentChart;
     CurrentChart = nullptr;
     FreeGlobalGrid();
