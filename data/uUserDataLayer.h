@@ -36,9 +36,6 @@ enum class tLineParse { Blank, Good, Bad };
 // and leaves `Record` alone; a line that does not parse gives Bad.
 tLineParse ParseUserDataLine(std::string_view Line, char Decimal, tUserDataRecord& Record);
 
-// The decimal separator of the program's locale (the system's, unless a default was set).
-char SystemDecimalSeparator();
-
 class tUserDataLayer {
 public:
     explicit tUserDataLayer(tUserData& Data) : data_(Data) {}

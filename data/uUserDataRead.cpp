@@ -1,6 +1,4 @@
 // Reading a point file line by line into its record.
-#include <QLocale>
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -10,6 +8,7 @@
 #include "core/uLanguage.h"
 #include "data/uUserDataLayer.h"
 #include "platform/Messages.h"
+#include "platform/NumberText.h"
 #include "platform/RunError.h"
 
 namespace torva {
@@ -94,12 +93,6 @@ std::string_view WithoutTrailingBlanks(std::string_view Text)
 }
 
 } // namespace
-
-char SystemDecimalSeparator()
-{
-    const QString point = QLocale().decimalPoint();
-    return point.size() == 1 && point[0].unicode() < 128 ? char(point[0].unicode()) : '.';
-}
 
 tLineParse ParseUserDataLine(std::string_view Line, char Decimal, tUserDataRecord& Record)
 {

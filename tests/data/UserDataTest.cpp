@@ -4,10 +4,10 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QLocale>
 
 #include "data/uPointLists.h"
 #include "data/uUserDataLayer.h"
+#include "platform/NumberText.h"
 #include "platform/RunError.h"
 #include "support/MessageRecorder.h"
 #include "PointWorld.h"
@@ -120,8 +120,7 @@ TEST_F(UserDataFile, ReadsRecordsSkippingBlankAndBadLinesWithOneMessage)
 
 TEST_F(UserDataFile, UserFilesFollowTheLocalesDecimalSeparatorListsDoNot)
 {
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    SetSystemDecimalSeparator(',');
     const std::string text = "1,5 N 2,25 W 3 Komma\n1.5 2.25 Punkt\n";
     tUserData user;
     user.FileName = world.Write("user.txt", text);
@@ -136,7 +135,7 @@ TEST_F(UserDataFile, UserFilesFollowTheLocalesDecimalSeparatorListsDoNot)
             read.push_back(data->Label + " " + std::to_string(data->Lat) + " " + std::to_string(data->Lon));
         layer.Close();
     }
-    QLocale::setDefault(previous);
+    SetSystemDecimalSeparator(0);
     EXPECT_EQ(read, (std::vector<std::string>{"Komma 1.500000 -2.250000", "Punkt 1.500000 2.250000"}));
     EXPECT_EQ(messages.Texts, (std::vector<std::string>{"There is/are errors in the file : " + user.FileName,
                                                         "There is/are errors in the file : " + places.FileName}));
