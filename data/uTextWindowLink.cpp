@@ -1,0 +1,7 @@
+#include "data/uTextWindowLink.h"
+
+namespace torva {
+
+tTextWindowLinks TextWindowLinks;
+
+} // namespace torva
