@@ -47,11 +47,13 @@ protected:
         window_.reset();
         SetProgramDirectory("");
     }
+    // A click on the item: its handler with the item as Sender.
     void Click(const char* item)
     {
-        const TMainFrm::Handler handler = TMainFrm::HandlerByName(std::string(item) == "Carter1" ? "Carter1Click"
-                                                                                               : "SearchSurveyClick");
-        (window_.get()->*handler)(window_->Item(item));
+        if (std::string(item) == "Carter1")
+            window_->Carter1Click(window_->Item(item));
+        else
+            window_->SearchSurveyClick(window_->Item(item));
     }
     bool MapCursorIs(int slot) const
     {
