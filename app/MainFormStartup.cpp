@@ -52,6 +52,7 @@ void TMainFrm::FormCreate(QObject*, const std::vector<std::string>& arguments)
     CurrentChart = new tChartObj;
     CurrentChart->TracklineWarningShown = 0;
     RegObj->ReadChartSettings(*CurrentChart);
+    RegObj->ReadOptions();
 
     // No area is kept between runs.
     CurrentChart->Area = std::make_unique<tAreaDefObj>(0.0, 0.0, 0.0, 0.0);
@@ -104,6 +105,8 @@ void TMainFrm::FormClose(QObject*)
     }
     if (CurrentChart != nullptr && RegObj != nullptr)
         RegObj->WriteChartSettings(*CurrentChart);
+    if (RegObj != nullptr)
+        RegObj->WriteOptions();
     delete CurrentChart;
     CurrentChart = nullptr;
     FreeGlobalGrid();

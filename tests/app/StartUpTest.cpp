@@ -152,6 +152,34 @@ TEST_F(StartUp, WithoutTheStoredGridTheFirstIsChosen)
     window.close();
 }
 
+TEST_F(StartUp, OptionsAreReadAtStartAndWrittenAtClose)
+{
+    GlobalGrid("TORVA_08.nc");
+    Settings().Write("Map", "Toolbar", "FALSE");
+    Settings().Write("Map", "Bold Text", "TRUE");
+    Settings().Write("Map", "Overlap", "25");
+    Settings().Write("Zoom", "Shape", "FIXED");
+
+    TMainFrm window;
+    window.FormCreate(&window, {});
+    EXPECT_EQ(FromQString(window.Item("Overlap1")->text()), "&Overlap [ 25%]");
+    EXPECT_TRUE(MenuItems().Checked("BoldText1"));
+    EXPECT_TRUE(window.font().bold());
+    EXPECT_FALSE(MenuItems().Checked("ToolBar"));
+    EXPECT_TRUE(window.findChild<QWidget*>("pToolBar")->isHidden());
+    EXPECT_TRUE(MenuItems().Checked("BoxShapeFixed"));
+    EXPECT_FALSE(MenuItems().Checked("BoxShapeChange"));
+
+    MenuItems().SetChecked("RoundView1", false);
+    MenuItems().SetChecked("SquareView1", true);
+    MenuItems().SetChecked("BoldText1", false);
+    window.close();
+    EXPECT_EQ(Settings().Read("Magnify", "Round").value_or(""), "FALSE");
+    EXPECT_EQ(Settings().Read("Map", "Bold Text").value_or(""), "FALSE");
+    EXPECT_EQ(Settings().Read("Map", "Overlap").value_or(""), "25");
+    EXPECT_FALSE(Settings().Read("File", "Gridded"));
+}
+
 TEST_F(StartUp, WithoutAGlobalGridTheProgramEnds)
 {
     JunkFile("Zjunk.nc");

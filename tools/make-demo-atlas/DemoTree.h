@@ -44,6 +44,7 @@ private:
 // One function per data set of the tree.
 void MakeGrids(DemoTree& tree);        // Grid/
 void MakeDepthCodes(DemoTree& tree);   // Atlas/Depcodes.Dat
+void MakeVectorTiles(DemoTree& tree);  // Atlas/Vector/
 void MakeCarterTables(DemoTree& tree); // Atlas/Carter.Idx, Atlas/Carter.Cor
 void MakeSurveyBoxes(DemoTree& tree);  // Atlas/SrvArea.Dat, Atlas/Surveys.Dat
 

@@ -99,6 +99,7 @@ int main(int argc, char** argv)
         // The data sets of the tree, each in a source of its own.
         torva::demo::MakeGrids(tree);
         torva::demo::MakeDepthCodes(tree);
+        torva::demo::MakeVectorTiles(tree);
         torva::demo::MakeCarterTables(tree);
         torva::demo::MakeSurveyBoxes(tree);
     } catch (const std::exception& error) {
