@@ -21,7 +21,6 @@ tDXFFile* DXFFileObj = nullptr;
 namespace {
 
 constexpr uint16_t SoundingCode = 22224;
-constexpr uint16_t FirstIceCode = 22000;
 constexpr int IceClassEntries[2][2] = {{1, 8}, {9, 11}};  // entries after DepthCount
 
 std::string LayerName(uint16_t Code)

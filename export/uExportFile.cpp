@@ -13,7 +13,6 @@ namespace torva {
 
 namespace {
 
-constexpr int32_t FirstIceCode = 22000;
 constexpr int32_t LastIceGroupCode = 22220;
 constexpr int32_t FirstSpecialCode = 22222;
 constexpr int32_t LastSpecialCode = 22224;
