@@ -87,13 +87,23 @@ void Link(std::vector<tJoinSegment>& s)
     }
 }
 
-// Walks back while the predecessor's index is higher, and cuts the chain there.
+// The head of the chain holding `from`: the predecessors are followed to the
+// segment that has none, so a chain comes out whole whatever the order of its
+// segments in the file. A ring starts at `from` and is cut before it.
 int32_t ChainStart(std::vector<tJoinSegment>& s, int32_t from)
 {
     int32_t start = from;
-    while (s[static_cast<size_t>(start)].Predecessor > start) start = s[static_cast<size_t>(start)].Predecessor;
+    for (size_t steps = 0; steps < s.size(); ++steps) {
+        const int32_t before = s[static_cast<size_t>(start)].Predecessor;
+        if (before <= 0) break;
+        if (before == from) {
+            start = from;
+            break;
+        }
+        start = before;
+    }
     const int32_t before = s[static_cast<size_t>(start)].Predecessor;
-    if (before != 0) {
+    if (before > 0) {
         s[static_cast<size_t>(before)].Successor = 0;
         s[static_cast<size_t>(start)].Predecessor = 0;
     }
