@@ -10,6 +10,7 @@
 #include "data/uVector.h"
 #include "export/uArraySpace.h"
 #include "export/uSegmentFormat.h"
+#include "platform/Checked.h"
 #include "platform/LocaleNumbers.h"
 #include "platform/Messages.h"
 #include "platform/MenuItems.h"
@@ -248,7 +249,7 @@ void tDXFFile::Write(const std::string& SegmentFileName)
                 in.Close();
                 TerminateProgram(InsufficientArraySpaceText(true));
             }
-            code_ = static_cast<uint16_t>(code);
+            code_ = Narrow<uint16_t>(code);
             lat.assign(static_cast<size_t>(n), 0.0);
             lon.assign(static_cast<size_t>(n), 0.0);
             for (int32_t i = 0; i < n; ++i) ReadPointLine(in.ReadLine(), lat[static_cast<size_t>(i)], lon[static_cast<size_t>(i)]);
