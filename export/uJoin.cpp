@@ -1,7 +1,12 @@
 #include "export/uJoin.h"
 
+#include <algorithm>
+#include <bit>
+#include <climits>
 #include <cstdint>
+#include <functional>
 #include <new>
+#include <unordered_map>
 #include <vector>
 
 #include "export/uSegmentFormat.h"
@@ -64,17 +69,51 @@ std::vector<tJoinSegment> ReadSegments(const std::string& SegmentFile, int32_t& 
     return segments;
 }
 
+struct tEndHash {
+    size_t operator()(const tEnd& e) const
+    {
+        const auto a = std::bit_cast<uint64_t>(e.Lat + 0.0);  // -0 and 0 alike
+        const auto b = std::bit_cast<uint64_t>(e.Lon + 0.0);
+        return std::hash<uint64_t>()(a ^ (b * 0x9E3779B97F4A7C15ull));
+    }
+};
+using tEndIndex = std::unordered_map<tEnd, std::vector<int32_t>, tEndHash>;
+
+// Links each segment to the first segment in file order whose last point is its
+// first point (predecessor) and to the first whose first point is its last point
+// (successor), as a scan of every other segment in order would: a segment that
+// would be both at once (a ring of two) is dropped and the scan goes on. The ends
+// are looked up in an index, so the cost grows with the number of segments, not
+// with its square.
 void Link(std::vector<tJoinSegment>& s)
 {
     const int32_t n = static_cast<int32_t>(s.size()) - 1;
+    tEndIndex byFirst, byLast;
+    for (int32_t j = 1; j <= n; ++j) {
+        if (s[static_cast<size_t>(j)].Count == 0) continue;  // an empty segment has no ends
+        byFirst[s[static_cast<size_t>(j)].First].push_back(j);
+        byLast[s[static_cast<size_t>(j)].Last].push_back(j);
+    }
+    static const std::vector<int32_t> none;
+    auto find = [](const tEndIndex& index, const tEnd& key) -> const std::vector<int32_t>& {
+        const auto it = index.find(key);
+        return it == index.end() ? none : it->second;
+    };
     for (int32_t i = 1; i <= n; ++i) {
         tJoinSegment& a = s[static_cast<size_t>(i)];
-        if (a.Count == 0) continue;  // an empty segment has no ends
-        for (int32_t j = 1; j <= n; ++j) {
-            const tJoinSegment& b = s[static_cast<size_t>(j)];
-            if (j == i || b.Count == 0) continue;
-            if (a.Predecessor == 0 && a.First == b.Last) a.Predecessor = j;
-            if (a.Successor == 0 && a.Last == b.First) a.Successor = j;
+        if (a.Count == 0) continue;
+        const std::vector<int32_t>& before = find(byLast, a.First);  // in file order
+        const std::vector<int32_t>& after = find(byFirst, a.Last);
+        size_t p = 0, q = 0;
+        while (p < before.size() || q < after.size()) {
+            const int32_t j = std::min(p < before.size() ? before[p] : INT32_MAX, q < after.size() ? after[q] : INT32_MAX);
+            const bool isBefore = p < before.size() && before[p] == j;
+            const bool isAfter = q < after.size() && after[q] == j;
+            if (isBefore) ++p;
+            if (isAfter) ++q;
+            if (j == i) continue;
+            if (a.Predecessor == 0 && isBefore) a.Predecessor = j;
+            if (a.Successor == 0 && isAfter) a.Successor = j;
             if (a.Successor != 0 && a.Successor == a.Predecessor) a.Successor = a.Predecessor = 0;
             if (a.Predecessor != 0 && a.Successor != 0) break;
         }

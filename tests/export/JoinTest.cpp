@@ -79,6 +79,13 @@ TEST_F(Join, ChainWhoseSegmentsComeInAnyOrder)
               Segments({{{1, 1}, {1, 2}, {1, 3}, {1, 4}}}));
 }
 
+TEST_F(Join, RingOfTwoDroppedThenTheNextCandidate)
+{
+    // A and B close a ring of two, so A's links to B are dropped and A goes on to C.
+    EXPECT_EQ(JoinOf({{{1, 1}, {2, 2}}, {{2, 2}, {1, 1}}, {{2, 2}, {3, 3}}}),
+              Segments({{{1, 1}, {2, 2}, {3, 3}}, {{2, 2}, {1, 1}}}));
+}
+
 TEST_F(Join, TwoEndsMeetingOneStart)
 {
     // Segments 1 and 2 both end where 3 begins: 3 keeps 1 as predecessor.
