@@ -1,14 +1,12 @@
 #include "export/uDXFFile.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 
 #include "core/uChart.h"
 #include "core/uDebug.h"
 #include "data/uVector.h"
-#include "export/uArraySpace.h"
+#include "export/uSegmentConversion.h"
 #include "export/uSegmentFormat.h"
 #include "platform/Checked.h"
 #include "platform/LocaleNumbers.h"
@@ -46,14 +44,6 @@ std::string UpperExtension(const std::string& name)
     std::string ext = name.substr(dot);
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::toupper(c)); });
     return ext;
-}
-
-// Deletes a converted segment file; a failure is reported.
-void DeleteSegmentFile(const std::string& Name)
-{
-    std::error_code ec;
-    if (std::filesystem::exists(Name, ec) && !std::filesystem::remove(Name, ec))
-        ShowMessage(Name + " failed to delete");
 }
 
 } // namespace
@@ -156,16 +146,21 @@ void tDXFFile::WriteHeader()
     for (const char* text : {"  0", "ENDTAB", "  0", "ENDSEC", "  0", "SECTION", "  2", "ENTITIES"}) Line(text);
 }
 
-void tDXFFile::WritePoint(double Lon, double Lat)
+void tDXFFile::WritePosition(const char* Kind, double Lon, double Lat)
 {
     Line("  0");
-    Line("POINT");
+    Line(Kind);
     Line("  8");
     Line(LayerName(code_));
     Line(" 10");
     Line(LocaleFixed(Lon, 9, 4));
     Line(" 20");
     Line(LocaleFixed(Lat, 8, 4));
+}
+
+void tDXFFile::WritePoint(double Lon, double Lat)
+{
+    WritePosition("POINT", Lon, Lat);
 }
 
 void tDXFFile::WritePolylineStart(bool IsClosed)
@@ -190,14 +185,7 @@ void tDXFFile::WritePolylineStart(bool IsClosed)
 
 void tDXFFile::WriteVertex(double Lon, double Lat)
 {
-    Line("  0");
-    Line("VERTEX");
-    Line("  8");
-    Line(LayerName(code_));
-    Line(" 10");
-    Line(LocaleFixed(Lon, 9, 4));
-    Line(" 20");
-    Line(LocaleFixed(Lat, 8, 4));
+    WritePosition("VERTEX", Lon, Lat);
 }
 
 void tDXFFile::WriteSeqEnd()
@@ -243,23 +231,15 @@ void tDXFFile::Write(const std::string& SegmentFileName)
         tTextReader in(SegmentFileName);
         std::vector<double> lat, lon;
         while (!in.Eof()) {
-            int32_t code = 0, n = 0;
-            ReadSegmentHeader(in.ReadLine(), code, n);
-            if (n > ExportArraySpace) {
-                in.Close();
-                TerminateProgram(InsufficientArraySpaceText(true));
-            }
+            int32_t code = 0;
+            ReadSegmentForConversion(in, code, lat, lon);
             code_ = Narrow<uint16_t>(code);
-            lat.assign(static_cast<size_t>(n), 0.0);
-            lon.assign(static_cast<size_t>(n), 0.0);
-            for (int32_t i = 0; i < n; ++i) ReadPointLine(in.ReadLine(), lat[static_cast<size_t>(i)], lon[static_cast<size_t>(i)]);
             WriteSegment(lat, lon);
         }
         WriteEndOfFile();
     }
     out_->Commit();
-    QCoreApplication::processEvents();
-    DeleteSegmentFile(SegmentFileName);
+    DeleteConvertedSegmentFile(SegmentFileName);
 }
 
 } // namespace torva

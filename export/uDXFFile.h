@@ -35,6 +35,7 @@ public:
 private:
     void WriteHeader();
     void WriteLayer(uint16_t Code, uint16_t& Counter);
+    void WritePosition(const char* Kind, double Lon, double Lat);
     void WritePoint(double Lon, double Lat);
     void WritePolylineStart(bool IsClosed);
     void WriteVertex(double Lon, double Lat);

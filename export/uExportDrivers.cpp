@@ -41,22 +41,26 @@ private:
     std::string name_;
 };
 
-// The output name, after the replace question; empty when nothing is to be written.
-std::string OutputName(const std::string& user, const std::string& extension)
+// The output name (after the replace question) and the intermediate name; false
+// when nothing is to be written.
+bool Prepare(const std::string& user, const std::string& extension, std::string& output, std::string& intermediate)
 {
-    const std::string output = MakeValidFileName(user, extension);
+    output = MakeValidFileName(user, extension);
     if (output.empty()) {
         ShowMessage(user + " is an invalid filename");
-        return {};
+        return false;
     }
     std::error_code ec;
     if (std::filesystem::exists(output, ec)) {
         if (MessageDlg(output + " already exists. Do you want to replace it ?", TMsgDlgType::mtConfirmation,
                        mbYes | mbNo) != mbYes)
-            return {};
+            return false;
         std::filesystem::remove(output, ec);
     }
-    return output;
+    const std::string temp = GetTempDirectory();
+    if (temp.empty()) return false;
+    intermediate = IntermediateName(temp, output);
+    return true;
 }
 
 // Runs the road into the intermediate file; its name as the road read it back.
@@ -95,12 +99,10 @@ std::string SoundingsName(const std::string& OutputName)
 void ExportDXF(tVectorExportRoad& Road, bool Ordered, bool Contiguous)
 {
     const tUserName user(Road);
-    const std::string output = OutputName(user.Name(), "dxf");
-    if (output.empty()) return;
-    const std::string temp = GetTempDirectory();
-    if (temp.empty()) return;
+    std::string output, intermediate;
+    if (!Prepare(user.Name(), "dxf", output, intermediate)) return;
 
-    const std::string segments = RunIntoIntermediate(Road, IntermediateName(temp, output), Ordered, Contiguous);
+    const std::string segments = RunIntoIntermediate(Road, intermediate, Ordered, Contiguous);
     tDXFFile dxf(output);
     const tRestore<tDXFFile*> global(DXFFileObj, &dxf);
     dxf.Closed = Road.Closed();
@@ -110,11 +112,8 @@ void ExportDXF(tVectorExportRoad& Road, bool Ordered, bool Contiguous)
 void ExportShapeFile(tVectorExportRoad& Road, bool Ordered, bool Contiguous)
 {
     const tUserName user(Road);
-    const std::string output = OutputName(user.Name(), "shp");
-    if (output.empty()) return;
-    const std::string temp = GetTempDirectory();
-    if (temp.empty()) return;
-    const std::string intermediate = IntermediateName(temp, output);
+    std::string output, intermediate;
+    if (!Prepare(user.Name(), "shp", output, intermediate)) return;
 
     tChartObj& chart = *CurrentChart;
     const bool lines = chart.BathymetryDisplay || chart.CoastlineDisplay ||

@@ -1,12 +1,11 @@
 #include "export/uShapeFile.h"
 
-#include <QCoreApplication>
 #include <filesystem>
 #include <vector>
 
 #include "core/uChart.h"
 #include "core/uDebug.h"
-#include "export/uArraySpace.h"
+#include "export/uSegmentConversion.h"
 #include "export/uSegmentFormat.h"
 #include "export/udBase.h"
 #include "platform/Checked.h"
@@ -29,13 +28,6 @@ std::string BaseName(const std::string& FileName)
     const size_t dot = FileName.rfind('.');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return FileName + ".";
     return FileName.substr(0, dot + 1);
-}
-
-void DeleteSegmentFile(const std::string& Name)
-{
-    std::error_code ec;
-    if (std::filesystem::exists(Name, ec) && !std::filesystem::remove(Name, ec))
-        ShowMessage(Name + " failed to delete");
 }
 
 } // namespace
@@ -143,16 +135,10 @@ void tShapeFile::Write(const std::string& SegmentFileName)
         Offset = 50;
         std::vector<double> lat, lon;
         while (!in.Eof()) {
-            int32_t code = 0, n = 0;
-            ReadSegmentHeader(in.ReadLine(), code, n);
-            if (n > ExportArraySpace) {
-                in.Close();
-                TerminateProgram(InsufficientArraySpaceText(true));
-            }
+            int32_t code = 0;
+            ReadSegmentForConversion(in, code, lat, lon);
             const auto depth = Narrow<int16_t>(code);
-            lat.assign(static_cast<size_t>(n), 0.0);
-            lon.assign(static_cast<size_t>(n), 0.0);
-            for (size_t i = 0; i < static_cast<size_t>(n); ++i) ReadPointLine(in.ReadLine(), lat[i], lon[i]);
+            const auto n = static_cast<int32_t>(lat.size());
 
             if (ShapeType == PointType) {
                 // One Point record per point: a segment of several points (soundings
@@ -188,8 +174,7 @@ void tShapeFile::Write(const std::string& SegmentFileName)
             AddRecord(depth, content);
         }
     }
-    QCoreApplication::processEvents();
-    DeleteSegmentFile(SegmentFileName);
+    DeleteConvertedSegmentFile(SegmentFileName);
 }
 
 void tShapeFile::Close()

@@ -1,7 +1,6 @@
 #pragma once
-// A program directory with a depth-code table and tile folders, a settings store, a
-// chart on an area, an equidistant projection and a fake map window with an image,
-// for the vector plotting and the contour query.
+// The chart world with tile folders, an equidistant projection and a fake map window
+// with an image, for the vector plotting and the contour query.
 #include <QImage>
 #include <QPoint>
 #include <QTemporaryDir>
@@ -24,7 +23,7 @@
 #include "platform/MenuItems.h"
 #include "platform/Paths.h"
 #include "support/FakeMapWindow.h"
-#include "support/TempSettings.h"
+#include "support/ChartTestWorld.h"
 #include "vectile/VecTileWriter.h"
 
 namespace torva::test {
@@ -75,71 +74,32 @@ public:
     bool Blinking = false;
 };
 
-// Depth codes of the world: coastline, four contours (1000 disabled), three ice codes.
-inline const char* WorldDepthCodes()
-{
-    return "0001     0 coastline 1\r\n"
-           "0002   200 contour   1\r\n"
-           "0003  1000 contour   0\r\n"
-           "0004  2000 contour   1\r\n"
-           "0005  3000 contour   1\r\n"
-           "0006 22010 ice       1\r\n"
-           "0007 22030 ice       1\r\n"
-           "0008 22050 ice       1\r\n";
-}
-
-class VectorTestWorld {
+class VectorTestWorld : public ChartTestWorld {
 public:
     // The map shows West..East x South..North on a width x height image.
     VectorTestWorld(double West, double South, double East, double North, int width, int height)
-        : Window(width, height)
+        : ChartTestWorld(West, South, East, North), Window(width, height)
     {
-        SetProgramDirectory(dir_.path().toStdString());
-        std::filesystem::create_directories(Path("Atlas"));
-        std::ofstream(Path("Atlas/Depcodes.Dat"), std::ios::binary) << WorldDepthCodes();
-        InstallMenuItems(&Menu);
-        RegObj = new tRegObj;
-        CurrentChart = new tChartObj(Path("Atlas/Depcodes.Dat"));
-        CurrentChart->Area = std::make_unique<tAreaDefObj>(West, South, East, North);
         InstallContourQueryWindow(&Window);
         CurrentProjection = new tRectProjObj;
         CurrentProjection->FitToArea(false);
     }
-    ~VectorTestWorld()
+    ~VectorTestWorld() override
     {
         FreeQueryContour();
         delete CurrentProjection;
         CurrentProjection = nullptr;
         InstallContourQueryWindow(nullptr);
-        delete CurrentChart;
-        CurrentChart = nullptr;
-        delete RegObj;
-        RegObj = nullptr;
-        InstallMenuItems(nullptr);
-        SetProgramDirectory("");
     }
-    VectorTestWorld(const VectorTestWorld&) = delete;
-    VectorTestWorld& operator=(const VectorTestWorld&) = delete;
 
-    // A path beneath the program directory ("Atlas/Vector/Qel_Con").
-    std::string Path(const std::string& relative) const
-    {
-        return (std::filesystem::path(dir_.path().toStdString()) / relative).string();
-    }
     // Saves a tile into a tile folder beneath the program directory.
     void Save(const vectile::VecTileWriter& tile, const std::string& folder, const std::string& name) const
     {
         std::filesystem::create_directories(Path(folder));
         tile.Save(Path(folder) + "/" + name + ".VEC");
     }
-    tDepthObj& Entry(int k) { return CurrentChart->Depths->Items[static_cast<size_t>(k)]; }
 
-    InMemoryMenuItems Menu;
     VectorMapWindow Window;  // installed as the map window while it lives
-
-private:
-    QTemporaryDir dir_;
-    TempSettings settings_;
 };
 
 }  // namespace torva::test

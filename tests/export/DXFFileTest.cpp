@@ -174,14 +174,12 @@ TEST(DXFFile, FailuresLeaveNoDrawing)
     test::MessageRecorder rec;
     // A segment longer than the array space ends the program; no drawing appears and
     // the segment file stays.
-    const int32_t space = ExportArraySpace;
-    ExportArraySpace = 2;
     WriteFile(world.Segments(), Segment(200, {{51, -9}, {52, -8}}) + Segment(200, {{51, -9}, {52, -8}, {53, -7}}));
     {
+        const test::ScopedArraySpace space(2);
         tDXFFile dxf(world.Path("bay"));
         EXPECT_THROW(dxf.Write(world.Segments()), EProgramEnd);
     }
-    ExportArraySpace = space;
     EXPECT_EQ(rec.Texts, (Strings{InsufficientArraySpaceText(true)}));
     EXPECT_FALSE(test::Exists(world.Path("bay.dxf")));
     EXPECT_TRUE(test::Exists(world.Segments()));

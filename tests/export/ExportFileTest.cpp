@@ -141,8 +141,7 @@ TEST(ExportFile, ArraySpaceEndsTheTile)
 {
     ClipWorld world;
     test::MessageRecorder rec;
-    const int32_t space = ExportArraySpace;
-    ExportArraySpace = 3;
+    const test::ScopedArraySpace space(3);
     VecTileWriter tile = VecTileWriter::ForTile(-1, 5);
     tile.AddLine(200, {{55.1, -5.9}, {55.2, -5.8}});
     tile.AddLine(2000, {{55.1, -4.9}, {55.2, -4.8}, {55.3, -4.7}, {55.4, -4.6}});
@@ -151,7 +150,6 @@ TEST(ExportFile, ArraySpaceEndsTheTile)
     world.Open(0, "out.asc");
     world.Clip(tile, -1, false, false, false);
     world.Finish(0);
-    ExportArraySpace = space;
     EXPECT_EQ(rec.Texts, (Strings{InsufficientArraySpaceText(false)}));
     EXPECT_EQ(ReadFile(world.Path("out.asc")), Seg(200, {{55.1, -5.9}, {55.2, -5.8}}));
 }

@@ -1,7 +1,5 @@
 #pragma once
-// A chart on an area with a depth-code table, menu items and a temporary folder for
-// the export's files; helpers to write and read the files byte by byte.
-#include <QTemporaryDir>
+// The chart world of the export tests; helpers to write and read files byte by byte.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -10,68 +8,39 @@
 #include <string>
 #include <vector>
 
-#include "core/uChart.h"
-#include "core/uRegistry.h"
 #include "data/uVector.h"
+#include "export/uArraySpace.h"
 #include "platform/LocaleNumbers.h"
-#include "platform/MenuItems.h"
-#include "platform/Paths.h"
-#include "support/TempSettings.h"
+#include "support/ChartTestWorld.h"
 
 namespace torva::test {
 
-// Coastline, four contours (1000 disabled), three ice codes.
-inline const char* ExportDepthCodes()
-{
-    return "0001     0 coastline 1\r\n"
-           "0002   200 contour   1\r\n"
-           "0003  1000 contour   0\r\n"
-           "0004  2000 contour   1\r\n"
-           "0005  3000 contour   1\r\n"
-           "0006 22010 ice       1\r\n"
-           "0007 22030 ice       1\r\n"
-           "0008 22050 ice       1\r\n";
-}
-
-class ExportTestWorld {
+// The chart world with the export's decimal separator fixed to "." and no special
+// set seen.
+class ExportTestWorld : public ChartTestWorld {
 public:
-    ExportTestWorld(double West, double South, double East, double North)
+    ExportTestWorld(double West, double South, double East, double North) : ChartTestWorld(West, South, East, North)
     {
-        SetProgramDirectory(dir_.path().toStdString());
-        std::filesystem::create_directories(Path("Atlas"));
-        std::ofstream(Path("Atlas/Depcodes.Dat"), std::ios::binary) << ExportDepthCodes();
-        InstallMenuItems(&Menu);
-        RegObj = new tRegObj;
-        CurrentChart = new tChartObj(Path("Atlas/Depcodes.Dat"));
-        CurrentChart->Area = std::make_unique<tAreaDefObj>(West, South, East, North);
         SpecialSetSeen.Clear();
         SetLocaleDecimalSeparator('.');
     }
-    ~ExportTestWorld()
+    ~ExportTestWorld() override
     {
         SetLocaleDecimalSeparator(0);
         SpecialSetSeen.Clear();
-        delete CurrentChart;
-        CurrentChart = nullptr;
-        delete RegObj;
-        RegObj = nullptr;
-        InstallMenuItems(nullptr);
-        SetProgramDirectory("");
     }
-    ExportTestWorld(const ExportTestWorld&) = delete;
-    ExportTestWorld& operator=(const ExportTestWorld&) = delete;
+};
 
-    std::string Path(const std::string& relative) const
-    {
-        return (std::filesystem::path(dir_.path().toStdString()) / relative).string();
-    }
-    tDepthObj& Entry(int k) { return CurrentChart->Depths->Items[static_cast<size_t>(k)]; }
-
-    InMemoryMenuItems Menu;
+// The array space fixed for one scope.
+class ScopedArraySpace {
+public:
+    explicit ScopedArraySpace(int32_t Space) : old_(ExportArraySpace) { ExportArraySpace = Space; }
+    ~ScopedArraySpace() { ExportArraySpace = old_; }
+    ScopedArraySpace(const ScopedArraySpace&) = delete;
+    ScopedArraySpace& operator=(const ScopedArraySpace&) = delete;
 
 private:
-    QTemporaryDir dir_;
-    TempSettings settings_;
+    int32_t old_;
 };
 
 inline void WriteFile(const std::string& path, const std::string& text)

@@ -245,14 +245,12 @@ TEST(ShapeFile, FailuresLeaveNoFiles)
     // Longer than the array space: the program ends; no file of the triple appears
     // and the segment file stays.
     rec.Texts.clear();
-    const int32_t space = ExportArraySpace;
-    ExportArraySpace = 2;
     WriteFile(world.Path("bay.$$$"), Segment(200, {{51, -9}, {52, -8}}) + Segment(200, {{51, -9}, {52, -8}, {53, -7}}));
     {
+        const test::ScopedArraySpace space(2);
         tShapeFile shapes(world.Path("bay.shp"), tShapeFile::PolyLineType);
         EXPECT_THROW(shapes.Write(world.Path("bay.$$$")), EProgramEnd);
     }
-    ExportArraySpace = space;
     EXPECT_EQ(rec.Texts, (std::vector<std::string>{InsufficientArraySpaceText(true)}));
     for (const char* ext : {"shp", "shx", "dbf"}) EXPECT_FALSE(test::Exists(world.Path(std::string("bay.") + ext)));
     EXPECT_TRUE(test::Exists(world.Path("bay.$$$")));
