@@ -29,16 +29,8 @@ void ClipToLatBand(double Lat1, double Lon1, double& Lat2, double& Lon2, double 
 
 void LonEdgeIntersection(double Lat1, double Lon1, double& Lat2, double& Lon2, double Edge)
 {
-    if (Lon2 == Edge) return;
-    if (Lon1 == Edge) {
-        Lat2 = Lat1;
-        Lon2 = Lon1;
-    } else if (Lat1 == Lat2) {
-        Lon2 = Edge;
-    } else {
-        Lat2 = (Edge - Lon1) / (Lon2 - Lon1) * (Lat2 - Lat1) + Lat1;
-        Lon2 = Edge;
-    }
+    // The parallel's rule with the roles of latitude and longitude exchanged.
+    LatEdgeIntersection(Lon1, Lat1, Lon2, Lat2, Edge);
 }
 
 void ClipToLonBand(double Lat1, double Lon1, double& Lat2, double& Lon2, double West, double East)
