@@ -16,6 +16,7 @@
 namespace torva {
 
 class tChartObj;
+struct tExport;
 
 // The geometry of a window placement as the store reads and writes it (section
 // "Window": Name + "XPos", "YPos", "Width", "Height").
@@ -84,6 +85,14 @@ public:
     // back each of the four values that differs from what ReadWindow would read.
     void ReadWindow(const std::string& Name, tWindowPlacement& Placement);
     void WriteWindow(const std::string& Name, const tWindowPlacement& Placement);
+
+    // Main-window options: GriddedFile ("File") and the option menu items with the
+    // Overlap1 caption ("Map", "Magnify", "Zoom"); ReadOptions also makes the main
+    // window's font bold under "Bold Text". Export settings: section "Export".
+    void ReadOptions();
+    void WriteOptions();
+    void ReadExport(tExport& Export);
+    void WriteExport(const tExport& Export);
 
     // Typed access for every reader and writer of the store. Readers open the key
     // for their own call; an operation that reads or writes many values holds a

@@ -1,5 +1,8 @@
 #include "platform/NumberText.h"
 
+#include <QLocale>
+
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -76,6 +79,35 @@ std::string FormatFixed(double value, int width, int decimals)
     if (int(text.size()) < width)
         text.insert(0, size_t(width - int(text.size())), ' ');
     return text;
+}
+
+namespace {
+char& FixedSeparator()
+{
+    static char separator = 0;
+    return separator;
+}
+} // namespace
+
+char SystemDecimalSeparator()
+{
+    if (FixedSeparator() != 0)
+        return FixedSeparator();
+    const QString point = QLocale::system().decimalPoint();
+    if (point.size() != 1 || point.at(0).unicode() > 0xFF)
+        return '.';
+    return static_cast<char>(point.at(0).unicode());
+}
+
+void SetSystemDecimalSeparator(char separator)
+{
+    FixedSeparator() = separator;
+}
+
+std::string WithSystemDecimalSeparator(std::string number)
+{
+    std::replace(number.begin(), number.end(), '.', SystemDecimalSeparator());
+    return number;
 }
 
 } // namespace torva
