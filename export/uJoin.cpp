@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "export/uSegmentFormat.h"
-#include "platform/LocaleNumbers.h"
+#include "platform/NumberText.h"
+#include "platform/NumberText.h"
 #include "platform/Messages.h"
 #include "platform/RunError.h"
 
@@ -163,15 +164,6 @@ int64_t ChainCount(const std::vector<tJoinSegment>& s, int32_t start)
     return count;
 }
 
-std::string WithLocaleSeparator(std::string line)
-{
-    const char separator = LocaleDecimalSeparator();
-    if (separator != '.')
-        for (char& c : line)
-            if (c == '.') c = separator;
-    return line;
-}
-
 } // namespace
 
 bool JoinSegments(const std::string& SegmentFile, const std::string& OutputFile)
@@ -205,7 +197,7 @@ bool JoinSegments(const std::string& SegmentFile, const std::string& OutputFile)
             tJoinSegment& seg = s[static_cast<size_t>(i)];
             if (seg.Count > 1) {
                 in.Seek(seg.SecondLine);
-                for (int32_t p = 2; p <= seg.Count; ++p) out.WriteLine(WithLocaleSeparator(in.ReadLine()));
+                for (int32_t p = 2; p <= seg.Count; ++p) out.WriteLine(WithSystemDecimalSeparator(in.ReadLine()));
             }
             seg.Count = 0;
             seg.Successor = seg.Successor == start ? 0 : seg.Successor;

@@ -1,7 +1,5 @@
 #include "platform/LocaleNumbers.h"
 
-#include <QLocale>
-#include <QString>
 #include <array>
 #include <charconv>
 #include <cstdlib>
@@ -11,29 +9,6 @@
 #include "platform/RunError.h"
 
 namespace torva {
-
-namespace {
-
-char FixedSeparator = 0;
-
-char SystemSeparator()
-{
-    const QString point = QLocale::system().decimalPoint();
-    if (point.size() == 1 && point.at(0).unicode() < 256) return static_cast<char>(point.at(0).unicode());
-    return '.';
-}
-
-} // namespace
-
-char LocaleDecimalSeparator()
-{
-    return FixedSeparator != 0 ? FixedSeparator : SystemSeparator();
-}
-
-void SetLocaleDecimalSeparator(char Separator)
-{
-    FixedSeparator = Separator;
-}
 
 std::string FormatFixedHalfAway(double Value, int Width, int Decimals)
 {
@@ -77,17 +52,12 @@ std::string FormatFixedHalfAway(double Value, int Width, int Decimals)
 
 std::string LocaleFixed(double Value, int Width, int Decimals)
 {
-    std::string text = FormatFixedHalfAway(Value, Width, Decimals);
-    const char separator = LocaleDecimalSeparator();
-    if (separator != '.')
-        for (char& c : text)
-            if (c == '.') c = separator;
-    return text;
+    return WithSystemDecimalSeparator(FormatFixedHalfAway(Value, Width, Decimals));
 }
 
 double LocaleStrToFloat(const std::string& Text)
 {
-    const char separator = LocaleDecimalSeparator();
+    const char separator = SystemDecimalSeparator();
     if (separator == '.') return StrToFloat(Text);
     // Written with the locale's separator: a "." is not a number's.
     std::string text = Text;

@@ -1,16 +1,10 @@
 #pragma once
 // Reals in exported text: fixed formats whose decimal separator is the one of the
-// user's locale settings, and the matching reader.
+// user's locale settings (SystemDecimalSeparator of NumberText), and the matching
+// reader.
 #include <string>
 
 namespace torva {
-
-// The decimal separator of the locale settings in force (the system locale's, "."
-// when it is not a single Latin-1 character).
-char LocaleDecimalSeparator();
-// Fixes the separator (tests, or a program that follows its own setting); 0 goes
-// back to the system locale's.
-void SetLocaleDecimalSeparator(char Separator);
 
 // printf's "%<width>.<decimals>f" with "." as separator, rounding like the
 // program's formatter: the value is taken to 18 significant digits and a half at

@@ -5,6 +5,7 @@
 #include "export/uArraySpace.h"
 #include "export/uDXFFile.h"
 #include "export/uSegmentFormat.h"
+#include "platform/NumberText.h"
 #include "platform/RunError.h"
 #include "support/MessageRecorder.h"
 
@@ -162,7 +163,7 @@ TEST(DXFFile, OutputNames)
 TEST(DXFFile, LocaleSeparator)
 {
     DXFWorld world;
-    SetLocaleDecimalSeparator(',');
+    SetSystemDecimalSeparator(',');
     const std::string dxf = world.Convert(Segment(200, {{51.5, -9.25}}));
     EXPECT_NE(dxf.find(" 10\r\n  -9,2500\r\n 20\r\n 51,5000\r\n"), std::string::npos);
     EXPECT_NE(dxf.find("$EXTMIN\r\n 10\r\n -10,0000\r\n"), std::string::npos);

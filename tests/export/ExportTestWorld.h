@@ -11,6 +11,7 @@
 #include "data/uVector.h"
 #include "export/uArraySpace.h"
 #include "platform/LocaleNumbers.h"
+#include "platform/NumberText.h"
 #include "support/ChartTestWorld.h"
 
 namespace torva::test {
@@ -22,11 +23,11 @@ public:
     ExportTestWorld(double West, double South, double East, double North) : ChartTestWorld(West, South, East, North)
     {
         SpecialSetSeen.Clear();
-        SetLocaleDecimalSeparator('.');
+        SetSystemDecimalSeparator('.');
     }
     ~ExportTestWorld() override
     {
-        SetLocaleDecimalSeparator(0);
+        SetSystemDecimalSeparator(0);
         SpecialSetSeen.Clear();
     }
 };

@@ -7,6 +7,7 @@
 #include "export/uJoin.h"
 #include "export/uSegmentFormat.h"
 #include "platform/LocaleNumbers.h"
+#include "platform/NumberText.h"
 #include "platform/RunError.h"
 #include "support/MessageRecorder.h"
 
@@ -20,8 +21,8 @@ using Line = std::vector<std::pair<double, double>>;
 
 class Join : public ::testing::Test {
 protected:
-    void SetUp() override { SetLocaleDecimalSeparator('.'); }
-    void TearDown() override { SetLocaleDecimalSeparator(0); }
+    void SetUp() override { SetSystemDecimalSeparator('.'); }
+    void TearDown() override { SetSystemDecimalSeparator(0); }
 
     std::string In() const { return dir_.filePath("TORVA200.$$$").toStdString(); }
     std::string Out() const { return dir_.filePath("out.asc").toStdString(); }
@@ -119,7 +120,7 @@ TEST_F(Join, LinesOfAnotherWidthAreCopiedWhole)
 
 TEST_F(Join, LocaleSeparator)
 {
-    SetLocaleDecimalSeparator(',');
+    SetSystemDecimalSeparator(',');
     EXPECT_EQ(JoinOf({{{1.5, 1}, {1.5, 2.25}}, {{1.5, 2.25}, {1.5, 3}}}),
               Segments({{{1.5, 1}, {1.5, 2.25}, {1.5, 3}}}));
     EXPECT_NE(ReadFile(Out()).find("  1,5000    2,2500"), std::string::npos);

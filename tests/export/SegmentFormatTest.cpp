@@ -3,14 +3,15 @@
 
 #include "export/uSegmentFormat.h"
 #include "platform/LocaleNumbers.h"
+#include "platform/NumberText.h"
 #include "platform/RunError.h"
 
 namespace torva {
 namespace {
 
 struct Separator {
-    explicit Separator(char c) { SetLocaleDecimalSeparator(c); }
-    ~Separator() { SetLocaleDecimalSeparator(0); }
+    explicit Separator(char c) { SetSystemDecimalSeparator(c); }
+    ~Separator() { SetSystemDecimalSeparator(0); }
 };
 
 TEST(SegmentFormat, LinesAreEighteenCharacters)
