@@ -122,6 +122,19 @@ TEST(ExportFile, IceCodesAndLongitudeRange)
     EXPECT_EQ(ReadFile(world.Path("sep.asc")).substr(0, 20), SegmentHeaderLine(22030, 2) + "\r\n");
 }
 
+TEST(ExportFile, SegmentCodes)
+{
+    struct Case {
+        int32_t group;
+        bool separate;
+        int32_t code;
+    };
+    for (const Case& c : {Case{200, false, 200}, Case{0, false, 0}, Case{22010, false, 1}, Case{22030, false, 2},
+                          Case{22100, false, 1}, Case{22030, true, 22030}, Case{22222, false, 22222},
+                          Case{22224, false, 22224}})
+        EXPECT_EQ(SegmentCode(c.group, c.separate), c.code) << c.group;
+}
+
 TEST(ExportFile, AcrossTheDateLine)
 {
     ClipWorld world(175, -5, -175, 5);
