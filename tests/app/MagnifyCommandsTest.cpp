@@ -9,34 +9,18 @@
 #include <QPointer>
 #include <QSlider>
 
-#include "ProgramTree.h"
+#include "MainWithMap.h"
 #include "app/MainForm.h"
-#include "data/GridFixture.h"
 #include "mapview/frmMagnify.h"
 #include "mapview/frmMap.h"
 #include "platform/Image.h"
 #include "platform/MenuItems.h"
-#include "support/MessageRecorder.h"
-#include "support/TempSettings.h"
 
 namespace torva {
 namespace {
 
-class MagnifyCommands : public ::testing::Test {
+class MagnifyCommands : public test::MainWithMap {
 protected:
-    void SetUp() override
-    {
-        test::WriteGrid(tree_.Path() + "Grid/TORVA_08.nc", test::GridSpec{});
-        window_ = std::make_unique<TMainFrm>();
-        window_->FormCreate(window_.get(), {});
-        MapFrm = new TMapFrm(window_.get());
-    }
-    void TearDown() override
-    {
-        window_->close();
-        Flush();
-        window_.reset();
-    }
     static void Flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     // A click on the menu item, as the user makes it.
     void Click(const char* item)
@@ -45,11 +29,6 @@ protected:
         ASSERT_NE(action, nullptr) << item;
         action->trigger();
     }
-
-    test::TempSettings settings_;
-    test::MessageRecorder messages_;
-    test::ProgramTree tree_;
-    std::unique_ptr<TMainFrm> window_;
 };
 
 } // namespace
