@@ -1,0 +1,44 @@
+#pragma once
+// The desktop work area and the largest map window that fits below the main window.
+// The screen's values come from one source: Qt's primary screen and style by
+// default; tests install fixed values.
+#include <cstdint>
+#include <functional>
+
+namespace torva {
+
+struct tWorkArea {
+    int32_t Left = 0;
+    int32_t Top = 0;
+    int32_t Right = 0; // exclusive
+    int32_t Bottom = 0; // exclusive
+};
+
+// What the windowing system tells of the screen.
+struct tScreenMetrics {
+    tWorkArea WorkArea;   // the screen without the task bar
+    int DialogFrameX = 0; // width of a dialog frame
+    int DialogFrameY = 0; // height of a dialog frame
+    int CaptionHeight = 0;
+};
+
+// The last work area read by RefreshWorkArea.
+extern tWorkArea WorkArea;
+
+// Replaces the source of the screen's values; an empty function restores Qt's.
+void SetScreenMetricsSource(std::function<tScreenMetrics()> source);
+tScreenMetrics ScreenMetrics();
+
+// Reads the work area again into WorkArea.
+void RefreshWorkArea();
+// Right - left, bottom - top and left of WorkArea, 16-bit (the range error otherwise).
+uint16_t WorkAreaWidth();
+uint16_t WorkAreaHeight();
+uint16_t WorkAreaLeft();
+// The widest map-window client that fits the work area.
+uint16_t MaxMapClientWidth();
+// The client height of a map window reaching from the main window's lower edge to
+// the bottom of the work area.
+uint16_t MaxMapClientHeight();
+
+} // namespace torva

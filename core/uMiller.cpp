@@ -1,0 +1,41 @@
+#include "core/uMiller.h"
+
+#include <cmath>
+
+#include "core/uDebug.h"
+#include "platform/Checked.h"
+
+namespace torva {
+
+tMillerObj::tMillerObj() : tProjectionObj("tMillerObj.Create")
+{
+    FRadius = 1.0;
+    FStdParallel = 0;
+}
+
+tMillerObj::~tMillerObj() { Trace("tMillerObj.Destroy"); }
+
+void tMillerObj::LatLonToXY(double Lon, double Lat, double& X, double& Y)
+{
+    X = FRadius * Rad(Lon - FView.West);
+    const double s = std::sin(0.8 * Rad(Lat));
+    Y = FRadius / 1.6 * std::log((1 + s) / (1 - s));
+}
+
+void tMillerObj::LatLonToScreen(double Lon, double Lat, int32_t& X, int32_t& Y)
+{
+    double x, y;
+    LatLonToXY(Lon, Lat, x, y);
+    const double s = Scale();
+    X = Trunc(s * x);
+    Y = Trunc(s * (FTopY - y));
+}
+
+void tMillerObj::ScreenToLatLon(int32_t X, int32_t Y, double& Lon, double& Lat)
+{
+    const double s = Scale();
+    Lat = Deg(std::atan(std::sinh((FTopY - Y / s) * 0.8 / FRadius)) / 0.8);
+    Lon = FView.West + Deg((X / s) / FRadius);
+}
+
+} // namespace torva

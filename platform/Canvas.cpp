@@ -1,0 +1,303 @@
+#include "platform/Canvas.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPen>
+#include <cstdlib>
+
+#include "platform/Colour.h"
+#include "platform/RunError.h"
+#include "platform/StringConv.h"
+
+namespace torva {
+
+TCanvas::TCanvas(QPaintDevice* device) : device_(device) {}
+
+TCanvas::~TCanvas() { Release(); }
+
+QImage* TCanvas::Image() const
+{
+    if (device_ && device_->devType() == QInternal::Image)
+        return static_cast<QImage*>(device_);
+    return nullptr;
+}
+
+void TCanvas::SetDevice(QPaintDevice* device)
+{
+    Release();
+    device_ = device;
+}
+
+void TCanvas::Release()
+{
+    if (painter_) {
+        if (painter_->isActive())
+            painter_->end();
+        painter_.reset();
+    }
+}
+
+void TCanvas::Begin()
+{
+    if (painter_ || !device_)
+        return;
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(device_)) {
+        painter_.reset();
+        return;
+    }
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->translate(origin_);
+    painter_->setFont(font_);
+    ApplyPen();
+    ApplyBrush();
+}
+
+QPainter& TCanvas::Painter()
+{
+    Begin();
+    if (!painter_)
+        throw ERunError("The canvas cannot be drawn on");
+    return *painter_;
+}
+
+void TCanvas::SetOrigin(QPoint origin)
+{
+    if (painter_)
+        painter_->translate(origin - origin_);
+    origin_ = origin;
+}
+
+void TCanvas::ApplyPen()
+{
+    if (!painter_)
+        return;
+    QPen pen(ToQColor(penColour_));
+    if (penWidth_ <= 1) {
+        // A one-pixel pen leaves out the last pixel of a line, as GDI's cosmetic pen.
+        pen.setWidth(1);
+        pen.setCosmetic(true);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+    } else {
+        pen.setWidth(penWidth_);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+    }
+    switch (penStyle_) {
+    case TPenStyle::psSolid: pen.setStyle(Qt::SolidLine); break;
+    case TPenStyle::psDash: pen.setStyle(Qt::DashLine); break;
+    case TPenStyle::psDot: pen.setStyle(Qt::DotLine); break;
+    case TPenStyle::psDashDot: pen.setStyle(Qt::DashDotLine); break;
+    case TPenStyle::psDashDotDot: pen.setStyle(Qt::DashDotDotLine); break;
+    case TPenStyle::psClear: pen.setStyle(Qt::NoPen); break;
+    }
+    painter_->setPen(pen);
+    // Not-XOR is a raster operation: only an image supports it; elsewhere copy.
+    const bool notXor = penMode_ == TPenMode::pmNotXor && Image() != nullptr;
+    painter_->setCompositionMode(notXor ? QPainter::RasterOp_NotSourceXorDestination
+                                        : QPainter::CompositionMode_SourceOver);
+}
+
+void TCanvas::ApplyBrush()
+{
+    if (!painter_)
+        return;
+    if (brushStyle_ == TBrushStyle::bsClear)
+        painter_->setBrush(Qt::NoBrush);
+    else
+        painter_->setBrush(ToQColor(brushColour_));
+}
+
+void TCanvas::SetPenColor(TColor colour)
+{
+    penColour_ = colour;
+    ApplyPen();
+}
+
+void TCanvas::SetPenWidth(int width)
+{
+    penWidth_ = width;
+    ApplyPen();
+}
+
+void TCanvas::SetPenStyle(TPenStyle style)
+{
+    penStyle_ = style;
+    ApplyPen();
+}
+
+void TCanvas::SetPenMode(TPenMode mode)
+{
+    penMode_ = mode;
+    ApplyPen();
+}
+
+void TCanvas::SetBrushColor(TColor colour)
+{
+    brushColour_ = colour;
+    brushStyle_ = TBrushStyle::bsSolid;
+    ApplyBrush();
+}
+
+void TCanvas::SetBrushStyle(TBrushStyle style)
+{
+    brushStyle_ = style;
+    ApplyBrush();
+}
+
+void TCanvas::SetFont(const QFont& font)
+{
+    font_ = font;
+    if (painter_)
+        painter_->setFont(font_);
+}
+
+void TCanvas::SetFontColor(TColor colour) { fontColour_ = colour; }
+
+void TCanvas::MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
+
+void TCanvas::LineTo(int x, int y)
+{
+    const QPoint to(x, y);
+    if (to != penPos_) {
+        if (penWidth_ <= 1 && penStyle_ == TPenStyle::psSolid)
+            DrawThinLine(penPos_, to);
+        else if (penStyle_ != TPenStyle::psClear)
+            Painter().drawLine(penPos_, to);
+    }
+    penPos_ = to;
+}
+
+void TCanvas::DrawThinLine(QPoint from, QPoint to)
+{
+    // Bresenham from `from` up to, not including, `to`: Qt's own flat-capped line
+    // leaves out the right or lower end whatever the direction.
+    QPainter& p = Painter();
+    linePoints_.clear();
+    const int dx = std::abs(to.x() - from.x());
+    const int dy = -std::abs(to.y() - from.y());
+    const int sx = from.x() < to.x() ? 1 : -1;
+    const int sy = from.y() < to.y() ? 1 : -1;
+    int err = dx + dy;
+    int x = from.x();
+    int y = from.y();
+    while (x != to.x() || y != to.y()) {
+        linePoints_.emplace_back(x, y);
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+    const QPen pen = p.pen();
+    QPen dot(pen.color(), 1);
+    dot.setCosmetic(true);
+    dot.setCapStyle(Qt::SquareCap);
+    p.setPen(dot);
+    p.drawPoints(linePoints_.data(), static_cast<int>(linePoints_.size()));
+    p.setPen(pen);
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    QPainter& p = Painter();
+    if (x2 <= x1 || y2 <= y1)
+        return;
+    if (penStyle_ == TPenStyle::psClear) {
+        // Without a pen the filled area is one pixel smaller on the right and bottom.
+        if (brushStyle_ != TBrushStyle::bsClear && x2 - x1 > 1 && y2 - y1 > 1)
+            p.fillRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1), p.brush());
+        return;
+    }
+    p.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+}
+
+void TCanvas::FillRect(int x1, int y1, int x2, int y2)
+{
+    if (x2 <= x1 || y2 <= y1)
+        return;
+    QPainter& p = Painter();
+    const auto mode = p.compositionMode();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), ToQColor(brushColour_));
+    p.setCompositionMode(mode);
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
+{
+    if (x2 <= x1 || y2 <= y1)
+        return;
+    Painter().drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+}
+
+void TCanvas::Polygon(const QPoint* points, int count)
+{
+    if (count > 1)
+        Painter().drawPolygon(points, count, Qt::OddEvenFill);
+}
+
+void TCanvas::Polyline(const QPoint* points, int count)
+{
+    if (count < 2)
+        return;
+    const QPoint saved = penPos_;
+    MoveTo(points[0].x(), points[0].y());
+    for (int i = 1; i < count; ++i)
+        LineTo(points[i].x(), points[i].y());
+    penPos_ = saved;
+}
+
+TColor TCanvas::Pixel(int x, int y)
+{
+    const QImage* image = Image();
+    const QPoint at = QPoint(x, y) + origin_;
+    if (!image || !image->valid(at))
+        return 0;
+    return FromQColor(QColor(image->pixel(at)));
+}
+
+void TCanvas::SetPixel(int x, int y, TColor colour)
+{
+    QPainter& p = Painter();
+    const auto mode = p.compositionMode();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.fillRect(QRect(x, y, 1, 1), ToQColor(colour));
+    p.setCompositionMode(mode);
+}
+
+QFontMetrics TCanvas::Metrics() const
+{
+    return device_ ? QFontMetrics(font_, device_) : QFontMetrics(font_);
+}
+
+void TCanvas::TextOut(int x, int y, const std::string& text)
+{
+    QPainter& p = Painter();
+    const QString s = ToQString(text);
+    const QFontMetrics m = Metrics();
+    if (brushStyle_ == TBrushStyle::bsSolid)
+        p.fillRect(QRect(x, y, m.horizontalAdvance(s), m.height()), ToQColor(brushColour_));
+    const QPen pen = p.pen();
+    p.setPen(ToQColor(fontColour_));
+    p.drawText(QPoint(x, y + m.ascent()), s);
+    p.setPen(pen);
+}
+
+int TCanvas::TextWidth(const std::string& text) const
+{
+    return Metrics().horizontalAdvance(ToQString(text));
+}
+
+int TCanvas::TextHeight(const std::string& text) const
+{
+    (void)text;
+    return Metrics().height();
+}
+
+} // namespace torva
