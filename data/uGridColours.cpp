@@ -1,0 +1,64 @@
+#include "data/uGridColours.h"
+
+#include <algorithm>
+
+#include "core/uChart.h"
+
+namespace torva {
+
+namespace {
+
+uint32_t Rgb(uint8_t r, uint8_t g, uint8_t b)
+{
+    return (uint32_t(r) << 16) | (uint32_t(g) << 8) | b;
+}
+
+} // namespace
+
+tGridColours::tGridColours(const tChartObj& Chart, uint16_t Max)
+    : table_(std::make_unique<std::array<uint32_t, 65536>>())
+{
+    const bool reverse = Chart.Reverse != 0;
+    const tGradation gradation = Chart.Gradation();
+    auto& t = *table_;
+    for (int32_t v = -32768; v < 0; ++v) {
+        const uint16_t d = static_cast<uint16_t>(std::min<int32_t>(-v, Max));
+        uint8_t r = 0, g = 0, b = 0;
+        switch (Chart.ColourScheme) {
+        case 0: case 1: case 2:
+            tVectorDepthObj::HueColour(d, Max, reverse, uint8_t(Chart.ColourScheme + 1), r, g, b, gradation);
+            break;
+        case 3: tVectorDepthObj::RainbowColour(d, Max, reverse, 2, r, g, b, gradation); break;
+        case 4: tVectorDepthObj::RainbowColour(d, Max, reverse, 1, r, g, b, gradation); break;
+        case 5: tVectorDepthObj::HueColour(d, Max, reverse, 6, r, g, b, gradation); break;
+        default: t[static_cast<size_t>(v + 32768)] = LeaveAsIs; continue;
+        }
+        t[static_cast<size_t>(v + 32768)] = Rgb(r, g, b);
+    }
+    const uint32_t land = Chart.Land.Colour;  // 00BBGGRR
+    const uint32_t landColour = Rgb(uint8_t(land), uint8_t(land >> 8), uint8_t(land >> 16));
+    for (int32_t v = 0; v < 32768; ++v) {
+        if (Chart.Land.Visible) {
+            t[static_cast<size_t>(v + 32768)] = landColour;
+            continue;
+        }
+        uint8_t r = 0, g = 0, b = 0;
+        tVectorDepthObj::LandColour(static_cast<uint16_t>(v), r, g, b);
+        t[static_cast<size_t>(v + 32768)] = Rgb(r, g, b);
+    }
+}
+
+void tGridColours::ColourRow(const int16_t* Values, int32_t Count, unsigned char* Rgb) const
+{
+    const auto& t = *table_;
+    for (int32_t x = 0; x < Count; ++x, Rgb += 3) {
+        const uint32_t c = t[static_cast<size_t>(Values[x] + 32768)];
+        if (c == LeaveAsIs)
+            continue;
+        Rgb[0] = static_cast<unsigned char>(c >> 16);
+        Rgb[1] = static_cast<unsigned char>(c >> 8);
+        Rgb[2] = static_cast<unsigned char>(c);
+    }
+}
+
+} // namespace torva

@@ -1,0 +1,124 @@
+#include "data/uNcLayout.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace torva {
+
+namespace {
+
+struct ShortHeader {};
+
+// Reads the big-endian header of a classic file; throws on a short header.
+class HeaderReader {
+public:
+    HeaderReader(std::ifstream& in, int version) : in_(in), version_(version) {}
+
+    uint64_t U32() { return Be(4); }
+    // NON_NEG counts: 8 bytes in CDF-5, else 4.
+    uint64_t Count() { return Be(version_ == 5 ? 8 : 4); }
+    // OFFSET: 4 bytes in CDF-1, else 8.
+    uint64_t Offset() { return Be(version_ == 1 ? 4 : 8); }
+    void Skip(uint64_t bytes)
+    {
+        in_.seekg(static_cast<std::streamoff>(bytes), std::ios::cur);
+        if (!in_) throw ShortHeader{};
+    }
+    void SkipName() { Skip(Padded(Count())); }
+
+    static uint64_t Padded(uint64_t n) { return (n + 3) / 4 * 4; }
+
+private:
+    uint64_t Be(int bytes)
+    {
+        unsigned char b[8];
+        if (!in_.read(reinterpret_cast<char*>(b), bytes)) throw ShortHeader{};
+        uint64_t v = 0;
+        for (int i = 0; i < bytes; ++i) v = (v << 8) | b[i];
+        return v;
+    }
+    std::ifstream& in_;
+    int version_;
+};
+
+uint64_t TypeSize(uint64_t type)
+{
+    switch (type) {
+    case 1: case 2: case 7: return 1;   // byte, char, ubyte
+    case 3: case 8: return 2;           // short, ushort
+    case 4: case 5: case 9: return 4;   // int, float, uint
+    case 6: case 10: case 11: return 8; // double, int64, uint64
+    default: return 0;
+    }
+}
+
+void SkipAttributes(HeaderReader& h)
+{
+    const uint64_t tag = h.U32();
+    const uint64_t n = h.Count();
+    if (tag == 0) return;
+    for (uint64_t i = 0; i < n; ++i) {
+        h.SkipName();
+        const uint64_t type = h.U32();
+        const uint64_t count = h.Count();
+        h.Skip(HeaderReader::Padded(count * TypeSize(type)));
+    }
+}
+
+} // namespace
+
+bool NcClassicFileIsShort(const std::string& path)
+{
+    std::error_code ec;
+    const uint64_t fileSize = std::filesystem::file_size(path, ec);
+    if (ec) return false;
+    std::ifstream in(path, std::ios::binary);
+    char magic[4];
+    if (!in.read(magic, 4) || magic[0] != 'C' || magic[1] != 'D' || magic[2] != 'F') return false;
+    const int version = magic[3];
+    if (version != 1 && version != 2 && version != 5) return false;
+    try {
+        HeaderReader h(in, version);
+        h.Count();  // number of records
+        std::vector<uint64_t> dimLen;
+        {
+            const uint64_t tag = h.U32();
+            const uint64_t n = h.Count();
+            if (tag != 0) {
+                for (uint64_t i = 0; i < n; ++i) {
+                    h.SkipName();
+                    dimLen.push_back(h.Count());
+                }
+            }
+        }
+        SkipAttributes(h);
+        const uint64_t tag = h.U32();
+        const uint64_t nvars = h.Count();
+        if (tag == 0) return false;
+        for (uint64_t v = 0; v < nvars; ++v) {
+            h.SkipName();
+            const uint64_t ndims = h.Count();
+            uint64_t cells = 1;
+            bool record = false;
+            for (uint64_t d = 0; d < ndims; ++d) {
+                const uint64_t id = h.Count();
+                if (id >= dimLen.size()) return false;
+                if (dimLen[id] == 0) record = true;  // the unlimited dimension
+                cells *= dimLen[id];
+            }
+            SkipAttributes(h);
+            const uint64_t type = h.U32();
+            h.Count();  // vsize (clamped in large classic files: computed below instead)
+            const uint64_t begin = h.Offset();
+            if (!record && begin + cells * TypeSize(type) > fileSize)
+                return true;
+        }
+    } catch (const ShortHeader&) {
+        return false;
+    }
+    return false;
+}
+
+} // namespace torva

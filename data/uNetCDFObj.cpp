@@ -1,0 +1,221 @@
+#include "data/uNetCDFObj.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/uArea.h"
+#include "core/uDebug.h"
+#include "data/uNcLayout.h"
+#include "platform/Checked.h"
+#include "platform/Messages.h"
+
+namespace torva {
+
+namespace {
+
+constexpr int32_t XRangeVar = 0;
+constexpr int32_t ZRangeVar = 2;
+constexpr int32_t SpacingVar = 3;
+
+// Text of an attribute up to its first NUL.
+std::string AttText(const tCDFAtt& att)
+{
+    return att.Text.substr(0, att.Text.find('\0'));
+}
+
+// Integer part of a quotient that should be whole, kept from falling one short by
+// the rounding of a spacing stored in binary.
+double WholePart(double value)
+{
+    return std::trunc(value + 1e-9);
+}
+
+} // namespace
+
+tNetCDFObj::tNetCDFObj(const std::string& Path)
+{
+    Trace("tNetCDFObj.Create");
+    CDF = std::make_unique<tCDF>(Path, false);
+    if (NcClassicFileIsShort(Path))
+        throw EnetCDFError(Path + " is shorter than its header says: the grid file is incomplete");
+    ReadHeader(Path);
+    FileName = Path;
+
+    ReadRegistration();
+    spacingMinutes_ = GetSpacingMinutes();
+    if (!(spacingMinutes_ > 0) || !std::isfinite(spacingMinutes_))
+        throw EnetCDFError(Path + " has no usable grid spacing");
+    const double ppd = WholePart(60.0 / spacingMinutes_);
+    if (!(ppd >= 1 && ppd <= 65535))
+        throw EnetCDFError(Path + " has no usable grid spacing");
+    PointsPerDegree = static_cast<uint16_t>(ppd);
+    const double cols = WholePart((ReadSideValue(XRangeVar, 1) - ReadSideValue(XRangeVar, 0)) * 60 / spacingMinutes_);
+    if (!(cols >= 1 && cols <= 65535))
+        throw EnetCDFError(Path + " has no usable longitude range");
+    gridCols_ = static_cast<uint16_t>(cols);
+    RowBuffer.assign(static_cast<size_t>(gridCols_) + 1, 0);
+
+    const tCDFVar* last = CDF->Vars.empty() ? nullptr : &CDF->Vars.back();
+    zReadable_ = last && last->DimId == 1;
+}
+
+tNetCDFObj::~tNetCDFObj() { Trace("tNetCDFObj.Destroy"); }
+
+double tNetCDFObj::ReadSideValue(int32_t VarId, size_t Index) const
+{
+    if (VarId >= CDF->NVars || CDF->Vars[VarId].DimId != 0)
+        return 0;
+    int16_t value = 0;
+    NcGetVar1Short(CDF->NcId, VarId, &Index, value);
+    return value;
+}
+
+void tNetCDFObj::ReadHeader(const std::string& Path)
+{
+    if (CDF->NVars > ZRangeVar && CDF->Vars[ZRangeVar].DimId == 0) {
+        const size_t first = 0, second = 1;
+        int16_t minimum = 0, maximum = 0;
+        NcGetVar1Short(CDF->NcId, ZRangeVar, &first, minimum);
+        // A minimum above sea level means the file holds no depth.
+        MaxDepthFile = minimum > 0 ? 0 : static_cast<uint16_t>(-static_cast<int32_t>(minimum));
+        NcGetVar1Short(CDF->NcId, ZRangeVar, &second, maximum);
+        if (maximum < 0) {
+            ShowMessage("Invalid maximum height (negative not allowed) " + std::to_string(maximum) + " in " + Path);
+            MaxHeightFile = 0;
+        } else {
+            MaxHeightFile = static_cast<uint16_t>(maximum);
+        }
+    }
+    for (const tCDFAtt& att : CDF->GAtts) {
+        if (att.Name == "source")
+            Source = AttText(att);
+        else if (att.Name == "title")
+            Title = AttText(att);
+    }
+}
+
+void tNetCDFObj::ReadRegistration()
+{
+    GridlineRegistered = 0;
+    for (int32_t v = 0; v < CDF->NVars; ++v) {
+        if (CDF->Vars[v].Name != "z")
+            continue;
+        for (const tCDFAtt& att : CDF->Vars[v].Atts) {
+            if (att.Name != "node_offset")
+                continue;
+            std::vector<int32_t> value;
+            NcGetAttInt(CDF->NcId, v, att.Name, value);
+            GridlineRegistered = (!value.empty() && value[0] == 0) ? 1 : 0;
+        }
+    }
+}
+
+double tNetCDFObj::GetSpacingMinutes() const
+{
+    if (CDF->NVars <= SpacingVar || CDF->Vars[SpacingVar].DimId != 0)
+        return 0.0;
+    const size_t first = 0;
+    double spacing = 0;
+    NcGetVar1Double(CDF->NcId, SpacingVar, &first, spacing);
+    return spacing * 60.0;
+}
+
+uint16_t tNetCDFObj::GetGridCols() const { return gridCols_; }
+
+int32_t tNetCDFObj::RowLength() const
+{
+    return GridlineRegistered ? gridCols_ + 1 : gridCols_;
+}
+
+void tNetCDFObj::SetAreaBounds(double North, double South, double West, double East)
+{
+    const double p = PointsPerDegree;
+    if (GridlineRegistered) {
+        const double half = 1.0 / (2 * p);
+        FirstRow = Narrow<uint16_t>(std::trunc((90 - North + half) * p));
+        LastRow = Narrow<uint16_t>(std::trunc((90 - South + half) * p));
+        FirstCol = Narrow<int32_t>(std::trunc((West + 180 + half) * p));
+        LastCol = Narrow<int32_t>(std::trunc((East + 180 + half) * p));
+    } else {
+        FirstRow = Narrow<uint16_t>(std::trunc((90 - North) * p));
+        LastRow = Narrow<uint16_t>(std::trunc((90 - South) * p) - 1);
+        FirstCol = Narrow<int32_t>(std::trunc((West + 180) * p));
+        LastCol = Narrow<int32_t>(std::trunc((East + 180) * p) - 1);
+    }
+    if (FirstCol < 0 || LastCol < 0)
+        throw ERangeError();
+}
+
+void tNetCDFObj::SetArea(const tAreaDefObj& Area)
+{
+    SetAreaBounds(Area.GetNorth(), Area.GetSouth(), Area.GetWest(), Area.GetEast());
+}
+
+void tNetCDFObj::UpdateViewExtremes(const int16_t* Values, size_t Count)
+{
+    // Depths and heights are separate: a positive value never counts as a depth.
+    int32_t lowest = 0;
+    int32_t highest = 0;
+    for (size_t i = 0; i < Count; ++i) {
+        const int32_t v = Values[i];
+        lowest = std::min(lowest, v);
+        if (v < 9999)
+            highest = std::max(highest, v);
+    }
+    MaxDepthView = static_cast<uint16_t>(std::max<int32_t>(MaxDepthView, -lowest));
+    MaxHeightView = static_cast<uint16_t>(std::max<int32_t>(MaxHeightView, highest));
+}
+
+void tNetCDFObj::ReadRow(uint16_t Row)
+{
+    if (!zReadable_)
+        return;
+    const int32_t n = RowLength();
+    const int32_t span = ColCount() + 1;
+    if (span < 1 || static_cast<size_t>(span) > RowBuffer.size() || Step < 1)
+        throw ERangeError();
+    const int32_t zVar = CDF->NVars - 1;
+
+    // The window's columns FirstCol .. FirstCol + span - 1; past the row's end they
+    // continue from the same longitude 360 degrees back (across the 180th meridian).
+    int32_t pos = 0;
+    int64_t column = FirstCol;
+    while (pos < span) {
+        const int64_t inRow = column < n ? column : column - gridCols_;
+        if (inRow < 0 || inRow >= n)
+            throw ERangeError();
+        const int32_t count = static_cast<int32_t>(std::min<int64_t>(span - pos, n - inRow));
+        const size_t start = static_cast<size_t>(Row) * static_cast<size_t>(n) + static_cast<size_t>(inRow);
+        const size_t length = static_cast<size_t>(count);
+        NcGetVaraShort(CDF->NcId, zVar, &start, &length, RowBuffer.data() + pos);
+        pos += count;
+        column += count;
+    }
+    UpdateViewExtremes(RowBuffer.data(), static_cast<size_t>(span));
+    if (Step > 1) {
+        for (int32_t k = 1; static_cast<int64_t>(k) * Step < span; ++k)
+            RowBuffer[k] = RowBuffer[static_cast<size_t>(k) * Step];
+    }
+}
+
+bool tNetCDFObj::LoadGrid()
+{
+    MaxDepthView = 0;
+    MaxHeightView = 0;
+    const int32_t width = std::min<int32_t>(fDataBitMap.Width(), static_cast<int32_t>(RowBuffer.size()));
+    for (int32_t r = 0; r < fDataBitMap.Height(); ++r) {
+        ReadRow(Narrow<uint16_t>(static_cast<int64_t>(FirstRow) + static_cast<int64_t>(r) * Step));
+        std::copy_n(RowBuffer.data(), width, fDataBitMap.Row(r));
+    }
+    return true;
+}
+
+uint16_t tNetCDFObj::GetMaxDepth(bool InView) { return InView ? MaxDepthView : MaxDepthFile; }
+
+uint16_t tNetCDFObj::GetMaxHeight(bool InView) { return InView ? MaxHeightView : MaxHeightFile; }
+
+void tNetCDFObj::ExportNetCDF() { throw ERunError("Grid export is not available"); }
+
+void tNetCDFObj::ExportAscii() { throw ERunError("Grid export is not available"); }
+
+} // namespace torva

@@ -1,0 +1,71 @@
+#pragma once
+// The global depth grid read from a netCDF grid file.
+//
+// File layout (classic netCDF; the reader finds variables by position):
+//   dimensions 0 "side" (2), 1 "xysize" (columns x rows);
+//   variables 0 "x_range", 1 "y_range" (double), 2 "z_range" (short), 3 "spacing"
+//   (double), 4 "dimension" (int), all on "side"; 5 "z" (short) on "xysize", rows
+//   north to south, each west to east, with "node_offset" 0 for gridline
+//   registration (a row holds 360 p + 1 values) or 1 for pixel registration (360 p).
+#include <memory>
+#include <string>
+
+#include "data/uCDF.h"
+#include "data/uVirtualGrid.h"
+
+namespace torva {
+
+class GridLog;
+class tCanvasClass;
+class tGridColours;
+
+class tNetCDFObj : public tVGridObj {
+public:
+    // Opens the grid file and reads its header. Raises EnetCDFError when the file
+    // cannot be read, holds a variable of more than one dimension, is shorter than its
+    // header says, or gives no usable spacing: no half-made grid is returned.
+    explicit tNetCDFObj(const std::string& Path);
+    ~tNetCDFObj() override;
+
+    void ReadRow(uint16_t Row) override;
+    bool LoadGrid() override;
+    bool Draw(bool UseBaseMapRange) override;
+    uint16_t GetMaxDepth(bool InView) override;
+    uint16_t GetMaxHeight(bool InView) override;
+    void SetArea(const tAreaDefObj& Area) override;
+    void ExportNetCDF() override;
+    void ExportAscii() override;
+
+    // The window for an area given by its bounds (East + 360 across the 180th meridian).
+    void SetAreaBounds(double North, double South, double West, double East);
+
+    // Grid spacing in minutes (0 when "spacing" does not lie on dimension 0).
+    double GetSpacingMinutes() const;
+    // Column intervals of a global row (21600 for one minute, 43200 for 30 seconds).
+    uint16_t GetGridCols() const;
+    // Values in one row of the file.
+    int32_t RowLength() const;
+    int32_t GetNcId() const { return CDF->NcId; }
+
+    std::unique_ptr<tCDF> CDF;
+    std::string Source = "Unknown";
+    std::string Title = "Unknown";
+    uint8_t GridlineRegistered = 0;
+
+private:
+    void ReadHeader(const std::string& Path);
+    void ReadRegistration();
+    // One cached row into the colour image (non-polar maps); PrevY2 carries the
+    // last pixel row painted from row to row.
+    void DrawLine(const tGridColours& Colours, int32_t r, int32_t& PrevY2, GridLog& Log);
+    // The whole polar map, pixel by pixel through the projection.
+    bool DrawPolar(const tGridColours& Colours, tCanvasClass& Target);
+    void UpdateViewExtremes(const int16_t* Values, size_t Count);
+    double ReadSideValue(int32_t VarId, size_t Index) const;
+
+    double spacingMinutes_ = 0;
+    uint16_t gridCols_ = 0;
+    bool zReadable_ = false;
+};
+
+} // namespace torva

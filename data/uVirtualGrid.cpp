@@ -1,0 +1,78 @@
+#include "data/uVirtualGrid.h"
+
+#include <cmath>
+
+#include "core/uArea.h"
+#include "core/uDebug.h"
+#include "core/uDepth.h"
+#include "platform/Checked.h"
+
+namespace torva {
+
+tVGridObj* GlobalGrid = nullptr;
+
+void tGridCache::SetSize(int32_t Width, int32_t Height)
+{
+    if (Width < 0 || Height < 0)
+        throw ERangeError();
+    width_ = Width;
+    height_ = Height;
+    values_.assign(static_cast<size_t>(Width) * static_cast<size_t>(Height), 0);
+}
+
+tVGridObj::tVGridObj()
+{
+    Trace("tVGridObj.Create");
+    // The colour ramps of the depth codes read the open grid's largest depth.
+    GridMaxDepth = [](bool InView) -> uint16_t {
+        return GlobalGrid ? GlobalGrid->GetMaxDepth(InView) : 0;
+    };
+}
+
+tVGridObj::~tVGridObj()
+{
+    if (GlobalGrid == this)
+        GlobalGrid = nullptr;
+    Trace("tVGridObj.Destroy");
+}
+
+uint16_t tVGridObj::GetColourHeight() const
+{
+    return Narrow<uint16_t>(ColourBitMap.height());
+}
+
+int32_t tVGridObj::ColCount() const
+{
+    int32_t count = LastCol - FirstCol;
+    if (LastCol < FirstCol)
+        count += 360 * PointsPerDegree;
+    return count;
+}
+
+void tVGridObj::SizeCache(const tAreaDefObj& Area)
+{
+    SetArea(Area);
+    MaxDepthView = 0;
+    if (Step < 1)
+        throw ERangeError();
+    const int32_t rows = (static_cast<int32_t>(LastRow) - static_cast<int32_t>(FirstRow)) / Step + 1;
+    const int32_t cols = ColCount() / Step + 1;
+    fDataBitMap.SetSize(cols, rows);
+}
+
+int16_t tVGridObj::CachedValueAt(double Lon, double Lat, double AreaEast) const
+{
+    if (Lon > AreaEast)
+        Lon -= 360;
+    if (Step < 1)
+        return 0;
+    const double row = ((90 - Lat) * PointsPerDegree - FirstRow) / Step;
+    const double col = ((180 + Lon) * PointsPerDegree - FirstCol) / Step;
+    if (!(row > -1 && col > -1 && row < fDataBitMap.Height() && col < fDataBitMap.Width()))
+        return 0;
+    const int32_t y = static_cast<int32_t>(std::trunc(row));
+    const int32_t x = static_cast<int32_t>(std::trunc(col));
+    return fDataBitMap.Row(y)[x];
+}
+
+} // namespace torva

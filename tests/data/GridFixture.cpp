@@ -1,0 +1,93 @@
+#include "GridFixture.h"
+
+#include <netcdf.h>
+
+#include <QTemporaryDir>
+#include <stdexcept>
+#include <vector>
+
+namespace torva::test {
+
+namespace {
+
+void Ok(int status)
+{
+    if (status != NC_NOERR)
+        throw std::runtime_error(nc_strerror(status));
+}
+
+void PutText(int nc, int var, const char* name, const std::string& text)
+{
+    Ok(nc_put_att_text(nc, var, name, text.size(), text.data()));
+}
+
+} // namespace
+
+int16_t RowColValue(int32_t r, int32_t k)
+{
+    return static_cast<int16_t>(-(1 + k + 361 * (r % 90)));
+}
+
+std::string FixtureDir()
+{
+    static QTemporaryDir dir;
+    return dir.path().toStdString() + "/";
+}
+
+std::string WriteGrid(const std::string& path, const GridSpec& spec)
+{
+    const int32_t p = static_cast<int32_t>(1.0 / spec.SpacingDegrees + 0.5);
+    const int32_t cols = 360 * p + (spec.Gridline ? 1 : 0);
+    const int32_t rows = 180 * p + (spec.Gridline ? 1 : 0);
+    const size_t zLength = spec.ZLength ? spec.ZLength : static_cast<size_t>(cols) * rows;
+
+    int nc = 0;
+    Ok(nc_create(path.c_str(), NC_CLOBBER, &nc));
+    int side = 0, xysize = 0, other = 0;
+    Ok(nc_def_dim(nc, "side", 2, &side));
+    Ok(nc_def_dim(nc, "xysize", zLength, &xysize));
+    if (spec.SpacingOnOtherDimension)
+        Ok(nc_def_dim(nc, "other", 2, &other));
+    int xr, yr, zr, sp, dm, z;
+    Ok(nc_def_var(nc, "x_range", NC_DOUBLE, 1, &side, &xr));
+    PutText(nc, xr, "units", "degrees");
+    Ok(nc_def_var(nc, "y_range", NC_DOUBLE, 1, &side, &yr));
+    PutText(nc, yr, "units", "degrees");
+    Ok(nc_def_var(nc, "z_range", NC_SHORT, 1, &side, &zr));
+    PutText(nc, zr, "units", "m");
+    Ok(nc_def_var(nc, "spacing", NC_DOUBLE, 1, spec.SpacingOnOtherDimension ? &other : &side, &sp));
+    Ok(nc_def_var(nc, "dimension", NC_INT, 1, &side, &dm));
+    Ok(nc_def_var(nc, "z", NC_SHORT, 1, &xysize, &z));
+    const double one = 1.0, zero = 0.0;
+    Ok(nc_put_att_double(nc, z, "scale_factor", NC_DOUBLE, 1, &one));
+    Ok(nc_put_att_double(nc, z, "add_offset", NC_DOUBLE, 1, &zero));
+    if (spec.WithNodeOffset) {
+        const int offset = spec.Gridline ? 0 : 1;
+        Ok(nc_put_att_int(nc, z, "node_offset", NC_INT, 1, &offset));
+    }
+    if (spec.WithGlobalAttributes) {
+        PutText(nc, NC_GLOBAL, "title", "Test grid");
+        PutText(nc, NC_GLOBAL, "source", "Made by the tests");
+    }
+    Ok(nc_enddef(nc));
+
+    const double xRange[2] = {-180, 180}, yRange[2] = {-90, 90};
+    const short zRange[2] = {spec.ZMin, spec.ZMax};
+    const double spacing[2] = {spec.SpacingDegrees, spec.SpacingDegrees};
+    const int dimension[2] = {cols, rows};
+    Ok(nc_put_var_double(nc, xr, xRange));
+    Ok(nc_put_var_double(nc, yr, yRange));
+    Ok(nc_put_var_short(nc, zr, zRange));
+    Ok(nc_put_var_double(nc, sp, spacing));
+    Ok(nc_put_var_int(nc, dm, dimension));
+
+    auto value = spec.Value ? spec.Value : RowColValue;
+    std::vector<short> values(zLength);
+    for (size_t i = 0; i < zLength; ++i)
+        values[i] = value(static_cast<int32_t>(i / cols), static_cast<int32_t>(i % cols));
+    Ok(nc_put_var_short(nc, z, values.data()));
+    Ok(nc_close(nc));
+    return path;
+}
+
+} // namespace torva::test

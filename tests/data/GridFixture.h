@@ -1,0 +1,32 @@
+#pragma once
+// Synthetic global grid files in the atlas's netCDF layout, written by the tests.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace torva::test {
+
+struct GridSpec {
+    double SpacingDegrees = 1.0;
+    bool Gridline = true;              // node_offset 0; false writes 1
+    bool WithNodeOffset = true;        // false leaves the attribute out
+    // Value of grid row r, column k; RowColValue by default.
+    std::function<int16_t(int32_t r, int32_t k)> Value;
+    int16_t ZMin = -11000;
+    int16_t ZMax = 8000;
+    bool SpacingOnOtherDimension = false;
+    bool WithGlobalAttributes = true;
+    // Writes only this many values of "z" (0: the whole grid): a file for header tests.
+    size_t ZLength = 0;
+};
+
+// A value that tells row and column apart within 90 rows: -(1 + k + 361 (r mod 90)).
+int16_t RowColValue(int32_t r, int32_t k);
+
+// Writes the grid file; returns its path.
+std::string WriteGrid(const std::string& path, const GridSpec& spec);
+
+// A fresh temporary directory for the test's files (removed by the test run's end).
+std::string FixtureDir();
+
+} // namespace torva::test

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "GridFixture.h"
+#include "core/uArea.h"
+#include "data/uNetCDFObj.h"
+#include "support/MessageRecorder.h"
+
+using namespace torva;
+
+namespace {
+
+std::string Grid(const std::string& name, test::GridSpec spec = {})
+{
+    return test::WriteGrid(test::FixtureDir() + name, spec);
+}
+
+// A header-only grid of the given spacing (its "z" holds a few values).
+std::string HeaderGrid(const std::string& name, double spacing, bool gridline)
+{
+    test::GridSpec spec;
+    spec.SpacingDegrees = spacing;
+    spec.Gridline = gridline;
+    spec.ZLength = 4;
+    return Grid(name, spec);
+}
+
+} // namespace
+
+TEST(NetCDFGrid, HeaderOfOneDegreeGrid)
+{
+    tNetCDFObj grid(Grid("header.nc"));
+    EXPECT_EQ(grid.PointsPerDegree, 1);
+    EXPECT_EQ(grid.GetGridCols(), 360);
+    EXPECT_EQ(grid.RowLength(), 361);
+    EXPECT_EQ(grid.GridlineRegistered, 1);
+    EXPECT_EQ(grid.MaxDepthFile, 11000);
+    EXPECT_EQ(grid.MaxHeightFile, 8000);
+    EXPECT_EQ(grid.Title, "Test grid");
+    EXPECT_EQ(grid.Source, "Made by the tests");
+    EXPECT_EQ(grid.GetFileName(), test::FixtureDir() + "header.nc");
+    EXPECT_EQ(grid.GetStoredPoint(), QPoint(0, 0));
+}
+
+TEST(NetCDFGrid, SpacingGivesPointsPerDegreeAndColumns)
+{
+    tNetCDFObj minute(HeaderGrid("minute.nc", 1.0 / 60, true));
+    EXPECT_EQ(minute.PointsPerDegree, 60);
+    EXPECT_EQ(minute.GetGridCols(), 21600);
+    tNetCDFObj half(HeaderGrid("halfminute.nc", 1.0 / 120, false));
+    EXPECT_EQ(half.PointsPerDegree, 120);
+    EXPECT_EQ(half.GetGridCols(), 43200);
+    EXPECT_NEAR(half.GetSpacingMinutes(), 0.5, 1e-12);
+}
+
+TEST(NetCDFGrid, SetAreaWindows)
+{
+    tNetCDFObj gridline(HeaderGrid("minute-gl.nc", 1.0 / 60, true));
+    tNetCDFObj pixel(HeaderGrid("minute-px.nc", 1.0 / 60, false));
+    struct Case {
+        tNetCDFObj* grid;
+        double n, s, w, e;
+        int firstRow, lastRow, firstCol, lastCol;
+    } cases[] = {
+        {&gridline, 10, 0, 0, 10, 4800, 5400, 10800, 11400},
+        {&pixel, 10, 0, 0, 10, 4800, 5399, 10800, 11399},
+        {&gridline, 10, -10, 170, 190, 4800, 6000, 21000, 22200},
+        {&pixel, 90, -90, -180, 180, 0, 10799, 0, 21599},
+        {&gridline, 90, -90, -180, 180, 0, 10800, 0, 21600},
+    };
+    for (const Case& c : cases) {
+        c.grid->SetAreaBounds(c.n, c.s, c.w, c.e);
+        EXPECT_EQ(c.grid->FirstRow, c.firstRow) << c.w;
+        EXPECT_EQ(c.grid->LastRow, c.lastRow) << c.w;
+        EXPECT_EQ(c.grid->FirstCol, c.firstCol) << c.w;
+        EXPECT_EQ(c.grid->LastCol, c.lastCol) << c.w;
+    }
+    // Through the area stack: East -170 reads as 190.
+    tAreaDefObj across(170, -10, -170, 10);
+    gridline.SetArea(across);
+    EXPECT_EQ(gridline.LastCol, 22200);
+}
+
+TEST(NetCDFGrid, MissingNodeOffsetReadsAsPixelRegistered)
+{
+    test::GridSpec spec;
+    spec.WithNodeOffset = false;
+    spec.Gridline = false;
+    tNetCDFObj grid(Grid("nooffset.nc", spec));
+    EXPECT_EQ(grid.GridlineRegistered, 0);
+}
+
+TEST(NetCDFGrid, ZRangeRules)
+{
+    test::MessageRecorder rec;
+    test::GridSpec spec;
+    spec.ZMax = -5;
+    const std::string path = Grid("negmax.nc", spec);
+    tNetCDFObj negative(path);
+    EXPECT_EQ(negative.MaxHeightFile, 0);
+    ASSERT_EQ(rec.Texts.size(), 1u);
+    EXPECT_EQ(rec.Texts[0], "Invalid maximum height (negative not allowed) -5 in " + path);
+
+    spec = {};
+    spec.ZMin = 12;  // no sea at all
+    tNetCDFObj dry(Grid("dry.nc", spec));
+    EXPECT_EQ(dry.MaxDepthFile, 0);
+    EXPECT_EQ(dry.GetMaxDepth(false), 0);
+}
+
+TEST(NetCDFGrid, UnusableFilesAreRefusedWithAMessage)
+{
+    const std::string text = test::FixtureDir() + "plain.nc";
+    std::ofstream(text) << "no netCDF here";
+    EXPECT_THROW(tNetCDFObj{text}, EnetCDFError);
+
+    test::GridSpec spec;
+    spec.SpacingOnOtherDimension = true;
+    EXPECT_THROW(tNetCDFObj{Grid("otherdim.nc", spec)}, EnetCDFError);
+
+    const std::string cut = Grid("truncated.nc");
+    std::filesystem::resize_file(cut, std::filesystem::file_size(cut) - 100);
+    try {
+        tNetCDFObj grid(cut);
+        FAIL() << "a truncated grid was opened";
+    } catch (const EnetCDFError& e) {
+        EXPECT_EQ(std::string(e.what()), cut + " is shorter than its header says: the grid file is incomplete");
+    }
+}
+
+namespace {
+
+struct CacheCase {
+    bool gridline;
+    double w, s, e, n;
+    int32_t step;
+};
+
+// Grid column of cached column x, wrapping past the row's end to the same longitude.
+int32_t WrappedColumn(const tNetCDFObj& g, int32_t x)
+{
+    const int32_t c = g.FirstCol + x * g.Step;
+    return c < g.RowLength() ? c : c - g.GetGridCols();
+}
+
+} // namespace
+
+TEST(NetCDFGrid, CacheHoldsEveryStepthColumnOfTheWindow)
+{
+    test::GridSpec gl, px;
+    px.Gridline = false;
+    tNetCDFObj gridline(Grid("cache-gl.nc", gl));
+    tNetCDFObj pixel(Grid("cache-px.nc", px));
+    const CacheCase cases[] = {
+        {true, 0, 0, 10, 10, 1},      {false, 0, 0, 10, 10, 1},
+        {true, 170, -10, -170, 10, 1}, {false, 170, -10, -170, 10, 1},
+        {true, 170, -10, -170, 10, 3}, {false, 170, -10, -170, 10, 3},
+        {true, -180, -90, 180, 90, 3}, {false, -180, -90, 180, 90, 3},
+        {true, 10, -30, 10, 30, 1},  // the whole circle from 10 degrees east
+    };
+    for (const CacheCase& c : cases) {
+        tNetCDFObj& g = c.gridline ? gridline : pixel;
+        SCOPED_TRACE(testing::Message() << (c.gridline ? "gridline " : "pixel ") << c.w << ".." << c.e
+                                        << " step " << c.step);
+        tAreaDefObj area(c.w, c.s, c.e, c.n);
+        g.Step = c.step;
+        g.SizeCache(area);
+        ASSERT_TRUE(g.LoadGrid());
+        ASSERT_EQ(g.fDataBitMap.Width(), g.ColCount() / c.step + 1);
+        for (int32_t y = 0; y < g.fDataBitMap.Height(); ++y)
+            for (int32_t x = 0; x < g.fDataBitMap.Width(); ++x)
+                ASSERT_EQ(g.fDataBitMap.Row(y)[x], test::RowColValue(g.FirstRow + y * c.step, WrappedColumn(g, x)))
+                    << x << "," << y;
+    }
+}
+
+TEST(NetCDFGrid, CacheAcrossTheDateLineContinuesAtTheSameLongitude)
+{
+    test::GridSpec px;
+    px.Gridline = false;
+    tNetCDFObj gridline(Grid("dl-gl.nc"));
+    tNetCDFObj pixel(Grid("dl-px.nc", px));
+    tAreaDefObj area(170, 0, -170, 10);
+    gridline.SizeCache(area);
+    gridline.LoadGrid();
+    pixel.SizeCache(area);
+    pixel.LoadGrid();
+    const int16_t* g = gridline.fDataBitMap.Row(0);
+    const int16_t* p = pixel.fDataBitMap.Row(0);
+    // Gridline: columns 350 (170E) .. 360 (180), then 1 (179W) onwards.
+    EXPECT_EQ(g[0], test::RowColValue(80, 350));
+    EXPECT_EQ(g[10], test::RowColValue(80, 360));
+    EXPECT_EQ(g[11], test::RowColValue(80, 1));
+    EXPECT_EQ(gridline.fDataBitMap.Width(), 21);
+    // Pixel: cells 350 (170..171E) .. 359 (179..180E), then 0 (180..179W) onwards.
+    EXPECT_EQ(p[9], test::RowColValue(80, 359));
+    EXPECT_EQ(p[10], test::RowColValue(80, 0));
+    EXPECT_EQ(pixel.fDataBitMap.Width(), 20);
+}
+
+TEST(NetCDFGrid, ViewExtremes)
+{
+    test::GridSpec spec;
+    // Inside the window 0..10E x 0..10N (rows 80..90, columns 180..190):
+    spec.Value = [](int32_t r, int32_t k) -> int16_t {
+        if (r == 85 && k == 181) return -32768;
+        if (r == 85 && k == 182) return 9999;
+        if (r == 86 && k == 182) return 12000;
+        if (r == 86 && k == 183) return 9998;
+        if (r == 10 && k == 10) return 5000;  // outside the window
+        return -100;
+    };
+    tNetCDFObj grid(Grid("extremes.nc", spec));
+    tAreaDefObj area(0, 0, 10, 10);
+    grid.SizeCache(area);
+    grid.LoadGrid();
+    EXPECT_EQ(grid.GetMaxDepth(true), 32768);
+    EXPECT_EQ(grid.GetMaxHeight(true), 9998);
+    EXPECT_EQ(grid.GetMaxDepth(false), 11000);
+    EXPECT_EQ(grid.GetMaxHeight(false), 8000);
+    grid.ClearViewMaxDepth();
+    EXPECT_EQ(grid.MaxDepthView, 0);
+
+    // A thinned view reads every column of the rows it reads, and no other row.
+    grid.Step = 3;
+    grid.SizeCache(area);  // rows 80, 83, 86, 89
+    grid.LoadGrid();
+    EXPECT_EQ(grid.GetMaxDepth(true), 100);
+    EXPECT_EQ(grid.GetMaxHeight(true), 9998);
+    tAreaDefObj shifted(0, 0, 10, 11);  // rows 79, 82, 85, 88
+    grid.SizeCache(shifted);
+    grid.LoadGrid();
+    EXPECT_EQ(grid.GetMaxDepth(true), 32768);
+    EXPECT_EQ(grid.GetMaxHeight(true), 0);
+}

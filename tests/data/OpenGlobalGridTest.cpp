@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+
+#include "GridFixture.h"
+#include "core/uRegistry.h"
+#include "data/uNetCDFObj.h"
+#include "platform/Paths.h"
+#include "support/MessageRecorder.h"
+#include "support/TempSettings.h"
+
+using namespace torva;
+
+namespace {
+
+// A program directory with a "Grid" folder, and a settings store naming the grid.
+class OpenGlobalGridTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetProgramDirectory(dir_.path().toStdString());
+        std::filesystem::create_directory(Grid());
+        RegObj = new tRegObj;
+    }
+    void TearDown() override
+    {
+        delete GlobalGrid;
+        delete RegObj;
+        RegObj = nullptr;
+        SetProgramDirectory("");
+    }
+    std::string Grid() const { return dir_.path().toStdString() + "/Grid/"; }
+
+    test::TempSettings settings_;
+    QTemporaryDir dir_;
+};
+
+} // namespace
+
+TEST_F(OpenGlobalGridTest, MissingFileShowsMessageAndLeavesNoGrid)
+{
+    test::MessageRecorder rec;
+    RegObj->GriddedFile = "absent.nc";
+    OpenGlobalGrid(GlobalGrid);
+    EXPECT_EQ(GlobalGrid, nullptr);
+    EXPECT_EQ(rec.Texts, std::vector<std::string>{"The Gridded data file (absent.nc) does not exist"});
+}
+
+TEST_F(OpenGlobalGridTest, OpensOnceAndFreeingClearsTheVariable)
+{
+    test::WriteGrid(Grid() + "one.nc", {});
+    RegObj->GriddedFile = "one.nc";
+    OpenGlobalGrid(GlobalGrid);
+    ASSERT_NE(GlobalGrid, nullptr);
+    tVGridObj* first = GlobalGrid;
+    RegObj->GriddedFile = "other.nc";
+    OpenGlobalGrid(GlobalGrid);
+    EXPECT_EQ(GlobalGrid, first);
+    EXPECT_EQ(GlobalGrid->PointsPerDegree, 1);
+    delete GlobalGrid;
+    EXPECT_EQ(GlobalGrid, nullptr);
+}
+
+TEST_F(OpenGlobalGridTest, UnreadableFilesAreReportedAndTheProgramGoesOn)
+{
+    std::ofstream(Grid() + "text.nc") << "not a grid";
+    int nc = 0, a = 0, b = 0, v = 0;
+    nc_create((Grid() + "plane.nc").c_str(), NC_CLOBBER, &nc);
+    nc_def_dim(nc, "a", 2, &a);
+    nc_def_dim(nc, "b", 2, &b);
+    const int dims[2] = {a, b};
+    nc_def_var(nc, "plane", NC_SHORT, 2, dims, &v);
+    nc_close(nc);
+
+    test::MessageRecorder rec;
+    RegObj->GriddedFile = "text.nc";
+    OpenGlobalGrid(GlobalGrid);
+    EXPECT_EQ(GlobalGrid, nullptr);
+    RegObj->GriddedFile = "plane.nc";
+    OpenGlobalGrid(GlobalGrid);
+    EXPECT_EQ(GlobalGrid, nullptr);
+    ASSERT_EQ(rec.Texts.size(), 2u);
+    EXPECT_EQ(rec.Texts[0].rfind("NetCDF error: ", 0), 0u) << rec.Texts[0];
+    EXPECT_EQ(rec.Texts[1], "This version is set for single dimension variables");
+}
