@@ -394,6 +394,12 @@ void tRegObj::ReadWindow(const std::string& Name, tWindowPlacement& Placement)
     ProcessMessages();
 }
 
+tWindowPlacement DefaultWindowPlacement()
+{
+    const WindowDefaults d = DefaultsFor(LastRefreshedWorkArea());
+    return {d.Left, d.Top, d.Width, d.Height};
+}
+
 void tRegObj::WriteWindow(const std::string& Name, const tWindowPlacement& Placement)
 {
     const WindowDefaults d = DefaultsFor(LastRefreshedWorkArea());

@@ -148,6 +148,11 @@ extern tRegObj* RegObj;
 void SetWorkAreaSource(std::function<QRect()> source);
 QRect CurrentWorkArea();
 
+// The placement of a window never stored: at the work area's left edge just below
+// the main window, half the work area wide and half the remaining height high
+// (work area as last refreshed).
+tWindowPlacement DefaultWindowPlacement();
+
 // Menu captions of user-data slot i for a file: base name without directory and
 // without its last extension.
 std::string UserDataBaseName(const std::string& FileName);

@@ -1,0 +1,242 @@
+#include "core/Symbols.h"
+
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+#include <array>
+
+#include "platform/Canvas.h"
+#include "platform/Checked.h"
+#include "platform/Image.h"
+
+namespace torva {
+
+namespace {
+
+// Half-size of the smallest symbol of each shape.
+constexpr std::array<uint8_t, 10> SymbolBase = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+
+void Pen(TCanvas& canvas, uint32_t colour, TPenStyle style)
+{
+    canvas.SetPenColor(colour);
+    canvas.SetPenStyle(style);
+}
+
+void Brush(TCanvas& canvas, uint32_t colour, TBrushStyle style)
+{
+    canvas.SetBrushColor(colour);
+    canvas.SetBrushStyle(style);
+}
+
+// A polygon whose outline reaches every vertex pixel.
+void Triangle(TCanvas& canvas, QPoint a, QPoint b, QPoint c)
+{
+    const QPoint points[] = {a, b, c};
+    canvas.Polygon(points, 3);
+    for (const QPoint& p : points)
+        canvas.SetPixel(p.x(), p.y(), canvas.PenColor());
+}
+
+} // namespace
+
+int32_t SymbolHalfSize(int32_t Symbol, bool Printing, int32_t PrinterDpiX, int32_t MapImageDpiX)
+{
+    if (Symbol < 1 || Symbol > SymbolCount)
+        return 0;
+    const int32_t shape = (Symbol - 1) / 4;
+    const int32_t step = (Symbol - 1) % 4;
+    const int32_t base = SymbolBase[static_cast<size_t>(shape)];
+    if (!Printing)
+        return base + step;
+    // Without a usable map resolution the printed size keeps the screen's.
+    const double ratio = (MapImageDpiX > 0 && PrinterDpiX > 0)
+                             ? static_cast<double>(PrinterDpiX) / MapImageDpiX
+                             : 1.0;
+    return Round(step * ratio + base);
+}
+
+void DrawSymbol(TCanvas& Canvas, int32_t X, int32_t Y, int32_t Symbol, uint32_t Colour,
+                bool Printing, int32_t PrinterDpiX, int32_t MapImageDpiX)
+{
+    if (Symbol < 1 || Symbol > SymbolCount)
+        return;
+    const int32_t s = SymbolHalfSize(Symbol, Printing, PrinterDpiX, MapImageDpiX);
+    switch ((Symbol - 1) / 4) {
+    case 0: // filled circle
+        Pen(Canvas, Colour, TPenStyle::psSolid);
+        Brush(Canvas, Colour, TBrushStyle::bsSolid);
+        Canvas.Ellipse(X - s, Y - s, X + s, Y + s);
+        break;
+    case 1: // open circle
+        Pen(Canvas, Colour, TPenStyle::psSolid);
+        Brush(Canvas, Colour, TBrushStyle::bsClear);
+        Canvas.Ellipse(X - s, Y - s, X + s, Y + s);
+        break;
+    case 2: // filled square, no outline
+        Pen(Canvas, Colour, TPenStyle::psClear);
+        Brush(Canvas, Colour, TBrushStyle::bsSolid);
+        Canvas.Rectangle(X - s, Y - s, X + s, Y + s);
+        break;
+    case 3: // open square
+        Pen(Canvas, Colour, TPenStyle::psSolid);
+        Brush(Canvas, Colour, TBrushStyle::bsClear);
+        Canvas.Rectangle(X - s, Y - s, X + s, Y + s);
+        break;
+    case 4: // plus; the brush stays as it was
+        Pen(Canvas, Colour, TPenStyle::psSolid);
+        Canvas.MoveTo(X - s, Y);
+        Canvas.LineTo(X + s + 1, Y);
+        Canvas.MoveTo(X, Y - s);
+        Canvas.LineTo(X, Y + s + 1);
+        break;
+    case 5: // diagonal cross; brush colour set, its style kept
+        Pen(Canvas, Colour, TPenStyle::psSolid);
+        Canvas.SetBrushColor(Colour);
+        Canvas.MoveTo(X - s, Y - s);
+        Canvas.LineTo(X + s + 1, Y + s + 1);
+        Canvas.MoveTo(X + s, Y - s);
+        Canvas.LineTo(X - s - 1, Y + s + 1);
+        break;
+    case 6: // filled triangle, point up, one pixel further out
+        Pen(Canvas, Colour, TPenStyle::psSolid);
+        Brush(Canvas, Colour, TBrushStyle::bsSolid);
+        Triangle(Canvas, {X - s - 1, Y + s + 1}, {X + s + 1, Y + s + 1}, {X, Y - s - 1});
+        break;
+    case 7: // open triangle, point up
+        Pen(Canvas, Colour, TPenStyle::psSolid);
+        Brush(Canvas, Colour, TBrushStyle::bsClear);
+        Triangle(Canvas, {X - s, Y + s}, {X + s, Y + s}, {X, Y - s});
+        break;
+    case 8: // filled triangle, point down
+        Pen(Canvas, Colour, TPenStyle::psSolid);
+        Brush(Canvas, Colour, TBrushStyle::bsSolid);
+        Triangle(Canvas, {X - s, Y - s}, {X + s, Y - s}, {X, Y + s});
+        break;
+    default: // open triangle, point down
+        Pen(Canvas, Colour, TPenStyle::psSolid);
+        Brush(Canvas, Colour, TBrushStyle::bsClear);
+        Triangle(Canvas, {X - s, Y - s}, {X + s, Y - s}, {X, Y + s});
+        break;
+    }
+}
+
+// --- symbol picker -----------------------------------------------------------
+
+TfrmSymbolStyle::TfrmSymbolStyle(QWidget* owner) : QDialog(owner)
+{
+    setObjectName("frmSymbolStyle");
+    setWindowTitle("Symbol Styles");
+    setFixedSize(231, 276);
+    SymbolImage = new TImage(this);
+    SymbolImage->setObjectName("SymbolImage");
+    SymbolImage->setGeometry(16, 16, 192, 200);
+    SymbolImage->SetPictureSize(192, 200);
+    OKBtn = new QPushButton("&Ok", this);
+    OKBtn->setObjectName("OKBtn");
+    OKBtn->setGeometry(16, 232, 80, 28);
+    OKBtn->setDefault(true);
+    CancelBtn = new QPushButton("&Cancel", this);
+    CancelBtn->setObjectName("CancelBtn");
+    CancelBtn->setGeometry(135, 232, 80, 28);
+    HelpBtn = new QPushButton("&Help", this);
+    HelpBtn->setObjectName("HelpBtn");
+    HelpBtn->hide();
+    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(SymbolImage, &TImage::MouseDown, this,
+            [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { SymbolImageMouseDown(x, y); });
+    connect(SymbolImage, &TImage::Click, this, &TfrmSymbolStyle::SymbolImageClick);
+    connect(SymbolImage, &TImage::DblClick, this, &TfrmSymbolStyle::SymbolImageDblClick);
+
+    if (owner)
+        setFont(owner->font());
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Base));
+    setPalette(pal);
+    SymbolImage->Picture().fill(palette().color(QPalette::Base));
+
+    TCanvas canvas(&SymbolImage->Picture());
+    for (int r = 0; r < 10; ++r)
+        for (int k = 0; k < 4; ++k)
+            DrawSymbol(canvas, k * CellWidth + CellWidth / 2, r * CellHeight + CellHeight / 2,
+                       r * 4 + k + 1, 0x000000, false, 0, 0);
+}
+
+bool TfrmSymbolStyle::Execute()
+{
+    activated_ = false;
+    return exec() == QDialog::Accepted;
+}
+
+void TfrmSymbolStyle::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormActivate();
+}
+
+void TfrmSymbolStyle::FormActivate()
+{
+    if (activated_)
+        return;
+    activated_ = true;
+    const int32_t n = std::clamp<int32_t>(Symbol, 1, SymbolCount);
+    mouseX_ = ((n - 1) % 4) * CellWidth + CellWidth / 2;
+    mouseY_ = ((n - 1) / 4) * CellHeight + CellHeight / 2;
+    DrawHighlight();
+}
+
+void TfrmSymbolStyle::FrameCell(uint32_t colour)
+{
+    QPainter canvas(&SymbolImage->Picture());
+    QPen pen(QColorFromTColor(colour));
+    pen.setWidth(0);
+    pen.setDashPattern({1.0, 1.0});
+    canvas.setPen(pen);
+    canvas.setBrush(Qt::NoBrush);
+    // Right and bottom edges excluded.
+    canvas.drawRect(QRect(hlLeft_, hlTop_, hlRight_ - hlLeft_ - 1, hlBottom_ - hlTop_ - 1));
+    SymbolImage->update();
+}
+
+void TfrmSymbolStyle::DrawHighlight()
+{
+    const int32_t x = std::clamp<int32_t>(mouseX_, 0, 4 * CellWidth - 1);
+    const int32_t y = std::clamp<int32_t>(mouseY_, 0, 10 * CellHeight - 1);
+    hlLeft_ = static_cast<uint16_t>((x / CellWidth) * CellWidth);
+    hlRight_ = static_cast<uint16_t>(hlLeft_ + CellWidth);
+    hlTop_ = static_cast<uint16_t>((y / CellHeight) * CellHeight);
+    hlBottom_ = static_cast<uint16_t>(hlTop_ + CellHeight);
+    FrameCell(0x000000);
+}
+
+void TfrmSymbolStyle::EraseHighlight()
+{
+    const QColor window = palette().color(QPalette::Base);
+    FrameCell(static_cast<uint32_t>(window.red()) | (static_cast<uint32_t>(window.green()) << 8) |
+              (static_cast<uint32_t>(window.blue()) << 16));
+}
+
+void TfrmSymbolStyle::SymbolImageMouseDown(int X, int Y)
+{
+    mouseX_ = X;
+    mouseY_ = Y;
+}
+
+void TfrmSymbolStyle::SymbolImageClick()
+{
+    EraseHighlight();
+    // A point on the image's edge still picks a cell of the grid.
+    const int32_t x = std::clamp<int32_t>(mouseX_, 0, 4 * CellWidth - 1);
+    const int32_t y = std::clamp<int32_t>(mouseY_, 0, 10 * CellHeight - 1);
+    Symbol = static_cast<uint8_t>((y / CellHeight) * 4 + (x / CellWidth) + 1);
+    DrawHighlight();
+}
+
+void TfrmSymbolStyle::SymbolImageDblClick()
+{
+    SymbolImageClick();
+    accept();
+}
+
+} // namespace torva

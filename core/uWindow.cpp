@@ -1,0 +1,106 @@
+#include "core/uWindow.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#include "core/uDebug.h"
+#include "core/uFullScreen.h"
+#include "core/uRegistry.h"
+#include "platform/Checked.h"
+
+namespace torva {
+
+namespace {
+
+int32_t FrameWidth()
+{
+    return 2 * ScreenMetrics().DialogFrameX;
+}
+
+int32_t FrameHeight()
+{
+    const tScreenMetrics m = ScreenMetrics();
+    return 2 * m.DialogFrameY + m.CaptionHeight;
+}
+
+} // namespace
+
+tWindowDefObj::tWindowDefObj(const std::string& Name) : Name(Name)
+{
+    Trace("tWindowDefObj.Create");
+}
+
+tWindowDefObj::~tWindowDefObj()
+{
+    try {
+        if (RegObj)
+            RegObj->WriteWindow(Name, {Left, Top, Width, Height});
+    } catch (const std::exception&) {
+        // A destructor cannot report; the placement is simply not saved.
+    }
+    Trace("tWindowDefObj.Destroy");
+}
+
+void tWindowDefObj::Load()
+{
+    if (!RegObj)
+        return;
+    tWindowPlacement p;
+    RegObj->ReadWindow(Name, p);
+    if (p.Width <= FrameWidth() || p.Height <= FrameHeight())
+        p = DefaultWindowPlacement();
+    // A window wholly outside the work area comes back to its nearest edge.
+    const tWorkArea& area = WorkArea;
+    if (area.Right > area.Left && area.Bottom > area.Top) {
+        if (p.Left >= area.Right || static_cast<int64_t>(p.Left) + p.Width <= area.Left ||
+            p.Top >= area.Bottom || static_cast<int64_t>(p.Top) + p.Height <= area.Top) {
+            p.Left = static_cast<int32_t>(
+                std::clamp<int64_t>(p.Left, area.Left, std::max<int64_t>(area.Left, area.Right - p.Width)));
+            p.Top = static_cast<int32_t>(
+                std::clamp<int64_t>(p.Top, area.Top, std::max<int64_t>(area.Top, area.Bottom - p.Height)));
+        }
+    }
+    Left = p.Left;
+    Top = p.Top;
+    Width = p.Width;
+    Height = p.Height;
+}
+
+void tWindowDefObj::SetClientWidth(int32_t W)
+{
+    Width = Narrow<uint16_t>(static_cast<int64_t>(W) + FrameWidth());
+}
+
+void tWindowDefObj::SetClientHeight(int32_t H)
+{
+    Height = Narrow<uint16_t>(static_cast<int64_t>(H) + FrameHeight());
+}
+
+void tWindowDefObj::SetClientSize(uint16_t W, uint16_t H)
+{
+    ClientWidth = W;
+    ClientHeight = H;
+}
+
+uint16_t tWindowDefObj::GetClientWidth() const
+{
+    return Narrow<uint16_t>(static_cast<int32_t>(Width) - FrameWidth());
+}
+
+uint16_t tWindowDefObj::GetClientHeight() const
+{
+    return Narrow<uint16_t>(static_cast<int32_t>(Height) - FrameHeight());
+}
+
+void SetWindowAlpha(QWidget* Window, uint8_t Alpha)
+{
+    if (!Window)
+        return;
+    // Platforms without translucent top-level windows leave it unchanged.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == "offscreen" || platform == "minimal")
+        return;
+    Window->setWindowOpacity(Alpha / 255.0);
+}
+
+} // namespace torva

@@ -1,0 +1,59 @@
+#pragma once
+// The saved placement of one named tool window ("Map", "Key", "Profile",
+// "Magnify", "Memo") with the conversions between outer and client size, and
+// window translucency.
+#include <cstdint>
+#include <string>
+
+class QWidget;
+
+namespace torva {
+
+class tWindowDefObj {
+public:
+    explicit tWindowDefObj(const std::string& Name);
+    // Writes the placement to the settings store.
+    virtual ~tWindowDefObj();
+    tWindowDefObj(const tWindowDefObj&) = delete;
+    tWindowDefObj& operator=(const tWindowDefObj&) = delete;
+
+    // Reads the placement from the settings store. A size below the window frame
+    // falls back to the default placement, and a placement wholly outside the
+    // work area is moved back into it.
+    void Load();
+
+    void SetLeft(int32_t Value) { Left = Value; }
+    void SetTop(int32_t Value) { Top = Value; }
+    void SetWidth(uint16_t Value) { Width = Value; }
+    void SetHeight(uint16_t Value) { Height = Value; }
+    // Outer size from a client size: + 2 dialog frames (+ the caption in height).
+    // A result beyond 16 bits raises the range error.
+    void SetClientWidth(int32_t W);
+    void SetClientHeight(int32_t H);
+    // The last client size the owner saw; nothing reads it back.
+    void SetClientSize(uint16_t W, uint16_t H);
+
+    int32_t GetLeft() const { return Left; }
+    int32_t GetTop() const { return Top; }
+    uint16_t GetWidth() const { return Width; }
+    uint16_t GetHeight() const { return Height; }
+    const std::string& GetName() const { return Name; }
+    // Client size from the outer size (range error when the frame does not fit).
+    uint16_t GetClientWidth() const;
+    uint16_t GetClientHeight() const;
+
+private:
+    int32_t Left = 0;
+    int32_t Top = 0;
+    uint16_t Width = 0;
+    uint16_t Height = 0;
+    std::string Name;
+    uint16_t ClientWidth = 0;
+    uint16_t ClientHeight = 0;
+};
+
+// Makes `Window` translucent (0 transparent .. 255 opaque) where the windowing
+// system offers it; elsewhere the window stays as it is.
+void SetWindowAlpha(QWidget* Window, uint8_t Alpha);
+
+} // namespace torva

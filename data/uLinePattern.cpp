@@ -1,0 +1,78 @@
+#include "data/uLinePattern.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/Checked.h"
+
+namespace torva {
+
+void tLinePattern::Start(int32_t X, int32_t Y)
+{
+    PenDown = false;
+    Carry = 0;
+    LastX = X;
+    LastY = Y;
+}
+
+void tLinePattern::DashSegment(tPatternCanvas& canvas, int32_t X, int32_t Y)
+{
+    const double dX = double(X) - LastX;
+    const double dY = double(Y) - LastY;
+    double length = std::sqrt(dX * dX + dY * dY);
+    if (length == 0) return;
+    const double ux = dX / length;
+    const double uy = dY / length;
+    auto draw = [&](int32_t x, int32_t y) { PenDown ? canvas.LineTo(x, y) : canvas.MoveTo(x, y); };
+    if (Round(length) + Carry >= DashLength) {
+        double ax = 0, ay = 0;
+        do {
+            const int32_t step = DashLength - Carry;
+            ax += step * ux;
+            ay += step * uy;
+            draw(CheckedAdd(LastX, Round(ax)), CheckedAdd(LastY, Round(ay)));
+            length -= step;
+            Carry = 0;
+            PenDown = !PenDown;
+        } while (length >= DashLength);
+    }
+    if (length > 0) {
+        draw(X, Y);
+        const int32_t covered = Round(length) + Carry;
+        if (covered == DashLength) PenDown = !PenDown;
+        Carry = covered % DashLength;
+    }
+    LastX = X;
+    LastY = Y;
+}
+
+void tLinePattern::DotSegment(tPatternCanvas& canvas, int32_t X, int32_t Y)
+{
+    const int64_t dX = int64_t{X} - LastX;
+    const int64_t dY = int64_t{Y} - LastY;
+    if (dX == 0 && dY == 0) return;
+    const int64_t stride = canvas.IsPrinter() ? 1 : 2;
+    if (std::llabs(dY) > std::llabs(dX)) {
+        const double slope = dX == 0 ? 0.0 : double(dX) / double(std::llabs(dY));
+        const int64_t step = dY > 0 ? stride : -stride;
+        for (int64_t y = LastY; step > 0 ? y < Y : y > Y;) {
+            y += step;
+            const int64_t x = LastX + Round64(double(std::llabs(y - LastY)) * slope);
+            PenDown = !PenDown;
+            if (PenDown) canvas.SetPixel(Narrow<int32_t>(x), Narrow<int32_t>(y));
+        }
+    } else {
+        const double slope = dY == 0 ? 0.0 : double(dY) / double(std::llabs(dX));
+        const int64_t step = dX > 0 ? stride : -stride;
+        for (int64_t x = LastX; step > 0 ? x < X : x > X;) {
+            x += step;
+            const int64_t y = LastY + Round64(double(std::llabs(x - LastX)) * slope);
+            PenDown = !PenDown;
+            if (PenDown) canvas.SetPixel(Narrow<int32_t>(x), Narrow<int32_t>(y));
+        }
+    }
+    LastX = X;
+    LastY = Y;
+}
+
+}  // namespace torva

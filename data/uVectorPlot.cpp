@@ -1,0 +1,199 @@
+// Plotting of the vector tiles of the current area: the contour pass, the coastline
+// pass (WVS and SCAR tiles at a chosen or automatic scale) and the trackline pass.
+#include <filesystem>
+
+#include "core/Symbols.h"
+#include "core/uChart.h"
+#include "core/uMapWindow.h"
+#include "core/uProjection.h"
+#include "core/uRegistry.h"
+#include "data/uLinePattern.h"
+#include "data/uVector.h"
+#include "data/uVectorScale.h"
+#include "platform/Checked.h"
+#include "platform/MenuItems.h"
+
+namespace torva {
+
+namespace {
+
+// The dash and dot patterns drawn on the drawing target's canvas.
+class TargetPattern : public tPatternCanvas {
+public:
+    TargetPattern(TCanvas& canvas, uint32_t colour, bool printer)
+        : canvas_(canvas), colour_(colour), printer_(printer) {}
+    void MoveTo(int32_t X, int32_t Y) override { canvas_.MoveTo(X, Y); }
+    void LineTo(int32_t X, int32_t Y) override { canvas_.LineTo(X, Y); }
+    void SetPixel(int32_t X, int32_t Y) override { canvas_.SetPixel(X, Y, colour_); }
+    bool IsPrinter() const override { return printer_; }
+
+private:
+    TCanvas& canvas_;
+    uint32_t colour_;
+    bool printer_;
+};
+
+// Restores a depth-code entry's enabled flag when the pass ends, however it ends.
+class EnabledGuard {
+public:
+    explicit EnabledGuard(tDepthObj& entry) : entry_(entry), saved_(entry.Enabled) {}
+    ~EnabledGuard() { entry_.Enabled = saved_; }
+    EnabledGuard(const EnabledGuard&) = delete;
+    EnabledGuard& operator=(const EnabledGuard&) = delete;
+
+private:
+    tDepthObj& entry_;
+    uint8_t saved_;
+};
+
+}  // namespace
+
+tTileRange VectorTileRange(double South, double West, double North, double East)
+{
+    constexpr double eps = 0.000001;
+    tTileRange r;
+    r.LatLo = Trunc((South + eps + 90) / 10) - 9;
+    r.LatHi = Trunc((North - eps + 90) / 10) - 9;
+    r.LonLo = Trunc((West + eps + 360) / 10) - 36;
+    r.LonHi = Trunc((East - eps + 360) / 10) - 36;
+    if (r.LonHi < r.LonLo) r.LonHi += 36;
+    return r;
+}
+
+int32_t CoastlineScale(double LatSpan, double LonSpan)
+{
+    static constexpr double Threshold[6] = {0, 5, 15, 60, 150, 500};
+    static constexpr const char* FixedScale[6] = {"", "WVSRes1", "WVSRes2", "WVSRes3", "WVSRes4", "WVSRes5"};
+    IMenuItems& menu = MenuItems();
+    int32_t slot = 0;
+    if (menu.Checked("WVSAutoRes1"))
+        for (int32_t k = 1; k <= 5; ++k)
+            if (LatSpan > Threshold[k] && LonSpan > Threshold[k]) slot = k;
+    for (int32_t k = 1; k <= 5; ++k)
+        if (menu.Checked(FixedScale[k])) slot = k;
+    return slot;
+}
+
+void tPlotVectorFile::PlotArea()
+{
+    tChartObj& chart = *CurrentChart;
+    const tAreaDefObj& area = *chart.Area;
+    const tTileRange tiles = VectorTileRange(area.GetSouth(), area.GetWest(), area.GetNorth(), area.GetEast());
+    IMenuItems& menu = MenuItems();
+    const bool contourCoast = menu.Checked("NotWVSRes1");
+
+    // Visits the tiles column by column, south to north in each column.
+    auto eachTile = [&](auto&& plotTile) {
+        for (int32_t lon = tiles.LonLo; lon <= tiles.LonHi; ++lon)
+            for (int32_t lat = tiles.LatLo; lat <= tiles.LatHi; ++lat) plotTile(lon, lat);
+    };
+    auto plotTile = [this](const std::string& directory, int32_t lon, int32_t lat, bool special,
+                           bool allCodes, bool includeCoast) {
+        if (!OpenTile(TilePath(directory, lon, lat), lon, special)) return;
+        Plot(allCodes, includeCoast);
+    };
+
+    if (chart.BathymetryDisplay || (chart.CoastlineDisplay && contourCoast)) {
+        const std::string& directory =
+            menu.Checked("IBCMMap") ? RegObj->IBCMDirectory : RegObj->BathymetryDirectory;
+        const bool includeCoast = chart.CoastlineDisplay && contourCoast;
+        eachTile([&](int32_t lon, int32_t lat) {
+            plotTile(directory, lon, lat, false, contourCoast, includeCoast);
+        });
+    }
+
+    if (chart.CoastlineDisplay && !contourCoast) {
+        tDepthObj& coastline = chart.Depths->Items[0];
+        EnabledGuard restore(coastline);
+        coastline.Enabled = 1;
+        const size_t slot = static_cast<size_t>(CoastlineScale(area.LatSpan(), area.LonSpan())) + 1;
+        eachTile([&](int32_t lon, int32_t lat) {
+            plotTile(RegObj->WVSDirectory[slot], lon, lat, false, false, true);
+            plotTile(RegObj->SCARDirectory[slot], lon, lat, false, true, true);
+        });
+    }
+
+    if ((chart.Trackline2.Visible && !chart.IsIBCM()) || chart.Trackline3.Visible ||
+        chart.Trackline4.Visible) {
+        SpecialSetSeen.Clear();
+        const std::string& directory =
+            chart.UseTORVATracklines ? RegObj->TORVATracklineDirectory : RegObj->GeodasTracklineDirectory;
+        eachTile([&](int32_t lon, int32_t lat) { plotTile(directory, lon, lat, true, false, false); });
+    }
+}
+
+void tPlotVectorFile::Plot(bool AllCodes, bool IncludeCoast)
+{
+    struct CloseAtEnd {
+        tPlotVectorFile& r;
+        ~CloseAtEnd() { r.CloseTile(); }
+    } closeAtEnd{*this};
+
+    ReadHeader();
+    SetCellRange();
+    MakeCellGrid();
+
+    IMapWindow& window = *MapWindow();
+    tCanvasClass& target = window.DrawTarget();
+    TCanvas& canvas = *target.GetCanvas();
+    const int32_t xOffset = target.GetXOffset();
+    const int32_t yOffset = target.GetYOffset();
+    const bool printer = window.Printing();
+    tProjectionObj& projection = *CurrentProjection;
+    const tChartObj& chart = *CurrentChart;
+    const uint8_t lastEntry = Narrow<uint8_t>(AllCodes ? chart.Depths->Count() : chart.Depths->DepthCount);
+
+    auto toPixel = [&](int32_t column, int32_t row, int32_t& X, int32_t& Y) {
+        double lat, lon;
+        ReadPoint(column, row, lat, lon);
+        projection.LatLonToScreen(lon, lat, X, Y);
+        X = CheckedAdd(X, xOffset);
+        Y = CheckedAdd(Y, yOffset);
+    };
+
+    tLinePattern pattern;
+    for (int32_t g = 0; g < GroupCount; ++g) {
+        if (!SelectStyle(static_cast<uint8_t>(g), lastEntry, IncludeCoast)) continue;
+        ReadCellDirectory(g);
+        // The patterns draw their own dashes and dots with a solid pen.
+        canvas.SetPenStyle(TPenStyle::psSolid);
+        TargetPattern patternCanvas(canvas, PenColour, printer);
+        for (int32_t column = LonCellLo; column <= LonCellHi; ++column)
+            for (int32_t row = LatCellLo; row <= LatCellHi; ++row) {
+                if (!SeekCell(column, row)) continue;
+                uint16_t count = 0;
+                while (ReadRecordHeader(count)) {
+                    if (count == 0) continue;  // an empty record draws nothing
+                    int32_t X, Y;
+                    toPixel(column, row, X, Y);
+                    if (count == 1) {
+                        DrawSymbol(canvas, X, Y, chart.Trackline4.Style, chart.Trackline4.Colour, false);
+                        continue;
+                    }
+                    canvas.SetPenColor(PenColour);
+                    canvas.SetPenStyle(TPenStyle::psSolid);
+                    if (PenStyle == 0)
+                        canvas.MoveTo(X, Y);
+                    else
+                        pattern.Start(X, Y);
+                    for (uint16_t k = 1; k < count; ++k) {
+                        toPixel(column, row, X, Y);
+                        switch (PenStyle) {
+                        case 0: canvas.LineTo(X, Y); break;
+                        case 1: case 3: pattern.DashSegment(patternCanvas, X, Y); break;
+                        case 2: case 4: pattern.DotSegment(patternCanvas, X, Y); break;
+                        default: break;
+                        }
+                    }
+                }
+            }
+    }
+}
+
+void tPlotVectorFile::SetCellRange()
+{
+    const tAreaDefObj& area = *CurrentChart->Area;
+    SetCellRange(area.GetSouth(), area.GetWest(), area.GetNorth(), area.GetEast());
+}
+
+}  // namespace torva

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+
+#include "core/Linestyle1a.h"
+#include "core/Symbols.h"
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+
+using namespace torva;
+
+namespace {
+
+constexpr int C = 20; // centre of the test image
+
+QImage Draw(int symbol, bool printing = false, int printerDpi = 0, int mapDpi = 0)
+{
+    QImage img(41, 41, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    TCanvas p(&img);
+    DrawSymbol(p, C, C, symbol, 0x000000FF, printing, printerDpi, mapDpi);
+    p.Release();
+    return img;
+}
+
+bool Red(const QImage& img, int x, int y)
+{
+    return img.pixel(x, y) == qRgb(255, 0, 0);
+}
+
+QRect Bounds(const QImage& img)
+{
+    QRect r;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) != qRgb(255, 255, 255))
+                r = r.united(QRect(x, y, 1, 1));
+    return r;
+}
+
+} // namespace
+
+TEST(Symbols, HalfSizesOnScreenAndPrinted)
+{
+    EXPECT_EQ(SymbolHalfSize(1, false, 0, 0), 1);
+    EXPECT_EQ(SymbolHalfSize(4, false, 0, 0), 4);
+    EXPECT_EQ(SymbolHalfSize(40, false, 0, 0), 4);
+    // round(3 * 600 / 96 + 1) = round(19.75)
+    EXPECT_EQ(SymbolHalfSize(4, true, 600, 96), 20);
+    EXPECT_EQ(SymbolHalfSize(1, true, 600, 96), 1);
+    // round(1 * 144 / 96 + 1) = round(2.5): halves to even
+    EXPECT_EQ(SymbolHalfSize(2, true, 144, 96), 2);
+    EXPECT_EQ(SymbolHalfSize(0, false, 0, 0), 0);
+    EXPECT_EQ(SymbolHalfSize(41, false, 0, 0), 0);
+}
+
+TEST(Symbols, BoundingBoxesOfAllFortySymbols)
+{
+    for (int n = 1; n <= 40; ++n) {
+        SCOPED_TRACE(n);
+        const int s = (n - 1) % 4 + 1;
+        const int shape = (n - 1) / 4;
+        QRect expected;
+        switch (shape) {
+        case 0: case 1: case 3:
+            // Right and bottom edges excluded.
+            expected = QRect(QPoint(C - s, C - s), QPoint(C + s - 1, C + s - 1));
+            break;
+        case 2:
+            // Filled without a pen: one pixel less on the right and bottom.
+            expected = QRect(QPoint(C - s, C - s), QPoint(C + s - 2, C + s - 2));
+            break;
+        case 4: case 5:
+            expected = QRect(QPoint(C - s, C - s), QPoint(C + s, C + s));
+            break;
+        case 6:
+            expected = QRect(QPoint(C - s - 1, C - s - 1), QPoint(C + s + 1, C + s + 1));
+            break;
+        default:
+            expected = QRect(QPoint(C - s, C - s), QPoint(C + s, C + s));
+            break;
+        }
+        EXPECT_EQ(Bounds(Draw(n)), expected);
+    }
+}
+
+TEST(Symbols, KeyPixels)
+{
+    // Open circle 8 (s = 4): hollow centre; filled circle 4: filled centre.
+    EXPECT_TRUE(Red(Draw(4), C, C));
+    EXPECT_FALSE(Red(Draw(8), C - 1, C - 1));
+    // Filled and open square.
+    EXPECT_TRUE(Red(Draw(12), C, C));
+    EXPECT_FALSE(Red(Draw(16), C, C));
+    EXPECT_TRUE(Red(Draw(16), C - 4, C));
+    // Plus and cross through the centre; the plus leaves the diagonal empty.
+    const QImage plus = Draw(20);
+    EXPECT_TRUE(Red(plus, C, C) && Red(plus, C + 4, C) && Red(plus, C, C - 4));
+    EXPECT_FALSE(Red(plus, C + 2, C + 2));
+    const QImage cross = Draw(24);
+    EXPECT_TRUE(Red(cross, C + 4, C + 4) && Red(cross, C + 4, C - 4) && Red(cross, C - 4, C + 4));
+    EXPECT_FALSE(Red(cross, C, C + 2));
+    // Triangles: apex up or down, filled or hollow.
+    EXPECT_TRUE(Red(Draw(28), C, C - 5));
+    EXPECT_TRUE(Red(Draw(28), C, C + 2));
+    EXPECT_TRUE(Red(Draw(32), C, C - 4));
+    EXPECT_FALSE(Red(Draw(32), C, C + 2));
+    EXPECT_TRUE(Red(Draw(36), C, C + 4));
+    EXPECT_TRUE(Red(Draw(36), C, C - 2));
+    EXPECT_TRUE(Red(Draw(40), C, C + 4));
+    EXPECT_FALSE(Red(Draw(40), C, C - 2));
+}
+
+TEST(Symbols, NumbersOutsideTheSetDrawNothing)
+{
+    for (int n : {0, 41, 255, -3})
+        EXPECT_TRUE(Bounds(Draw(n)).isNull()) << n;
+}
+
+TEST(Symbols, FilledAfterOpenIsFilled)
+{
+    QImage img(41, 41, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    TCanvas p(&img);
+    DrawSymbol(p, 10, 10, 8, 0x000000FF, false, 0, 0);
+    DrawSymbol(p, 30, 30, 4, 0x000000FF, false, 0, 0);
+    p.Release();
+    EXPECT_TRUE(Red(img, 30, 30));
+    EXPECT_FALSE(Red(img, 10, 10));
+}
+
+TEST(Symbols, PrintedSizeScales)
+{
+    const QImage img = [] {
+        QImage i(61, 61, QImage::Format_RGB32);
+        i.fill(Qt::white);
+        TCanvas p(&i);
+        DrawSymbol(p, 30, 30, 12, 0x000000FF, true, 600, 96);
+        p.Release();
+        return i;
+    }();
+    // Symbol 12: step 3, s = 20; a filled square from 10 to 48.
+    EXPECT_EQ(Bounds(img), QRect(QPoint(10, 10), QPoint(48, 48)));
+}
+
+TEST(SymbolPicker, ClickedCellIsTheChoice)
+{
+    TfrmSymbolStyle picker;
+    picker.Symbol = 7;
+    picker.FormActivate();
+    // The dotted highlight frames cell (column 2, row 1) and nothing else.
+    auto dotsOnRow = [&](int y, int from, int to) {
+        int n = 0;
+        for (int x = from; x <= to; ++x)
+            n += picker.SymbolImage->Picture().pixel(x, y) == qRgb(0, 0, 0);
+        return n;
+    };
+    EXPECT_GT(dotsOnRow(20, 96, 143), 10);
+    EXPECT_GT(dotsOnRow(39, 96, 143), 10);
+    EXPECT_EQ(dotsOnRow(20, 0, 95), 0);
+
+    picker.SymbolImageMouseDown(191, 199);
+    picker.SymbolImageClick();
+    EXPECT_EQ(picker.Symbol, 40);
+    // The old highlight is erased.
+    EXPECT_EQ(dotsOnRow(20, 96, 143), 0);
+
+    picker.SymbolImageMouseDown(50, 25);
+    picker.SymbolImageClick();
+    EXPECT_EQ(picker.Symbol, 6);
+}
+
+TEST(SymbolPicker, DoubleClickChoosesAndCloses)
+{
+    TfrmSymbolStyle picker;
+    picker.Symbol = 1;
+    picker.SymbolImageMouseDown(5, 45);
+    picker.SymbolImageDblClick();
+    EXPECT_EQ(picker.Symbol, 9);
+    EXPECT_EQ(picker.result(), QDialog::Accepted);
+}
+
+TEST(SymbolPicker, GridShowsTheSymbolsInBlack)
+{
+    TfrmSymbolStyle picker;
+    const QImage& img = picker.SymbolImage->Picture();
+    EXPECT_EQ(img.pixel(24, 10), qRgb(0, 0, 0));       // symbol 1
+    // Symbol 40, an open downward triangle: its apex drawn, its inside empty.
+    EXPECT_EQ(img.pixel(3 * 48 + 24, 194), qRgb(0, 0, 0));
+    EXPECT_NE(img.pixel(3 * 48 + 24, 188), qRgb(0, 0, 0));
+}
+
+TEST(LinePicker, ClickStoresTheStyle)
+{
+    TfrmLineStyle picker;
+    EXPECT_EQ(picker.GetSelected(), 0);
+    picker.ImageClick(6);
+    EXPECT_EQ(picker.GetSelected(), 5);
+    picker.ImageDblClick(3);
+    EXPECT_EQ(picker.GetSelected(), 2);
+    EXPECT_EQ(picker.result(), QDialog::Accepted);
+}
+
+TEST(LinePicker, SamplesAndLayout)
+{
+    TfrmLineStyle picker;
+    // The sixth sample shows only its frame.
+    const QImage& clear = picker.Images[5]->Picture();
+    EXPECT_EQ(clear.pixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_NE(clear.pixel(20, 10), qRgb(0, 0, 255));
+    EXPECT_EQ(picker.Images[0]->Picture().pixel(20, 10), qRgb(0, 0, 255));
+    // Buttons to the right of the samples, Cancel's bottom at the last sample's.
+    EXPECT_EQ(picker.CancelBtn->geometry().bottom(), picker.Images[5]->geometry().bottom());
+    EXPECT_EQ(picker.CancelBtn->x(), 16 + 123 + 16);
+    EXPECT_EQ(picker.width(), picker.CancelBtn->geometry().right() + 1 + 16);
+}
