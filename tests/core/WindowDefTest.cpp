@@ -6,7 +6,7 @@
 #include "core/uWindow.h"
 #include "platform/RunError.h"
 #include "platform/Settings.h"
-#include "support/FixedScreen.h"
+#include "support/StandardScreen.h"
 #include "support/TempSettings.h"
 
 using namespace torva;
@@ -15,7 +15,7 @@ namespace {
 
 struct StoreFixture : ::testing::Test {
     test::TempSettings settings;
-    test::FixedScreen screen;
+    test::StandardScreen screen;
     std::unique_ptr<tRegObj> store;
     void SetUp() override
     {

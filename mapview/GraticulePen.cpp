@@ -1,0 +1,59 @@
+#include "mapview/GraticulePen.h"
+
+#include <QFont>
+#include <algorithm>
+
+#include "core/Linestyle1a.h"
+#include "core/uChart.h"
+#include "platform/Checked.h"
+
+namespace torva {
+
+namespace {
+
+TPenStyle PenStyleOfLayer(uint8_t style)
+{
+    switch (style) {
+    case 1: return TPenStyle::psDash;
+    case 2: return TPenStyle::psDot;
+    case 3: return TPenStyle::psDashDot;
+    case 4: return TPenStyle::psDashDotDot;
+    case 5: return TPenStyle::psClear;
+    default: return TPenStyle::psSolid;
+    }
+}
+
+} // namespace
+
+TColor GraticulePen::ColourOf(const tChartObj& Chart)
+{
+    if (Chart.Graticule.Colour == Chart.Background && !Chart.GridDataDisplay)
+        return 0x000000;
+    return Chart.Graticule.Colour;
+}
+
+int GraticulePen::FontPixels(double points, int pixelsPerInch)
+{
+    return std::max(1, Round(points * pixelsPerInch / 72.0));
+}
+
+GraticulePen::GraticulePen(TCanvas& Canvas, const tCanvasClass& Target, const tChartObj& Chart)
+    : canvas_(Canvas), brush_(Canvas.BrushStyle()), colour_(ColourOf(Chart))
+{
+    canvas_.SetBrushStyle(TBrushStyle::bsClear);
+    canvas_.SetPenWidth(1);
+    canvas_.SetPenStyle(PenStyleOfLayer(Chart.Graticule.Style));
+    canvas_.SetPenMode(TPenMode::pmCopy);
+    canvas_.SetPenColor(colour_);
+    QFont font("Times New Roman");
+    font.setPixelSize(FontPixels(Chart.GraticuleFontSize, Target.GetPixelsPerInchY()));
+    canvas_.SetFont(font);
+    canvas_.SetFontColor(colour_);
+}
+
+GraticulePen::~GraticulePen()
+{
+    canvas_.SetBrushStyle(brush_);
+}
+
+} // namespace torva

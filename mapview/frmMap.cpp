@@ -1,0 +1,450 @@
+#include "mapview/frmMap.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
+
+#include "core/FormList.h"
+#include "core/uArea.h"
+#include "core/uChart.h"
+#include "core/uFullScreen.h"
+#include "core/uPolar.h"
+#include "core/uProjection.h"
+#include "core/uWindow.h"
+#include "mapview/ToolCursors.h"
+#include "platform/Checked.h"
+#include "platform/Cursors.h"
+#include "platform/Image.h"
+#include "platform/MainFrm.h"
+#include "platform/MenuItems.h"
+#include "platform/StringConv.h"
+#include "platform/SystemSettings.h"
+
+namespace torva {
+
+TMapFrm* MapFrm = nullptr;
+tMapFrmLinks TMapFrm::Links;
+
+namespace {
+
+template <class F, class... A>
+void Call(const F& f, A&&... args)
+{
+    if (f)
+        f(std::forward<A>(args)...);
+}
+
+int ScreenPixelsPerInch()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchY())) : 96;
+}
+
+QFont CourierBold()
+{
+    QFont font("Courier New");
+    font.setPixelSize(12);
+    font.setBold(true);
+    return font;
+}
+
+QColor ToColor(uint32_t c)
+{
+    return QColorFromTColor(c);
+}
+
+// The hourglass for the life of the object.
+class HourGlass {
+public:
+    HourGlass() { QApplication::setOverrideCursor(ScreenCursor(crHourGlass)); }
+    ~HourGlass() { QApplication::restoreOverrideCursor(); }
+    HourGlass(const HourGlass&) = delete;
+    HourGlass& operator=(const HourGlass&) = delete;
+};
+
+} // namespace
+
+TMapFrm::TMapFrm(QWidget* Owner)
+    : QWidget(Owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName("MapFrm");
+    // The background is never erased: the map image covers the client area.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+
+    MapImage = new TImage(this);
+    MapImage->setObjectName("MapImage");
+    HiddenLabel = new QLabel(this);
+    HiddenLabel->setFont(CourierBold());
+    HiddenLabel->setAttribute(Qt::WA_TranslucentBackground);
+    HiddenLabel->hide();
+    LatLonPos = new QLabel(this);
+    LatLonPos->setObjectName("LatLonPos");
+    LatLonPos->setFont(CourierBold());
+    LatLonPos->setAutoFillBackground(true);
+    LatLonPos->hide();
+    LatLonPos->installEventFilter(this);
+    QFont sheetFont("MS Sans Serif");
+    sheetFont.setPixelSize(21);
+    for (size_t i = 0; i < Labels.size(); ++i) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QString("Label%1").arg(i + 1));
+        label->setFont(sheetFont);
+        label->setAttribute(Qt::WA_TranslucentBackground);
+        label->hide();
+        label->installEventFilter(this);
+        Labels[i] = label;
+    }
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(333);
+    connect(Timer1, &QTimer::timeout, this, [this] { Call(Links.Timer1Timer, *this); });
+
+    connect(MapImage, &TImage::Click, this, [this] { Call(Links.MapImageClick, *this); });
+    connect(MapImage, &TImage::DblClick, this, [this] { Call(Links.MapImageDblClick, *this); });
+    connect(MapImage, &TImage::MouseDown, this,
+            [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+                Call(Links.MapImageMouseDown, *this, b, m, x, y);
+            });
+    connect(MapImage, &TImage::MouseMove, this, [this](Qt::KeyboardModifiers m, int x, int y) {
+        if (mouseMoveAttached_)
+            Call(Links.MapImageMouseMove, *this, m, x, y);
+    });
+    connect(MapImage, &TImage::MouseUp, this,
+            [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+                Call(Links.MapImageMouseUp, *this, b, m, x, y);
+            });
+
+    // FormCreate
+    setWindowTitle(QApplication::applicationDisplayName());
+    NeedsFullRedraw = 1;
+    IMenuItems& menu = MenuItems();
+    const bool manual = !menu.Checked("AutoRedraw1");
+    menu.SetVisible("Redraw1", manual);
+    menu.SetVisible("RedrawSeparator", manual);
+    menu.SetVisible("btnRedraw", menu.Visible("Redraw1"));
+
+    WindowDef = std::make_unique<tWindowDefObj>("Map");
+    WindowDef->Load();
+
+    MapCanvas = std::make_unique<TCanvas>(&MapImage->Picture());
+    FDrawTarget = std::make_unique<tCanvasClass>();
+    FDrawTarget->SetCanvas(MapCanvas.get());
+    FDrawTarget->SetXOffset(0);
+    FDrawTarget->SetYOffset(0);
+    FDrawTarget->SetPixelsPerInchX(ScreenPixelsPerInch());
+    FDrawTarget->SetPixelsPerInchY(ScreenPixelsPerInch());
+
+    ToolCursors();
+
+    LatLonPos->setText(QString());
+    if (CurrentChart) {
+        QPalette pal = LatLonPos->palette();
+        pal.setColor(QPalette::WindowText, ToColor(CurrentChart->Cursor));
+        pal.setColor(QPalette::Window, ToColor(CurrentChart->CursorBackground));
+        LatLonPos->setPalette(pal);
+        QPalette own = palette();
+        own.setColor(QPalette::Window, ToColor(CurrentChart->Background));
+        setPalette(own);
+    }
+    Tag = 1;
+    QueryPanel = nullptr;
+    PanActive = 0;
+    InstallMapWindow(this);
+}
+
+TMapFrm::~TMapFrm()
+{
+    // Nothing may tick into a half-freed window.
+    Timer1->stop();
+    FormDestroy();
+    if (MapWindow() == this)
+        InstallMapWindow(nullptr);
+}
+
+int TMapFrm::MapImageWidth() const
+{
+    return MapImage->Picture().width();
+}
+
+int TMapFrm::MapImageHeight() const
+{
+    return MapImage->Picture().height();
+}
+
+void TMapFrm::SetMapImageSize(int Width, int Height)
+{
+    // The canvas lets go of the bitmap while it changes size.
+    MapCanvas->Release();
+    MapImage->SetPictureSize(Width, Height);
+    MapImage->setGeometry(0, 0, Width, Height);
+}
+
+void TMapFrm::AttachResize(bool Attached)
+{
+    resizeAttached_ = Attached;
+}
+
+void TMapFrm::RedrawMap(bool Printing)
+{
+    Call(Links.RedrawMap, *this, Printing);
+}
+
+void TMapFrm::SetMapSize()
+{
+    if (!CurrentProjection || !CurrentChart || !CurrentChart->Area)
+        return;
+    const IMainFrm& main = MainFrmGeometry();
+    if (!MenuItems().Checked("Polar1")) {
+        CurrentProjection->UpdateView();
+        int32_t x = 0, y = 0;
+        CurrentProjection->LatLonToScreen(CurrentChart->Area->GetEast(), CurrentChart->Area->GetSouth(), x, y);
+        WindowDef->SetClientHeight(Narrow<uint16_t>(static_cast<int64_t>(y) + 1));
+        WindowDef->SetClientWidth(Narrow<uint16_t>(static_cast<int64_t>(x) + 1));
+        const int w = WindowDef->GetClientWidth();
+        const int h = WindowDef->GetClientHeight();
+        FDrawTarget->SetWidth(w);
+        FDrawTarget->SetHeight(h);
+        AttachResize(false);
+        programmaticSize_ = QSize(w, h);
+        move(WindowDef->GetLeft(), WindowDef->GetTop());
+        resize(w, h);
+        AttachResize(true);
+        SetMapImageSize(w, h);
+        QCoreApplication::processEvents();
+        return;
+    }
+
+    // Polar: a square map from the main window's lower edge to the bottom of the
+    // work area, sized only while unzoomed and not printing.
+    if (CurrentChart->Area->HasPrevious() || FDrawTarget->GetCanvas() != MapCanvas.get())
+        return;
+    auto* polar = dynamic_cast<tPolarObj*>(CurrentProjection);
+    AttachResize(false);
+    const tScreenMetrics m = ScreenMetrics();
+    const int64_t outer = static_cast<int64_t>(WorkAreaHeight()) - main.Top() - main.Height();
+    const int side = Narrow<uint16_t>(outer - 2 * m.DialogFrameY - m.CaptionHeight);
+    programmaticSize_ = QSize(side, side);
+    resize(side, side);
+    SetMapImageSize(side, side);
+    FDrawTarget->SetHeight(side);
+    FDrawTarget->SetWidth(side);
+    if (polar) {
+        polar->SetCentreY(FDrawTarget->GetHeight() / 2);
+        polar->SetCentreX(FDrawTarget->GetHeight() / 2);
+    }
+    CurrentProjection->FitToArea(false);
+    AttachResize(true);
+}
+
+void TMapFrm::FormActivate()
+{
+    if (FormListObj)
+        FormListObj->SetFormState(MapFormSlot, 1);
+    if (!MenuItems().Enabled("Map1") && ZoomState != 0) {
+        MapImage->setCursor(ScreenCursor(crZoom));
+        ZoomState = 1;
+    }
+    Call(Links.UpdateCommandButtons);
+}
+
+void TMapFrm::FormResize()
+{
+    if (Tag < 1) {
+        Tag = 1;
+        return;
+    }
+    {
+        HourGlass busy;
+        NeedsFullRedraw = 1;
+        if (windowState() & Qt::WindowMaximized) {
+            Tag = 0;
+            const int dlgY = ScreenMetrics().DialogFrameY;
+            const IMainFrm& main = MainFrmGeometry();
+            WindowDef->SetTop(CheckedAdd(CheckedAdd(main.Top(), main.Height()), -2 * (dlgY + 1)));
+            Tag = 2;
+        } else if (!(windowState() & Qt::WindowMinimized)) {
+            if (Tag == 2 && CurrentChart && CurrentChart->Area && CurrentChart->Area->HasPrevious())
+                CurrentChart->Area->Previous();
+            WindowDef->SetClientSize(WindowDef->GetClientWidth(), WindowDef->GetClientHeight());
+            Tag = 1;
+        }
+    }
+    FDrawTarget->SetCanvas(MapCanvas.get());
+    RedrawMap(false);
+}
+
+void TMapFrm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    MapImage->setGeometry(0, 0, std::max(width(), MapImage->Picture().width()),
+                          std::max(height(), MapImage->Picture().height()));
+    const bool maximised = (windowState() & Qt::WindowMaximized) != 0;
+    // A size that SetMapSize set arrives late on a hidden window: it is not a resize.
+    if (!resizeAttached_ ||
+        (programmaticSize_.isValid() && event->size() == programmaticSize_ && maximised == wasMaximised_)) {
+        programmaticSize_ = QSize();
+        return;
+    }
+    wasMaximised_ = maximised;
+    FormResize();
+}
+
+void TMapFrm::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    WMMove();
+}
+
+void TMapFrm::WMMove()
+{
+    if (Tag > 0 && WindowDef) {
+        WindowDef->SetLeft(x());
+        WindowDef->SetTop(y());
+    }
+}
+
+void TMapFrm::WMEnterSizeMove()
+{
+    DragFullWindows = DragFullWindowsSetting();
+    if (DragFullWindows)
+        SetDragFullWindowsSetting(false);
+}
+
+void TMapFrm::WMExitSizeMove()
+{
+    if (DragFullWindows)
+        SetDragFullWindowsSetting(true);
+}
+
+bool TMapFrm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QWidget::event(event);
+}
+
+bool TMapFrm::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* label = qobject_cast<QLabel*>(watched);
+    if (!label)
+        return false;
+    const bool isPos = label == LatLonPos;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        const QPoint p = e->position().toPoint();
+        if (isPos)
+            Call(Links.MapImageMouseDown, *this, e->button(), e->modifiers(), p.x(), p.y());
+        else
+            Call(Links.lblMouseDown, *this, *label, e->button(), e->modifiers(), p.x(), p.y());
+        if (event->type() == QEvent::MouseButtonDblClick && e->button() == Qt::LeftButton) {
+            label->setProperty("afterDoubleClick", true);
+            Call(Links.MapImageDblClick, *this);
+        }
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        const bool afterDouble = label->property("afterDoubleClick").toBool();
+        label->setProperty("afterDoubleClick", false);
+        if (e->button() == Qt::LeftButton && !afterDouble && label->rect().contains(e->position().toPoint()))
+            Call(Links.MapImageClick, *this);
+        return true;
+    }
+    case QEvent::MouseMove:
+        if (isPos && mouseMoveAttached_) {
+            auto* e = static_cast<QMouseEvent*>(event);
+            const QPoint p = e->position().toPoint();
+            Call(Links.MapImageMouseMove, *this, e->modifiers(), p.x(), p.y());
+        }
+        return isPos;
+    default:
+        return false;
+    }
+}
+
+void TMapFrm::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    event->accept();
+}
+
+void TMapFrm::FormClose()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    // The blink timer stops before anything it draws on goes.
+    Timer1->stop();
+    IMenuItems& menu = MenuItems();
+    if (menu.Checked("Magnify1"))
+        Call(Links.CloseMagnifier);
+    if (SheetMode && Links.SheetChartExists && Links.SheetChartExists())
+        Call(Links.ClearSheetRegions);
+    Call(Links.CloseKeyWindow);
+
+    // The restored rectangle, also of a minimised or maximised window.
+    const QRect normal = (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
+                             ? normalGeometry()
+                             : geometry();
+    const QPoint frameOffset = geometry().topLeft() - pos();
+    WindowDef->SetLeft(normal.x() - frameOffset.x());
+    WindowDef->SetTop(normal.y() - frameOffset.y());
+    WindowDef->SetClientWidth(normal.width());
+    WindowDef->SetClientHeight(normal.height());
+
+    Call(Links.CloseProfileWindow);
+    BaseMapCache.reset();
+    QCoreApplication::processEvents();
+    mouseMoveAttached_ = false;
+    WindowDef.reset();
+    // The map image's canvas stays the target of nothing once the target is gone.
+    MapCanvas->Release();
+    FDrawTarget->SetCanvas(nullptr);
+    QCoreApplication::processEvents();
+
+    Call(Links.CloseTextWindow);
+    Call(Links.FreeSurveyObj);
+    // The survey tool has lost its object: its mark goes too.
+    menu.SetChecked("SearchSurvey", false);
+
+    menu.SetEnabled("Select1", true);
+    menu.SetEnabled("Display1", true);
+    menu.SetEnabled("Window1", true);
+    Call(Links.UpdateCommandButtons);
+    Call(Links.EnableMainWindow, true);
+    if (!(Links.ChartDialogOpen && Links.ChartDialogOpen()))
+        Call(Links.ClearCurrentSheet);
+
+    deleteLater();
+    QCoreApplication::processEvents();
+    if (FormListObj)
+        FormListObj->SetFormState(MapFormSlot, 0);
+}
+
+void TMapFrm::FormDestroy()
+{
+    IMenuItems& menu = MenuItems();
+    menu.SetVisible("Redraw1", false);
+    menu.SetVisible("RedrawSeparator", false);
+    menu.SetVisible("btnRedraw", false);
+    menu.SetEnabled("Map1", false);
+    const int sheets = Links.SheetMenuCount ? Links.SheetMenuCount() : 0;
+    for (int i = 1; i <= sheets; ++i)
+        menu.SetChecked("Chart" + std::to_string(i), false);
+    if (Links.ChartDialogOpen && Links.ChartDialogOpen())
+        Call(Links.ShowChartDialog);
+    if (MapFrm == this) {
+        MapFrm = nullptr;
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace torva

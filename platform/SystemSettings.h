@@ -1,0 +1,11 @@
+#pragma once
+// Settings of the windowing system that windows read and switch for a while.
+
+namespace torva {
+
+// Full-window dragging: windows show their contents while moved or sized. Kept in
+// memory here; a Windows build reads and writes the system's own setting.
+bool DragFullWindowsSetting();
+void SetDragFullWindowsSetting(bool On);
+
+} // namespace torva
