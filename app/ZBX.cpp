@@ -1,18 +1,40 @@
 #include "app/ZBX.h"
 
-#include <QMainWindow>
-
+#include "app/MainForm.h"
+#include "app/frmSplash.h"
 #include "platform/TorvaApplication.h"
 
 namespace torva {
 
+std::vector<std::string> ProgramArguments(int argc, char** argv)
+{
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.emplace_back(argv[i]);
+    return arguments;
+}
+
 int RunProgram(int argc, char** argv)
 {
     TorvaApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(app.applicationName());
-    window.resize(800, 60);
-    window.show();
+    // Qt has taken its own switches out of argv by now.
+    const std::vector<std::string> arguments = ProgramArguments(argc, argv);
+
+    auto* splash = new TSplashFrm;
+    splash->show();
+    splash->repaint();
+
+    app.setApplicationName(QString::fromLatin1(ApplicationTitle));
+
+    auto mainForm = std::make_unique<TMainFrm>();
+    MainFrm = mainForm.get();
+    if (!RunReported([&] { mainForm->FormCreate(mainForm.get(), arguments); })) {
+        // Start-up went no further; the splash goes and the program ends.
+        if (SplashFrm != nullptr)
+            delete SplashFrm;
+        return 1;
+    }
+    mainForm->show();
     return app.exec();
 }
 

@@ -1,0 +1,334 @@
+#include "app/MainForm.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+#include <set>
+
+#include "app/MainFormItems.h"
+#include "app/MainFormMenu.h"
+#include "core/uChart.h"
+#include "platform/StringConv.h"
+
+namespace torva {
+
+TMainFrm* MainFrm = nullptr;
+
+namespace {
+
+constexpr int kDefinedWidth = 895;
+
+const std::map<std::string, TMainFrm::Handler>& Handlers()
+{
+    static const std::map<std::string, TMainFrm::Handler> handlers = {
+#define TORVA_HANDLER_ENTRY(name) {#name, &TMainFrm::name},
+        TORVA_MAINFRM_HANDLERS(TORVA_HANDLER_ENTRY)
+#undef TORVA_HANDLER_ENTRY
+    };
+    return handlers;
+}
+
+// The handler a row names, or its default (name + "Click") when that exists.
+std::string HandlerName(const char* explicitName, const std::string& itemName)
+{
+    if (explicitName != nullptr)
+        return explicitName;
+    const std::string byDefault = itemName + "Click";
+    return Handlers().count(byDefault) != 0 ? byDefault : std::string();
+}
+
+} // namespace
+
+TMainFrm::Handler TMainFrm::HandlerByName(const std::string& name)
+{
+    const auto it = Handlers().find(name);
+    return it == Handlers().end() ? nullptr : it->second;
+}
+
+TMainFrm::TMainFrm(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setObjectName("MainFrm");
+    BuildMenus();
+    BuildToolbars();
+    resize(kDefinedWidth, height());
+    // Disabled until the first chart-definition dialog closes.
+    setEnabled(false);
+    menuItems_ = std::make_unique<tMainFrmMenuItems>(named_);
+    InstallMenuItems(menuItems_.get());
+    geometry_ = std::make_unique<tMainFrmGeometry>(*this);
+    InstallMainFrm(geometry_.get());
+    FirstGriddedDataItem = [this] {
+        const QMenu* grids = Submenu("DisplayGriddedData");
+        return grids == nullptr || grids->actions().isEmpty()
+                   ? std::string()
+                   : FromQString(grids->actions().front()->objectName());
+    };
+}
+
+TMainFrm::~TMainFrm()
+{
+    // A window destroyed without closing still frees what it created.
+    FormClose(this);
+    FirstGriddedDataItem = nullptr;
+    InstallMainFrm(nullptr);
+    InstallMenuItems(nullptr);
+    // Inner menus first.
+    while (!menus_.empty())
+        menus_.pop_back();
+    if (MainFrm == this)
+        MainFrm = nullptr;
+}
+
+void TMainFrm::BuildMenus()
+{
+    const auto rows = MainMenuRows();
+    std::set<std::string> parents;
+    for (const MenuRow& row : rows)
+        if (row.Parent[0] != '\0')
+            parents.insert(row.Parent);
+
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("MainMenu1");
+    std::map<std::string, std::string> overrides;
+    for (const CaptionOverride& o : MenuCaptionOverrides())
+        overrides[o.Name] = o.Caption;
+
+    for (const MenuRow& row : rows) {
+        const int count = row.Count == 0 ? 1 : row.Count;
+        for (int i = 1; i <= count; ++i) {
+            std::string name = row.Name;
+            std::string caption = row.Caption;
+            if (row.Count != 0) {
+                name += std::to_string(i);
+                caption += std::to_string(i);
+            }
+            if (const auto o = overrides.find(name); o != overrides.end())
+                caption = o->second;
+
+            QWidget* container = bar;
+            if (row.Parent[0] != '\0')
+                container = submenus_.at(row.Parent);
+
+            const std::string handlerName = HandlerName(row.Handler, name);
+            const Handler handler = HandlerByName(handlerName);
+            // Handler names stay alive with the table or the handler map.
+            const char* dispatchName = handlerName.empty() ? nullptr : Handlers().find(handlerName)->first.c_str();
+
+            QAction* action = nullptr;
+            const bool isSubmenu = parents.count(name) != 0 || (row.Flags & kSubmenu) != 0;
+            if (isSubmenu) {
+                // The item is an action of the window carrying the submenu, so that
+                // its own states stay its own whatever the menu widgets inherit.
+                // Menus have no parent widget: disabling the window must not
+                // disable them, which would disable their items with them.
+                menus_.push_back(std::make_unique<QMenu>(ToQString(caption)));
+                QMenu* menu = menus_.back().get();
+                action = new QAction(ToQString(caption), this);
+                action->setMenu(menu);
+                container->addAction(action);
+                submenus_[name] = menu;
+                if (handler != nullptr)
+                    connect(menu, &QMenu::aboutToShow, this,
+                            [this, dispatchName, handler, action] { Dispatch(dispatchName, handler, action); });
+            } else {
+                action = new QAction(this);
+                if (caption == "-")
+                    action->setSeparator(true);
+                else
+                    action->setText(ToQString(caption));
+                container->addAction(action);
+                if (handler != nullptr)
+                    connect(action, &QAction::triggered, this,
+                            [this, dispatchName, handler, action] { Dispatch(dispatchName, handler, action); });
+            }
+            action->setObjectName(ToQString(name));
+            if (row.Shortcut[0] != '\0')
+                action->setShortcut(QKeySequence(QString::fromLatin1(row.Shortcut)));
+            SetActionChecked(action, (row.Flags & kChecked) != 0);
+            SetActionEnabled(action, (row.Flags & kDisabled) == 0);
+            action->setVisible((row.Flags & kHidden) == 0);
+            named_[name] = action;
+        }
+    }
+}
+
+void TMainFrm::BuildToolbars()
+{
+    for (const ToolbarRow& row : ToolbarRows()) {
+        QWidget* parent = row.Parent[0] == '\0' ? static_cast<QWidget*>(this) : Control(row.Parent);
+        QWidget* control = nullptr;
+        switch (row.Kind) {
+        case ControlKind::Panel: {
+            auto* panel = new QFrame(parent);
+            panel->setFrameShape(row.Parent[0] == '\0' ? QFrame::NoFrame : QFrame::StyledPanel);
+            auto* layout = new QHBoxLayout(panel);
+            layout->setContentsMargins(2, 2, 2, 2);
+            layout->setSpacing(1);
+            if (row.Parent[0] == '\0')
+                layout->addStretch(1);
+            panel->installEventFilter(this);
+            control = panel;
+            break;
+        }
+        case ControlKind::SpeedButton: {
+            auto* button = new QToolButton(parent);
+            button->setAutoRaise(true);
+            button->setText(QString::fromLatin1(row.Caption));
+            button->setCheckable((row.Flags & kToggle) != 0);
+            button->setChecked((row.Flags & kChecked) != 0);
+            button->setMinimumSize(24, 24);
+            control = button;
+            break;
+        }
+        case ControlKind::Button:
+            control = new QPushButton(QString::fromLatin1(row.Caption), parent);
+            break;
+        case ControlKind::CheckBox: {
+            auto* box = new QCheckBox(QString::fromLatin1(row.Caption), parent);
+            box->setChecked((row.Flags & kChecked) != 0);
+            control = box;
+            break;
+        }
+        }
+        control->setObjectName(QString::fromLatin1(row.Name));
+        if (row.Hint[0] != '\0')
+            control->setToolTip(QString::fromLatin1(row.Hint));
+        if (row.Parent[0] == '\0') {
+            setCentralWidget(control);
+        } else {
+            auto* layout = static_cast<QHBoxLayout*>(parent->layout());
+            // The window's own panel keeps its stretch last.
+            if (parent == pToolBar)
+                layout->insertWidget(layout->count() - 1, control);
+            else
+                layout->addWidget(control);
+        }
+        if (row.Flags & kDisabled)
+            control->setEnabled(false);
+        if (row.Flags & kHidden)
+            control->setVisible(false);
+        if (auto* button = qobject_cast<QAbstractButton*>(control); button != nullptr && row.Handler != nullptr) {
+            const Handler handler = HandlerByName(row.Handler);
+            const char* dispatchName = Handlers().find(row.Handler)->first.c_str();
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, dispatchName, handler, button] { Dispatch(dispatchName, handler, button); });
+        }
+        named_[row.Name] = control;
+    }
+    pToolBar = Control("pToolBar");
+    MapToolbar = Control("MapToolbar");
+    pSupplementary = Control("pSupplementary");
+}
+
+QAction* TMainFrm::Item(const std::string& name) const
+{
+    const auto it = named_.find(name);
+    return it == named_.end() ? nullptr : qobject_cast<QAction*>(it->second);
+}
+
+QMenu* TMainFrm::Submenu(const std::string& name) const
+{
+    const auto it = submenus_.find(name);
+    return it == submenus_.end() ? nullptr : it->second;
+}
+
+QWidget* TMainFrm::Control(const std::string& name) const
+{
+    const auto it = named_.find(name);
+    return it == named_.end() ? nullptr : qobject_cast<QWidget*>(it->second);
+}
+
+void TMainFrm::Dispatch(const char* handlerName, Handler handler, QObject* Sender)
+{
+    // Qt has already toggled a checkable action or button; the handlers work on the
+    // state before the click and set the new state themselves.
+    if (auto* action = qobject_cast<QAction*>(Sender); action != nullptr && action->menu() == nullptr) {
+        if (action->isCheckable()) {
+            const QSignalBlocker blocker(action);
+            action->setChecked(!action->isChecked());
+        }
+    } else if (auto* button = qobject_cast<QAbstractButton*>(Sender); button != nullptr && button->isCheckable()) {
+        const QSignalBlocker blocker(button);
+        button->setChecked(!button->isChecked());
+    }
+    if (DispatchObserver)
+        DispatchObserver(handlerName, Sender);
+    (this->*handler)(Sender);
+}
+
+int TMainFrm::ToolbarHeight() const
+{
+    return pToolBar->isHidden() ? 0 : pToolBar->sizeHint().height();
+}
+
+void TMainFrm::ApplySizeLimits()
+{
+    const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+    const int screenWidth = screen != nullptr ? screen->geometry().width() : 1024;
+    const int menuHeight = menuBar()->sizeHint().height();
+    setMinimumWidth(screenWidth >> 1);
+    setMaximumWidth(screenWidth);
+    setMinimumHeight(menuHeight);
+    setMaximumHeight(menuHeight + ToolbarHeight());
+}
+
+void TMainFrm::PlaceAtTop()
+{
+    const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
+    ApplySizeLimits();
+    resize(width(), maximumHeight());
+    move(area.left() + ((area.width() - frameGeometry().width()) >> 1), area.top());
+}
+
+void TMainFrm::pToolBarMouseDown(QObject* Sender, Qt::MouseButton Button, int32_t X, int32_t Y)
+{
+    ToolbarPressPoint = {X, Y};
+    if (Button == Qt::RightButton)
+        Dispatch("pToolBarDblClick", &TMainFrm::pToolBarDblClick, Sender);
+}
+
+bool TMainFrm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == pToolBar || watched == MapToolbar || watched == pSupplementary) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            const QPoint at = mouse->position().toPoint();
+            pToolBarMouseDown(watched, mouse->button(), at.x(), at.y());
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            Dispatch("pToolBarDblClick", &TMainFrm::pToolBarDblClick, watched);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TMainFrm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate(this);
+    return QMainWindow::event(event);
+}
+
+void TMainFrm::closeEvent(QCloseEvent* event)
+{
+    FormClose(this);
+    event->accept();
+}
+
+} // namespace torva

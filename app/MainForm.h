@@ -1,0 +1,127 @@
+#pragma once
+// The main window: a bar at the top of the screen holding the main menu and the
+// toolbar panels. It creates the run's long-lived objects, discovers the grids and
+// carries every menu command; its check marks are the shared menu state.
+#include <QMainWindow>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/MainFormHandlers.h"
+
+class QAbstractButton;
+class QAction;
+class QMenu;
+namespace torva {
+
+struct TPrintDialog;
+
+class tMainFrmMenuItems;
+class tMainFrmGeometry;
+
+class TMainFrm : public QMainWindow {
+    Q_OBJECT
+public:
+    using Handler = void (TMainFrm::*)(QObject* Sender);
+
+    // Builds the window as defined (menus, toolbars, initial states) and binds the
+    // named menu-item state to it; FormCreate does the rest.
+    explicit TMainFrm(QWidget* parent = nullptr);
+    ~TMainFrm() override;
+
+    // Start-up in the fixed order; `arguments` are the command-line arguments
+    // after the program name.
+    void FormCreate(QObject* Sender, const std::vector<std::string>& arguments);
+    // The first activation closes the splash and, with a grid, runs the first
+    // chart dialog; without one the program ends.
+    void FormActivate(QObject* Sender);
+    // The ordered shut-down (also run by the window's close event).
+    void FormClose(QObject* Sender);
+
+    void CancelTools();
+    void UpdateCommandButtons();
+    void BuildGridMenus();
+    // Runs the chart-definition dialog; until the dialog exists it enables the
+    // window, as the dialog's closing would.
+    void RunChartDialog();
+
+    void pToolBarMouseDown(QObject* Sender, Qt::MouseButton Button, int32_t X, int32_t Y);
+
+#define TORVA_DECLARE_HANDLER(name) void name(QObject* Sender);
+    TORVA_MAINFRM_HANDLERS(TORVA_DECLARE_HANDLER)
+#undef TORVA_DECLARE_HANDLER
+
+    // The handler of that name, or nullptr.
+    static Handler HandlerByName(const std::string& name);
+
+    // Runs a handler as a click would: a checkable action or button that Qt toggled
+    // on the way is set back first, so the handler sees the state before the click.
+    void Dispatch(const char* handlerName, Handler handler, QObject* Sender);
+    // Test hook: told of every dispatched click before its handler runs.
+    std::function<void(const std::string& handlerName, QObject* Sender)> DispatchObserver;
+
+    // Items and controls by their names.
+    QAction* Item(const std::string& name) const;
+    QMenu* Submenu(const std::string& name) const;
+    QWidget* Control(const std::string& name) const;
+    // Every named item and control (menu actions first), for the census.
+    const std::map<std::string, QObject*>& NamedObjects() const { return named_; }
+
+    // Own fields.
+    struct TPoint {
+        int32_t X = 0;
+        int32_t Y = 0;
+    };
+    TPoint ToolbarPressPoint;
+    int32_t ArraySpace = 20000;
+    uint8_t SavedCursorOnMap = 0;
+    uint8_t SavedCursorInCaption = 0;
+    // The print dialog, or nullptr when no printer is installed.
+    TPrintDialog* PrintDialog = nullptr;
+    uint8_t GridResolution = 0;
+    // The trace switch of grid drawing ("/L").
+    bool GridLogRequested = false;
+    // The application's help file.
+    std::string HelpFile;
+
+    QWidget* pToolBar = nullptr;
+    QWidget* MapToolbar = nullptr;
+    QWidget* pSupplementary = nullptr;
+
+    // Size limits of the window: as wide as half the screen up to the whole screen,
+    // never taller than menu and toolbar.
+    void ApplySizeLimits();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildToolbars();
+    void PlaceAtTop();
+    void AddGridItem(const std::string& file, bool stored);
+    void ShowGridCaption(const std::string& file);
+    int ToolbarHeight() const;
+
+    std::map<std::string, QObject*> named_;
+    std::map<std::string, QMenu*> submenus_;
+    std::vector<std::unique_ptr<QMenu>> menus_;
+    std::unique_ptr<tMainFrmMenuItems> menuItems_;
+    std::unique_ptr<tMainFrmGeometry> geometry_;
+    bool activated_ = false;
+    bool closed_ = false;
+};
+
+// The one main window, or nullptr.
+extern TMainFrm* MainFrm;
+
+// Closes the open grid, if any.
+void FreeGlobalGrid();
+
+} // namespace torva

@@ -1,0 +1,125 @@
+// Grid discovery: the global grids in "Grid" beside the program become the items of
+// Display > Gridded Data and Help > Grid user guides; the stored grid is selected.
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+
+#include "app/MainForm.h"
+#include "app/MainFormItems.h"
+#include "core/uChart.h"
+#include "core/uRegistry.h"
+#include "data/pasNetCDF.h"
+#include "data/uNetCDFObj.h"
+#include "platform/Messages.h"
+#include "platform/Paths.h"
+#include "platform/StringConv.h"
+#include "platform/VersionInfo.h"
+
+namespace torva {
+namespace {
+
+// Element 0 and 1 of a variable equal First and Last exactly.
+bool HoldsRange(int32_t ncid, int32_t varid, double First, double Last)
+{
+    double value0 = 0;
+    double value1 = 0;
+    const size_t index0[] = {0};
+    const size_t index1[] = {1};
+    if (NcGetVar1Double(ncid, varid, index0, value0) != 0 || NcGetVar1Double(ncid, varid, index1, value1) != 0)
+        return false;
+    return value0 == First && value1 == Last;
+}
+
+// A grid spanning exactly -180..180 in longitude and -90..90 in latitude.
+bool IsGlobalGrid(const tNetCDFObj& grid)
+{
+    return HoldsRange(grid.GetNcId(), 0, -180.0, 180.0) && HoldsRange(grid.GetNcId(), 1, -90.0, 90.0);
+}
+
+constexpr const char* kGridItemName = "GridDataItem";
+constexpr const char* kGuideItemName = "GridGuideItem";
+
+} // namespace
+
+void TMainFrm::BuildGridMenus()
+{
+    const std::string gridDir = ProgramDirectory() + "Grid";
+    const QStringList files = QDir(ToQString(gridDir)).entryList({QStringLiteral("*.nc")}, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System, QDir::Name);
+    if (files.isEmpty()) {
+        ShowMessage("No *.nc files found: No Global grid files");
+        return;
+    }
+    const std::string stored = RegObj != nullptr ? RegObj->GriddedFile : std::string();
+    for (const QString& entry : files) {
+        const std::string file = FromQString(entry);
+        bool accepted = false;
+        try {
+            const tNetCDFObj grid(gridDir + "/" + file);
+            accepted = IsGlobalGrid(grid);
+        } catch (const EnetCDFError&) {
+            // A damaged or foreign file: reported, and the scan goes on.
+            ShowMessage(file + " does not match file attributes");
+            continue;
+        }
+        if (accepted)
+            AddGridItem(file, file == stored);
+    }
+
+    const QList<QAction*> items = Submenu("DisplayGriddedData")->actions();
+    if (items.size() <= 2)
+        return;
+    for (qsizetype i = 2; i < items.size(); ++i) {
+        if (items[i]->isChecked()) {
+            ShowGridCaption(FromQString(items[i]->text()));
+            return;
+        }
+    }
+    SetActionChecked(items[2], true);
+    ShowGridCaption(FromQString(items[2]->text()));
+}
+
+void TMainFrm::AddGridItem(const std::string& file, bool stored)
+{
+    QMenu* grids = Submenu("DisplayGriddedData");
+    QMenu* guides = Submenu("LoadGridDoc1");
+    const auto add = [this](QMenu* menu, const std::string& base, const std::string& caption, Handler handler,
+                            const char* handlerName) {
+        auto* action = new QAction(menu);
+        const std::string name = base + std::to_string(menu->actions().size());
+        action->setObjectName(ToQString(name));
+        if (caption == "-")
+            action->setSeparator(true);
+        else
+            action->setText(ToQString(caption));
+        if (handler != nullptr)
+            connect(action, &QAction::triggered, this,
+                    [this, handlerName, handler, action] { Dispatch(handlerName, handler, action); });
+        menu->addAction(action);
+        named_[name] = action;
+        return action;
+    };
+    if (grids->actions().isEmpty()) {
+        QAction* display = add(grids, kGridItemName, "&Display", &TMainFrm::GridDisplayClick, "GridDisplayClick");
+        SetActionChecked(display, CurrentChart != nullptr && CurrentChart->GridDataDisplay != 0);
+        add(grids, kGridItemName, "-", nullptr, nullptr);
+    }
+    SetActionChecked(add(grids, kGridItemName, file, &TMainFrm::GridShowClick, "GridShowClick"), stored);
+    add(guides, kGuideItemName, file, &TMainFrm::UserGuidesClick, "UserGuidesClick");
+}
+
+void TMainFrm::ShowGridCaption(const std::string& file)
+{
+    if (RegObj != nullptr)
+        RegObj->GriddedFile = file;
+    LoadVersionInfo();
+    setWindowTitle(ToQString(GetVersionString("ProductName") + " - " + file));
+    FreeVersionInfo();
+}
+
+void FreeGlobalGrid()
+{
+    delete GlobalGrid;
+    GlobalGrid = nullptr;
+}
+
+} // namespace torva

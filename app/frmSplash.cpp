@@ -1,0 +1,125 @@
+#include "app/frmSplash.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+
+namespace torva {
+
+TSplashFrm* SplashFrm = nullptr;
+
+namespace {
+
+constexpr int kFadeStepMs = 4;
+constexpr int kMaxAlpha = 254;
+
+// The picture: a sea-floor gradient with the program's name.
+QPixmap SplashPicture(int width, int height)
+{
+    QPixmap picture(width, height);
+    QPainter painter(&picture);
+    QLinearGradient sea(0, 0, 0, height);
+    sea.setColorAt(0.0, QColor(160, 210, 240));
+    sea.setColorAt(0.45, QColor(30, 90, 170));
+    sea.setColorAt(1.0, QColor(5, 15, 60));
+    painter.fillRect(picture.rect(), sea);
+    painter.setPen(QColor(255, 255, 255));
+    QFont title = painter.font();
+    title.setPointSize(34);
+    title.setBold(true);
+    painter.setFont(title);
+    painter.drawText(QRect(0, 0, width, height * 2 / 3), Qt::AlignCenter, QStringLiteral("TORVA Digital Atlas"));
+    return picture;
+}
+
+} // namespace
+
+TSplashFrm::TSplashFrm(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    setObjectName("SplashFrm");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(ClientWidth, ClientHeight);
+
+    auto* picture = new QLabel(this);
+    picture->setObjectName("Image1");
+    picture->setGeometry(1, 1, ClientWidth - 2, ClientHeight - 2);
+    picture->setPixmap(SplashPicture(ClientWidth - 2, ClientHeight - 2));
+
+    lblVersion = new QLabel(QStringLiteral("Version "), this);
+    lblVersion->setObjectName("lblVersion");
+    QFont bold = lblVersion->font();
+    bold.setBold(true);
+    lblVersion->setFont(bold);
+    lblVersion->setAlignment(Qt::AlignCenter);
+    lblVersion->setStyleSheet(QStringLiteral("color: white;"));
+    lblVersion->setGeometry(0, ClientHeight * 2 / 3, ClientWidth, 30);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+
+    fade_.setInterval(kFadeStepMs);
+    connect(&fade_, &QTimer::timeout, this, &TSplashFrm::Step);
+    SplashFrm = this;
+    FormCreate();
+}
+
+TSplashFrm::~TSplashFrm()
+{
+    if (SplashFrm == this)
+        SplashFrm = nullptr;
+}
+
+void TSplashFrm::FormCreate()
+{
+    SetWindowAlpha(0);
+}
+
+void TSplashFrm::SetWindowAlpha(int alpha)
+{
+    alpha_ = alpha;
+    setWindowOpacity(alpha / 255.0);
+}
+
+void TSplashFrm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!fadingOut_)
+        fade_.start();
+}
+
+void TSplashFrm::closeEvent(QCloseEvent* event)
+{
+    if (fadedOut_) {
+        event->accept();
+        return;
+    }
+    // Fade out first; the last step closes the window for good.
+    event->ignore();
+    fadingOut_ = true;
+    fade_.start();
+}
+
+void TSplashFrm::Step()
+{
+    if (!fadingOut_) {
+        if (alpha_ >= kMaxAlpha)
+            fade_.stop();
+        else
+            SetWindowAlpha(alpha_ + 2);
+        return;
+    }
+    if (alpha_ > 0) {
+        SetWindowAlpha(alpha_ - 2);
+        return;
+    }
+    fade_.stop();
+    fadedOut_ = true;
+    close();
+}
+
+} // namespace torva

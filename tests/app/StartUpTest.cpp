@@ -1,0 +1,202 @@
+// Start-up and shut-down against a program directory made by the test: grid
+// discovery, the first activation, the ordered close, and the splash's fades.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <netcdf.h>
+
+#include "app/MainForm.h"
+#include "app/frmSplash.h"
+#include "core/uChart.h"
+#include "core/uRegistry.h"
+#include "data/GridFixture.h"
+#include "platform/Paths.h"
+#include "platform/StringConv.h"
+#include "support/MessageRecorder.h"
+
+namespace torva {
+namespace {
+
+template <typename Pred>
+bool WaitUntil(Pred done, int timeoutMs = 5000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < timeoutMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return done();
+}
+
+QStringList Captions(const QMenu* menu)
+{
+    QStringList captions;
+    for (const QAction* action : menu->actions())
+        captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return captions;
+}
+
+QStringList CheckedCaptions(const QMenu* menu)
+{
+    QStringList captions;
+    for (const QAction* action : menu->actions())
+        if (action->isChecked())
+            captions << action->text();
+    return captions;
+}
+
+class StartUp : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        program_ = dir_.path().toStdString() + "/";
+        SetProgramDirectory(program_);
+        QDir(dir_.path()).mkpath("Atlas");
+        QDir(dir_.path()).mkpath("Grid");
+        std::ofstream(program_ + "Atlas/Depcodes.Dat", std::ios::binary) << "0001    0 coast 1\r\n"
+                                                                               "0002  200 c     1\r\n";
+    }
+    void TearDown() override { SetProgramDirectory(""); }
+
+    void GlobalGrid(const std::string& name) { test::WriteGrid(Grid(name), test::GridSpec{}); }
+    // A grid of the same layout whose first variable ends at 179.5.
+    void RegionalGrid(const std::string& name)
+    {
+        GlobalGrid(name);
+        int nc = 0;
+        ASSERT_EQ(nc_open(Grid(name).c_str(), NC_WRITE, &nc), NC_NOERR);
+        const size_t index[] = {1};
+        const double east = 179.5;
+        ASSERT_EQ(nc_put_var1_double(nc, 0, index, &east), NC_NOERR);
+        ASSERT_EQ(nc_close(nc), NC_NOERR);
+    }
+    void JunkFile(const std::string& name) { std::ofstream(Grid(name)) << "not a grid at all\n"; }
+    std::string Grid(const std::string& name) const { return program_ + "Grid/" + name; }
+
+    QTemporaryDir dir_;
+    std::string program_;
+};
+
+TEST_F(StartUp, GlobalGridsBecomeTheGridMenus)
+{
+    GlobalGrid("GEBCO_1m.nc");
+    GlobalGrid("TORVA_08.nc");
+    RegionalGrid("Regional.nc");
+    JunkFile("Zjunk.nc");
+
+    test::MessageRecorder messages;
+    TMainFrm window;
+    window.FormCreate(&window, {"/A0"});
+
+    EXPECT_EQ(messages.Texts, (std::vector<std::string>{
+                                  "The command line parameter /A0 is not a whole number above 0; the array "
+                                  "space stays 20000.",
+                                  "Zjunk.nc does not match file attributes"}));
+    EXPECT_EQ(window.ArraySpace, 20000);
+    EXPECT_EQ(Captions(window.Submenu("DisplayGriddedData")),
+              QStringList({"&Display", "-", "GEBCO_1m.nc", "TORVA_08.nc"}));
+    EXPECT_EQ(Captions(window.Submenu("LoadGridDoc1")), QStringList({"GEBCO_1m.nc", "TORVA_08.nc"}));
+    // The stored grid (the store's default name here) is the current one.
+    EXPECT_EQ(CheckedCaptions(window.Submenu("DisplayGriddedData")).filter(".nc"), QStringList({"TORVA_08.nc"}));
+    EXPECT_EQ(FromQString(window.windowTitle()), "TORVA Digital Atlas - TORVA_08.nc");
+    ASSERT_NE(RegObj, nullptr);
+    EXPECT_EQ(RegObj->GriddedFile, "TORVA_08.nc");
+    ASSERT_NE(CurrentChart, nullptr);
+    ASSERT_NE(CurrentChart->Area, nullptr);
+    EXPECT_TRUE(CurrentChart->Area->IsEmpty());
+    EXPECT_EQ(window.y(), 0);
+    EXPECT_EQ(window.height(), window.maximumHeight());
+
+    window.FormActivate(&window);
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_EQ(messages.Texts.size(), 2u);
+
+    window.close();
+    EXPECT_EQ(CurrentChart, nullptr);
+    EXPECT_EQ(RegObj, nullptr);
+}
+
+TEST_F(StartUp, WithoutTheStoredGridTheFirstIsChosen)
+{
+    GlobalGrid("b_grid.nc");
+    GlobalGrid("torva_08.nc");  // differs from the stored name only in case
+
+    test::MessageRecorder messages;
+    TMainFrm window;
+    window.FormCreate(&window, {});
+    EXPECT_TRUE(messages.Texts.empty());
+    EXPECT_EQ(CheckedCaptions(window.Submenu("DisplayGriddedData")).filter(".nc"), QStringList({"b_grid.nc"}));
+    EXPECT_EQ(RegObj->GriddedFile, "b_grid.nc");
+    EXPECT_EQ(FromQString(window.windowTitle()), "TORVA Digital Atlas - b_grid.nc");
+    window.close();
+}
+
+TEST_F(StartUp, WithoutAGlobalGridTheProgramEnds)
+{
+    JunkFile("Zjunk.nc");
+    RegionalGrid("Regional.nc");
+
+    test::MessageRecorder messages;
+    TMainFrm window;
+    window.FormCreate(&window, {});
+    EXPECT_TRUE(window.Submenu("DisplayGriddedData")->actions().isEmpty());
+    EXPECT_TRUE(window.Submenu("LoadGridDoc1")->actions().isEmpty());
+    EXPECT_EQ(FromQString(window.windowTitle()), "TORVA Digital Atlas");
+
+    // Shown as the program shows it: the first activation ends the run.
+    window.show();
+    ASSERT_TRUE(WaitUntil([&] { return !window.isVisible(); }));
+    EXPECT_EQ(messages.Texts, (std::vector<std::string>{"Zjunk.nc does not match file attributes",
+                                                        "No global grid files found."}));
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(window.isEnabled());
+    EXPECT_EQ(CurrentChart, nullptr);
+    EXPECT_EQ(RegObj, nullptr);
+}
+
+TEST_F(StartUp, AnEmptyGridDirectoryIsReported)
+{
+    test::MessageRecorder messages;
+    TMainFrm window;
+    window.FormCreate(&window, {});
+    window.FormActivate(&window);
+    EXPECT_EQ(messages.Texts, (std::vector<std::string>{"No *.nc files found: No Global grid files",
+                                                        "No global grid files found."}));
+    EXPECT_EQ(RegObj, nullptr);
+}
+
+TEST(Splash, FadesInAndOutThenGoes)
+{
+    auto* splash = new TSplashFrm;
+    EXPECT_EQ(SplashFrm, splash);
+    EXPECT_EQ(splash->Alpha(), 0);
+    EXPECT_EQ(splash->size(), QSize(792, 400));
+    splash->show();
+    ASSERT_TRUE(WaitUntil([&] { return splash->Alpha() == 254; }));
+    EXPECT_NEAR(splash->windowOpacity(), 254 / 255.0, 0.01);
+
+    splash->close();
+    EXPECT_TRUE(splash->FadingOut());
+    ASSERT_TRUE(WaitUntil([] { return SplashFrm == nullptr; }));
+}
+
+TEST(Splash, ClosingTheSplashOnFirstActivation)
+{
+    auto* splash = new TSplashFrm;
+    splash->show();
+    test::MessageRecorder messages;
+    TMainFrm window;
+    window.FormActivate(&window);  // no grid menus: the program ends as well
+    ASSERT_TRUE(WaitUntil([] { return SplashFrm == nullptr; }));
+}
+
+} // namespace
+} // namespace torva
