@@ -15,7 +15,7 @@ void tLinePattern::Start(int32_t X, int32_t Y)
     LastY = Y;
 }
 
-void tLinePattern::DashSegment(tPatternCanvas& canvas, int32_t X, int32_t Y)
+void tLinePattern::DashSegment(tVectorCanvas& canvas, int32_t X, int32_t Y)
 {
     const double dX = double(X) - LastX;
     const double dY = double(Y) - LastY;
@@ -46,7 +46,7 @@ void tLinePattern::DashSegment(tPatternCanvas& canvas, int32_t X, int32_t Y)
     LastY = Y;
 }
 
-void tLinePattern::DotSegment(tPatternCanvas& canvas, int32_t X, int32_t Y)
+void tLinePattern::DotSegment(tVectorCanvas& canvas, int32_t X, int32_t Y)
 {
     const int64_t dX = int64_t{X} - LastX;
     const int64_t dY = int64_t{Y} - LastY;

@@ -4,19 +4,9 @@
 // last point), fed one segment at a time.
 #include <cstdint>
 
-namespace torva {
+#include "data/uVectorCanvas.h"
 
-// What the patterns draw on.
-class tPatternCanvas {
-public:
-    virtual ~tPatternCanvas() = default;
-    virtual void MoveTo(int32_t X, int32_t Y) = 0;
-    virtual void LineTo(int32_t X, int32_t Y) = 0;
-    // Sets one pixel in the pen colour.
-    virtual void SetPixel(int32_t X, int32_t Y) = 0;
-    // Dots are one pixel apart on the printer, two elsewhere.
-    virtual bool IsPrinter() const = 0;
-};
+namespace torva {
 
 class tLinePattern {
 public:
@@ -25,9 +15,10 @@ public:
     // A new line at (X, Y): pen up (the line starts with a gap), carry 0.
     void Start(int32_t X, int32_t Y);
     // 3-pixel dashes and gaps from the last point to (X, Y).
-    void DashSegment(tPatternCanvas& canvas, int32_t X, int32_t Y);
-    // Single pixels, every other step, from the last point to (X, Y).
-    void DotSegment(tPatternCanvas& canvas, int32_t X, int32_t Y);
+    void DashSegment(tVectorCanvas& canvas, int32_t X, int32_t Y);
+    // Single pixels, every other step, from the last point to (X, Y); the steps are
+    // one pixel on the printer, two elsewhere.
+    void DotSegment(tVectorCanvas& canvas, int32_t X, int32_t Y);
 
     bool PenDown = false;
     int32_t Carry = 0;  // pixels of the current dash or gap already covered, 0..2

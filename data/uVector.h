@@ -13,6 +13,8 @@
 
 namespace torva {
 
+class tVectorCanvas;
+
 class tPlotVectorFile {
 public:
     tPlotVectorFile();
@@ -37,6 +39,9 @@ public:
     int32_t CellSize = 0, LatCells = 0, LonCells = 0, GroupCount = 0;
     double PointUnit = 0;                    // degrees per offset step
     int32_t CellOffsets[VecLayout::MaxCells][VecLayout::MaxCells]{};  // [column][row], words
+
+    // Where Plot draws; nullptr draws on the map window's drawing target.
+    tVectorCanvas* Canvas = nullptr;
 
     // The export's name for UnselectedPen.
     uint8_t DrawUnselected() const { return UnselectedPen; }

@@ -2,12 +2,12 @@
 // pass (WVS and SCAR tiles at a chosen or automatic scale) and the trackline pass.
 #include <filesystem>
 
-#include "core/Symbols.h"
 #include "core/uChart.h"
 #include "core/uMapWindow.h"
 #include "core/uProjection.h"
 #include "core/uRegistry.h"
 #include "data/uLinePattern.h"
+#include "data/uVectorCanvas.h"
 #include "data/uVector.h"
 #include "data/uVectorScale.h"
 #include "platform/Checked.h"
@@ -16,22 +16,6 @@
 namespace torva {
 
 namespace {
-
-// The dash and dot patterns drawn on the drawing target's canvas.
-class TargetPattern : public tPatternCanvas {
-public:
-    TargetPattern(TCanvas& canvas, uint32_t colour, bool printer)
-        : canvas_(canvas), colour_(colour), printer_(printer) {}
-    void MoveTo(int32_t X, int32_t Y) override { canvas_.MoveTo(X, Y); }
-    void LineTo(int32_t X, int32_t Y) override { canvas_.LineTo(X, Y); }
-    void SetPixel(int32_t X, int32_t Y) override { canvas_.SetPixel(X, Y, colour_); }
-    bool IsPrinter() const override { return printer_; }
-
-private:
-    TCanvas& canvas_;
-    uint32_t colour_;
-    bool printer_;
-};
 
 // Restores a depth-code entry's enabled flag when the pass ends, however it ends.
 class EnabledGuard {
@@ -135,10 +119,10 @@ void tPlotVectorFile::Plot(bool AllCodes, bool IncludeCoast)
 
     IMapWindow& window = *MapWindow();
     tCanvasClass& target = window.DrawTarget();
-    TCanvas& canvas = *target.GetCanvas();
+    tTargetVectorCanvas targetCanvas(*target.GetCanvas(), window.Printing());
+    tVectorCanvas& canvas = Canvas ? *Canvas : targetCanvas;
     const int32_t xOffset = target.GetXOffset();
     const int32_t yOffset = target.GetYOffset();
-    const bool printer = window.Printing();
     tProjectionObj& projection = *CurrentProjection;
     const tChartObj& chart = *CurrentChart;
     const uint8_t lastEntry = Narrow<uint8_t>(AllCodes ? chart.Depths->Count() : chart.Depths->DepthCount);
@@ -155,9 +139,7 @@ void tPlotVectorFile::Plot(bool AllCodes, bool IncludeCoast)
     for (int32_t g = 0; g < GroupCount; ++g) {
         if (!SelectStyle(static_cast<uint8_t>(g), lastEntry, IncludeCoast)) continue;
         ReadCellDirectory(g);
-        // The patterns draw their own dashes and dots with a solid pen.
-        canvas.SetPenStyle(TPenStyle::psSolid);
-        TargetPattern patternCanvas(canvas, PenColour, printer);
+        canvas.SetPen(PenColour);
         for (int32_t column = LonCellLo; column <= LonCellHi; ++column)
             for (int32_t row = LatCellLo; row <= LatCellHi; ++row) {
                 if (!SeekCell(column, row)) continue;
@@ -166,12 +148,11 @@ void tPlotVectorFile::Plot(bool AllCodes, bool IncludeCoast)
                     if (count == 0) continue;  // an empty record draws nothing
                     int32_t X, Y;
                     toPixel(column, row, X, Y);
-                    if (count == 1) {
-                        DrawSymbol(canvas, X, Y, chart.Trackline4.Style, chart.Trackline4.Colour, false);
+                    if (count == 1) {  // an isolated sounding, in every tile set
+                        canvas.Symbol(X, Y, chart.Trackline4.Style, chart.Trackline4.Colour);
                         continue;
                     }
-                    canvas.SetPenColor(PenColour);
-                    canvas.SetPenStyle(TPenStyle::psSolid);
+                    canvas.SetPen(PenColour);
                     if (PenStyle == 0)
                         canvas.MoveTo(X, Y);
                     else
@@ -180,8 +161,8 @@ void tPlotVectorFile::Plot(bool AllCodes, bool IncludeCoast)
                         toPixel(column, row, X, Y);
                         switch (PenStyle) {
                         case 0: canvas.LineTo(X, Y); break;
-                        case 1: case 3: pattern.DashSegment(patternCanvas, X, Y); break;
-                        case 2: case 4: pattern.DotSegment(patternCanvas, X, Y); break;
+                        case 1: case 3: pattern.DashSegment(canvas, X, Y); break;
+                        case 2: case 4: pattern.DotSegment(canvas, X, Y); break;
                         default: break;
                         }
                     }

@@ -9,12 +9,14 @@
 namespace torva {
 namespace {
 
-class RecordingCanvas : public tPatternCanvas {
+class RecordingCanvas : public tVectorCanvas {
 public:
     explicit RecordingCanvas(bool printer = false) : printer_(printer) {}
     void MoveTo(int32_t X, int32_t Y) override { Ops.push_back("M" + Pt(X, Y)); }
     void LineTo(int32_t X, int32_t Y) override { Ops.push_back("L" + Pt(X, Y)); }
     void SetPixel(int32_t X, int32_t Y) override { Ops.push_back("P" + Pt(X, Y)); }
+    void SetPen(uint32_t) override {}
+    void Symbol(int32_t, int32_t, int32_t, uint32_t) override {}
     bool IsPrinter() const override { return printer_; }
     std::vector<std::string> Ops;
 
