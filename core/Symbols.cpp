@@ -5,7 +5,10 @@
 #include <QShowEvent>
 #include <array>
 
+#include "core/uMapWindow.h"
+#include "core/uPrinter.h"
 #include "platform/Canvas.h"
+#include "platform/Colour.h"
 #include "platform/Checked.h"
 #include "platform/Image.h"
 
@@ -120,6 +123,14 @@ void DrawSymbol(TCanvas& Canvas, int32_t X, int32_t Y, int32_t Symbol, uint32_t 
     }
 }
 
+void DrawSymbol(TCanvas& Canvas, int32_t X, int32_t Y, int32_t Symbol, uint32_t Colour, bool Printing)
+{
+    // The map image keeps the screen's resolution while the map is printed.
+    const IMapWindow* map = MapWindow();
+    const int32_t imageDpi = map ? map->DrawTarget().GetPixelsPerInchX() : 96;
+    DrawSymbol(Canvas, X, Y, Symbol, Colour, Printing, PrinterDpiX, imageDpi);
+}
+
 // --- symbol picker -----------------------------------------------------------
 
 TfrmSymbolStyle::TfrmSymbolStyle(QWidget* owner) : QDialog(owner)
@@ -189,7 +200,7 @@ void TfrmSymbolStyle::FormActivate()
 void TfrmSymbolStyle::FrameCell(uint32_t colour)
 {
     QPainter canvas(&SymbolImage->Picture());
-    QPen pen(QColorFromTColor(colour));
+    QPen pen(ToQColor(colour));
     pen.setWidth(0);
     pen.setDashPattern({1.0, 1.0});
     canvas.setPen(pen);

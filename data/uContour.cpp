@@ -12,6 +12,7 @@
 #include "core/uProjection.h"
 #include "core/uRegistry.h"
 #include "data/uVector.h"
+#include "platform/Colour.h"
 #include "platform/Checked.h"
 #include "platform/Messages.h"
 #include "platform/MenuItems.h"
@@ -170,7 +171,7 @@ void tPlotVectorFile::FindContourAtPoint(double Lat, double Lon)
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setAutoFillBackground(false);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColorFromTColor(chart.QueryContourText));
+    palette.setColor(QPalette::WindowText, ToQColor(chart.QueryContourText));
     label->setPalette(palette);
     label->setText(ToQString(std::to_string(Codes[static_cast<size_t>(found->Group)])));
     label->adjustSize();

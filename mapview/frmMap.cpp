@@ -16,6 +16,7 @@
 #include "core/uProjection.h"
 #include "core/uWindow.h"
 #include "mapview/ToolCursors.h"
+#include "platform/Colour.h"
 #include "platform/Checked.h"
 #include "platform/Cursors.h"
 #include "platform/Image.h"
@@ -54,7 +55,7 @@ QFont CourierBold()
 
 QColor ToColor(uint32_t c)
 {
-    return QColorFromTColor(c);
+    return ToQColor(c);
 }
 
 // The hourglass for the life of the object.
