@@ -64,7 +64,7 @@ void TMainFrm::FormCreate(QObject*, const std::vector<std::string>& arguments)
     BuildGridMenus();
 }
 
-void TMainFrm::FormActivate(QObject*)
+void TMainFrm::FormActivate(QObject* Sender)
 {
     // Later activations do nothing.
     if (activated_)
@@ -78,12 +78,7 @@ void TMainFrm::FormActivate(QObject*)
         close();
         return;
     }
-    RunChartDialog();
-}
-
-void TMainFrm::RunChartDialog()
-{
-    setEnabled(true);
+    ShowChartDialogOnAreaPage(Sender);
 }
 
 void TMainFrm::FormClose(QObject*)
