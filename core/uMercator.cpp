@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/uDebug.h"
-#include "platform/Checked.h"
 
 namespace torva {
 
@@ -26,9 +25,7 @@ void tMercatorObj::LatLonToScreen(double Lon, double Lat, int32_t& X, int32_t& Y
 {
     double x, y;
     LatLonToXY(Lon, Lat, x, y);
-    const double s = Scale();
-    X = Round(s * x);
-    Y = Round(s * (FTopY - y));
+    RoundToScreen(x, y, X, Y);
 }
 
 void tMercatorObj::ScreenToLatLon(int32_t X, int32_t Y, double& Lon, double& Lat)

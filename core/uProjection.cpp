@@ -6,6 +6,7 @@
 #include "core/uFullScreen.h"
 #include "core/uMapWindow.h"
 #include "core/uDebug.h"
+#include "platform/Checked.h"
 #include "platform/RunError.h"
 
 namespace torva {
@@ -22,6 +23,20 @@ tProjectionObj::tProjectionObj(const char* Trace)
 tProjectionObj::~tProjectionObj() { Trace("tProjectionObj.Destroy"); }
 
 double tProjectionObj::GetScale() { return Scale(); }
+
+void tProjectionObj::RoundToScreen(double x, double y, int32_t& X, int32_t& Y)
+{
+    const double s = Scale();
+    X = Round(s * x);
+    Y = Round(s * (FTopY - y));
+}
+
+void tProjectionObj::TruncToScreen(double x, double y, int32_t& X, int32_t& Y)
+{
+    const double s = Scale();
+    X = Trunc(s * x);
+    Y = Trunc(s * (FTopY - y));
+}
 
 void tProjectionObj::UpdateView()
 {

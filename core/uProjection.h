@@ -63,6 +63,11 @@ protected:
         return FScale;
     }
 
+    // Plane coordinates to a pixel: X = s x, Y = s (top - y), rounded (halves to
+    // even) or truncated; both range-checked.
+    void RoundToScreen(double x, double y, int32_t& X, int32_t& Y);
+    void TruncToScreen(double x, double y, int32_t& X, int32_t& Y);
+
     double FScale = 0;       // pixels per projected unit; 0 until computed
     double FTopY = 0;        // projected y of the area's north edge
     double FRadius = 0;      // sphere radius where a projection uses it
