@@ -2,8 +2,12 @@
 
 #include <cstdio>
 #include <string>
+#include <type_traits>
 
 namespace torva {
+
+// Counts and ids are handed to the library as its own int.
+static_assert(std::is_same_v<int32_t, int>);
 
 int32_t NcStatus = 0;
 
@@ -67,10 +71,7 @@ int32_t NcClose(int32_t ncid) { return Checked(nc_close(ncid)); }
 
 int32_t NcInqNDims(int32_t ncid, int32_t& ndims)
 {
-    int n = 0;
-    Checked(nc_inq_ndims(ncid, &n));
-    ndims = n;
-    return NcStatus;
+    return Checked(nc_inq_ndims(ncid, &ndims));
 }
 
 int32_t NcInqDimName(int32_t ncid, int32_t dimid, std::string& name)
@@ -85,10 +86,7 @@ int32_t NcInqDimLen(int32_t ncid, int32_t dimid, size_t& len)
 
 int32_t NcInqNVars(int32_t ncid, int32_t& nvars)
 {
-    int n = 0;
-    Checked(nc_inq_nvars(ncid, &n));
-    nvars = n;
-    return NcStatus;
+    return Checked(nc_inq_nvars(ncid, &nvars));
 }
 
 int32_t NcInqVarName(int32_t ncid, int32_t varid, std::string& name)
@@ -103,10 +101,7 @@ int32_t NcInqVarType(int32_t ncid, int32_t varid, nc_type& type)
 
 int32_t NcInqVarNDims(int32_t ncid, int32_t varid, int32_t& ndims)
 {
-    int n = 0;
-    Checked(nc_inq_varndims(ncid, varid, &n));
-    ndims = n;
-    return NcStatus;
+    return Checked(nc_inq_varndims(ncid, varid, &ndims));
 }
 
 int32_t NcInqVarDimId(int32_t ncid, int32_t varid, std::vector<int>& dimids)
@@ -119,18 +114,12 @@ int32_t NcInqVarDimId(int32_t ncid, int32_t varid, std::vector<int>& dimids)
 
 int32_t NcInqVarNAtts(int32_t ncid, int32_t varid, int32_t& natts)
 {
-    int n = 0;
-    Checked(nc_inq_varnatts(ncid, varid, &n));
-    natts = n;
-    return NcStatus;
+    return Checked(nc_inq_varnatts(ncid, varid, &natts));
 }
 
 int32_t NcInqNAtts(int32_t ncid, int32_t& natts)
 {
-    int n = 0;
-    Checked(nc_inq_natts(ncid, &n));
-    natts = n;
-    return NcStatus;
+    return Checked(nc_inq_natts(ncid, &natts));
 }
 
 int32_t NcInqAttName(int32_t ncid, int32_t varid, int32_t attnum, std::string& name)
@@ -189,6 +178,16 @@ int32_t NcGetVar1Short(int32_t ncid, int32_t varid, const size_t index[], int16_
 int32_t NcGetVar1Double(int32_t ncid, int32_t varid, const size_t index[], double& value)
 {
     return Checked(nc_get_var1_double(ncid, varid, index, &value));
+}
+
+int32_t NcGetVar1Short(int32_t ncid, int32_t varid, size_t index, int16_t& value)
+{
+    return NcGetVar1Short(ncid, varid, &index, value);
+}
+
+int32_t NcGetVar1Double(int32_t ncid, int32_t varid, size_t index, double& value)
+{
+    return NcGetVar1Double(ncid, varid, &index, value);
 }
 
 int32_t NcGetVaraShort(int32_t ncid, int32_t varid, const size_t start[], const size_t count[], int16_t* values)

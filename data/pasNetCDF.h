@@ -59,6 +59,9 @@ int32_t NcGetAttDouble(int32_t ncid, int32_t varid, const std::string& name, std
 
 int32_t NcGetVar1Short(int32_t ncid, int32_t varid, const size_t index[], int16_t& value);
 int32_t NcGetVar1Double(int32_t ncid, int32_t varid, const size_t index[], double& value);
+// One value of a one-dimensional variable.
+int32_t NcGetVar1Short(int32_t ncid, int32_t varid, size_t index, int16_t& value);
+int32_t NcGetVar1Double(int32_t ncid, int32_t varid, size_t index, double& value);
 int32_t NcGetVaraShort(int32_t ncid, int32_t varid, const size_t start[], const size_t count[], int16_t* values);
 
 int32_t NcDefDim(int32_t ncid, const std::string& name, size_t len, int32_t& dimid);

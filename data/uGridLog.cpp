@@ -15,8 +15,16 @@ bool HasGridLogSwitch(const QStringList& Arguments)
     return false;
 }
 
+namespace {
+const QStringList* argumentsOverride = nullptr;
+}
+
+void SetGridLogArguments(const QStringList* Arguments) { argumentsOverride = Arguments; }
+
 bool GridLogRequested()
 {
+    if (argumentsOverride)
+        return HasGridLogSwitch(*argumentsOverride);
     return QCoreApplication::instance() && HasGridLogSwitch(QCoreApplication::arguments());
 }
 

@@ -12,8 +12,9 @@ namespace torva {
 
 // True when an argument after the program's name begins with exactly "/L".
 bool HasGridLogSwitch(const QStringList& Arguments);
-// The same for the running program's arguments.
+// The same for the running program's arguments (or those a test sets).
 bool GridLogRequested();
+void SetGridLogArguments(const QStringList* Arguments);
 // TEMP's "log.txt".
 std::string GridLogPath();
 

@@ -27,6 +27,39 @@ int32_t ScreenX(tProjectionObj& projection, double lon, double lat)
     return x;
 }
 
+struct BlockPlacement {
+    int32_t Width = 0;  // the stretched image's width
+    int32_t WestX = 0;  // the pixel of the stretched image that holds the area's west edge
+};
+
+// Measures the cache's extent West'..East' with the projection looking at an area
+// of that extent; the current area is put back afterwards.
+BlockPlacement PlaceBlocks(double West, double East)
+{
+    tProjectionObj& projection = *CurrentProjection;
+    tAreaListObj& node = *CurrentChart->Area->Current;
+    struct Restore {
+        tAreaListObj& node;
+        tProjectionObj& projection;
+        double west, east;
+        ~Restore()
+        {
+            node.West = west;
+            node.East = east;
+            projection.UpdateView();
+        }
+    } restore{node, projection, node.West, node.East};
+    const double north = node.GetNorth();
+    node.West = West;
+    node.East = East;
+    projection.UpdateView();
+    const int32_t width = ScreenX(projection, East, north);
+    // The area's west edge lies (West - West') degrees into the image; the map's
+    // first pixel shows the image pixel that holds it.
+    const double offset = (restore.west - West) * width / (East - West);
+    return {width, static_cast<int32_t>(std::floor(offset + 1e-9))};
+}
+
 } // namespace
 
 bool tNetCDFObj::Draw(bool UseBaseMapRange)
@@ -67,17 +100,15 @@ bool tNetCDFObj::Draw(bool UseBaseMapRange)
         else
             painter.drawImage(QRect(origin, QSize(target.GetWidth(), target.GetHeight())), ColourBitMap);
     } else {
-        // Blocks: the cache's own extent, stretched so that each cached point spans
-        // its pixels and the area's west edge falls on the map's left edge.
+        // Blocks: the colour image is stretched to the cache's own extent, each
+        // cached point to its pixels, and placed so that the area's west edge falls
+        // on the map's left edge.
         const double p = PointsPerDegree;
         const double first = FirstCol / p - 180;
         const double west = GridlineRegistered ? first - 1 / (2 * p) : first;
         const double east = GridlineRegistered ? (cacheWidth - 1) / p + first + 1 / (2 * p) : cacheWidth / p + first;
-        tProjectionObj& projection = *CurrentProjection;
-        const double north = CurrentChart->Area->GetNorth();
-        const int32_t xWest = ScreenX(projection, west, north);
-        const int32_t xEast = ScreenX(projection, east, north);
-        painter.drawImage(QRect(origin + QPoint(xWest, 0), QSize(xEast - xWest, height)), ColourBitMap);
+        const BlockPlacement place = PlaceBlocks(west, east);
+        painter.drawImage(QRect(origin + QPoint(-place.WestX, 0), QSize(place.Width, height)), ColourBitMap);
     }
     return true;
 }

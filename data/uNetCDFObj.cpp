@@ -153,16 +153,16 @@ void tNetCDFObj::SetArea(const tAreaDefObj& Area)
 
 void tNetCDFObj::UpdateViewExtremes(const int16_t* Values, size_t Count)
 {
-    // Depths and heights are separate: a positive value never counts as a depth.
-    int32_t lowest = 0;
-    int32_t highest = 0;
+    // Depths and heights are separate: a positive value never counts as a depth, and
+    // heights of 9999 and more never count. Kept in 16 bits so the loop vectorises.
+    int16_t lowest = 0;
+    int16_t highest = 0;
     for (size_t i = 0; i < Count; ++i) {
-        const int32_t v = Values[i];
+        const int16_t v = Values[i];
         lowest = std::min(lowest, v);
-        if (v < 9999)
-            highest = std::max(highest, v);
+        highest = std::max(highest, v < 9999 ? v : int16_t{0});
     }
-    MaxDepthView = static_cast<uint16_t>(std::max<int32_t>(MaxDepthView, -lowest));
+    MaxDepthView = static_cast<uint16_t>(std::max<int32_t>(MaxDepthView, -static_cast<int32_t>(lowest)));
     MaxHeightView = static_cast<uint16_t>(std::max<int32_t>(MaxHeightView, highest));
 }
 

@@ -68,10 +68,11 @@ int16_t tVGridObj::CachedValueAt(double Lon, double Lat, double AreaEast) const
         return 0;
     const double row = ((90 - Lat) * PointsPerDegree - FirstRow) / Step;
     const double col = ((180 + Lon) * PointsPerDegree - FirstCol) / Step;
-    if (!(row > -1 && col > -1 && row < fDataBitMap.Height() && col < fDataBitMap.Width()))
+    // West or north of the window is outside it, even by less than a cell.
+    if (!(row >= 0 && col >= 0 && row < fDataBitMap.Height() && col < fDataBitMap.Width()))
         return 0;
-    const int32_t y = static_cast<int32_t>(std::trunc(row));
-    const int32_t x = static_cast<int32_t>(std::trunc(col));
+    const int32_t y = static_cast<int32_t>(row);
+    const int32_t x = static_cast<int32_t>(col);
     return fDataBitMap.Row(y)[x];
 }
 

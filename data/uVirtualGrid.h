@@ -110,8 +110,9 @@ public:
     // The grid value under pixel (X, Y) of the map; 0 where the pixel lies outside
     // the cache. Never shows a message (it runs on every mouse move).
     int16_t getPoint(int32_t X, int32_t Y);
-    // The cached value nearest below-left of a position (Lon read as the cache reads
-    // it: beyond the area's east bound it is taken 360 degrees back); 0 outside.
+    // The cached value whose cell reaches east and south of it over a position (a
+    // longitude beyond the area's east bound is taken 360 degrees back); 0 outside
+    // the cache.
     int16_t CachedValueAt(double Lon, double Lat, double AreaEast) const;
 };
 

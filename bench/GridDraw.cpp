@@ -1,0 +1,141 @@
+// Times the grid view on a 30-second global grid (tools/make-demo-atlas --spacing 30s):
+// for each map, the view load (Update), the colour image (Draw), the peak memory, and
+// the floor: bare netCDF reads of the same rows and columns.
+//
+//   bench_GridDraw [GRID_FILE]     (default: Grid/TORVA_08_30s.nc beside the program)
+#include <netcdf.h>
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/uChart.h"
+#include "core/uPolar.h"
+#include "core/uRectProj.h"
+#include "data/uNetCDFObj.h"
+#include "platform/Paths.h"
+#include "tests/support/FakeMapWindow.h"
+#include "tests/support/FixedScreen.h"
+
+using namespace torva;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+
+long PeakMB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+// Bare reads of the rows and columns the view holds, straight from the library.
+double FloorSeconds(const tNetCDFObj& grid)
+{
+    const int nc = grid.GetNcId();
+    const int z = grid.CDF->NVars - 1;
+    const int32_t n = grid.RowLength();
+    const int32_t span = grid.ColCount() + 1;
+    std::vector<short> row(static_cast<size_t>(span));
+    const auto start = Clock::now();
+    for (int32_t r = 0; r < grid.fDataBitMap.Height(); ++r) {
+        const size_t gridRow = static_cast<size_t>(grid.FirstRow) + static_cast<size_t>(r) * grid.Step;
+        int32_t pos = 0;
+        int64_t column = grid.FirstCol;
+        while (pos < span) {
+            const int64_t inRow = column < n ? column : column - grid.GetGridCols();
+            const size_t count = static_cast<size_t>(std::min<int64_t>(span - pos, n - inRow));
+            const size_t first = gridRow * n + inRow;
+            nc_get_vara_short(nc, z, &first, &count, row.data() + pos);
+            pos += static_cast<int32_t>(count);
+            column += static_cast<int64_t>(count);
+        }
+    }
+    return Seconds(start);
+}
+
+struct View {
+    const char* name;
+    uint8_t projection;
+    double w, s, e, n;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const std::string path = argc > 1 ? argv[1] : ProgramDirectory() + "Grid/TORVA_08_30s.nc";
+
+    // A 1274 x 637 map: the work area with no frames or caption.
+    test::FixedScreen screen(tScreenMetrics{{0, 0, 1274, 637}, 0, 0, 0});
+    QTemporaryDir dir;
+    const std::string depths = dir.filePath("Depcodes.Dat").toStdString();
+    std::ofstream(depths) << "  1     0 coastline 1\n  2  1000 c 1\n";
+    tChartObj chart(depths);
+    chart.ColourScheme = 3;
+    CurrentChart = &chart;
+
+    GlobalGrid = new tNetCDFObj(path);
+    auto& grid = static_cast<tNetCDFObj&>(*GlobalGrid);
+    std::printf("%s: %d points per degree, %u columns; file depth %u m\n", path.c_str(), grid.PointsPerDegree,
+                grid.GetGridCols(), grid.GetMaxDepth(false));
+    std::printf("%-28s %5s %4s %11s %8s %8s %8s %7s %8s %8s\n", "map", "step", "ppd", "cache", "load s", "floor s",
+                "ratio", "draw s", "peak MB", "deepest");
+
+    const View views[] = {
+        {"whole world", 1, -180, -90, 180, 90},
+        {"0..10E x 0..10N", 1, 0, 0, 10, 10},
+        {"170E..170W x 10S..10N", 1, 170, -10, -170, 10},
+        {"north polar 60..90N", 3, -180, 60, 180, 90},
+    };
+    for (const View& v : views) {
+        chart.Projection = v.projection;
+        chart.Area = std::make_unique<tAreaDefObj>(v.w, v.s, v.e, v.n);
+        std::optional<test::FakeMapWindow> map;
+        if (v.projection == 3) {
+            CurrentProjection = new tPolarObj(true, 0);
+            map.emplace(637, 637);
+            CurrentProjection->FitToArea(true);
+        } else {
+            CurrentProjection = new tRectProjObj;
+        }
+        double load = 1e9, floor = 1e9, draw = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            auto t = Clock::now();
+            grid.Update();
+            load = std::min(load, Seconds(t));
+            floor = std::min(floor, FloorSeconds(grid));
+        }
+        if (!map)
+            map.emplace(grid.ColourBitMap.width(), grid.ColourBitMap.height());
+        CurrentProjection->UpdateView();
+        for (int run = 0; run < 3; ++run) {
+            auto t = Clock::now();
+            grid.Draw(false);
+            map->Canvas.Release();
+            draw = std::min(draw, Seconds(t));
+        }
+        map->Image.save(QString("bench-grid-%1.png").arg(&v - views));
+        char cache[32];
+        std::snprintf(cache, sizeof cache, "%dx%d", grid.fDataBitMap.Width(), grid.fDataBitMap.Height());
+        std::printf("%-28s %5d %4d %11s %8.3f %8.3f %8.2f %7.3f %8ld %8u\n", v.name, grid.Step, grid.PixelsPerDataPt, cache,
+                    load, floor, load / floor, draw, PeakMB(), grid.GetMaxDepth(true));
+        map.reset();
+        delete CurrentProjection;
+        CurrentProjection = nullptr;
+    }
+    delete GlobalGrid;
+    CurrentChart = nullptr;
+    return 0;
+}
