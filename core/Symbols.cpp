@@ -1,3 +1,4 @@
+#include "platform/Colour.h"
 #include "core/Symbols.h"
 
 #include <QPainter>

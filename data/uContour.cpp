@@ -1,3 +1,4 @@
+#include "platform/Colour.h"
 #include "data/uContour.h"
 
 #include <QCoreApplication>

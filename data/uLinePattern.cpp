@@ -51,25 +51,25 @@ void tLinePattern::DotSegment(tVectorCanvas& canvas, int32_t X, int32_t Y)
     const int64_t dX = int64_t{X} - LastX;
     const int64_t dY = int64_t{Y} - LastY;
     if (dX == 0 && dY == 0) return;
+    // Steps along the longer axis; the other coordinate follows the slope.
+    const bool alongY = std::llabs(dY) > std::llabs(dX);
+    const int64_t major = alongY ? dY : dX;
+    const int64_t minor = alongY ? dX : dY;
+    const int64_t from = alongY ? LastY : LastX;
+    const int64_t to = alongY ? Y : X;
+    const int64_t base = alongY ? LastX : LastY;
+    const double slope = minor == 0 ? 0.0 : double(minor) / double(std::llabs(major));
     const int64_t stride = canvas.IsPrinter() ? 1 : 2;
-    if (std::llabs(dY) > std::llabs(dX)) {
-        const double slope = dX == 0 ? 0.0 : double(dX) / double(std::llabs(dY));
-        const int64_t step = dY > 0 ? stride : -stride;
-        for (int64_t y = LastY; step > 0 ? y < Y : y > Y;) {
-            y += step;
-            const int64_t x = LastX + Round64(double(std::llabs(y - LastY)) * slope);
-            PenDown = !PenDown;
-            if (PenDown) canvas.SetPixel(Narrow<int32_t>(x), Narrow<int32_t>(y));
-        }
-    } else {
-        const double slope = dY == 0 ? 0.0 : double(dY) / double(std::llabs(dX));
-        const int64_t step = dX > 0 ? stride : -stride;
-        for (int64_t x = LastX; step > 0 ? x < X : x > X;) {
-            x += step;
-            const int64_t y = LastY + Round64(double(std::llabs(x - LastX)) * slope);
-            PenDown = !PenDown;
-            if (PenDown) canvas.SetPixel(Narrow<int32_t>(x), Narrow<int32_t>(y));
-        }
+    const int64_t step = major > 0 ? stride : -stride;
+    for (int64_t m = from; step > 0 ? m < to : m > to;) {
+        m += step;
+        const int64_t n = base + Round64(double(std::llabs(m - from)) * slope);
+        PenDown = !PenDown;
+        if (!PenDown) continue;
+        if (alongY)
+            canvas.SetPixel(Narrow<int32_t>(n), Narrow<int32_t>(m));
+        else
+            canvas.SetPixel(Narrow<int32_t>(m), Narrow<int32_t>(n));
     }
     LastX = X;
     LastY = Y;

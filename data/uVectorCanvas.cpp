@@ -30,7 +30,7 @@ void tTargetVectorCanvas::SetPixel(int32_t X, int32_t Y)
 
 void tTargetVectorCanvas::Symbol(int32_t X, int32_t Y, int32_t Symbol, uint32_t Colour)
 {
-    DrawSymbol(canvas_, X, Y, Symbol, Colour, false);
+    DrawSymbol(canvas_, X, Y, Symbol, Colour, false, 0, 0);  // screen size: no resolutions used
 }
 
 }  // namespace torva

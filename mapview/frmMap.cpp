@@ -1,3 +1,4 @@
+#include "platform/Colour.h"
 #include "mapview/frmMap.h"
 
 #include <QApplication>

@@ -150,8 +150,8 @@ TEST(VectorPlot, CoastlinePassReadsTheScaleFoldersAndRestoresTheCoastlineEntry)
     for (uint8_t enabled : {uint8_t{0}, uint8_t{1}}) {
         world.Entry(0).Enabled = enabled;
         const RecordingCanvas rec = PlotWorld();
-        EXPECT_EQ(rec.Ops, (Ops{"pen FF0000", "pen FF0000", "M90,75", "L100,75", "pen 00FF00", "pen 00FF00",
-                                "M290,45", "L300,45"}));
+        EXPECT_EQ(rec.Ops, (Ops{"pen FF0000", "pen FF0000", "M45,75", "L50,75", "pen 00FF00", "pen 00FF00",
+                                "M145,45", "L150,45"}));
         EXPECT_EQ(world.Entry(0).Enabled, enabled);
     }
 }
@@ -215,9 +215,10 @@ TEST(VectorPlot, DashedContourFollowsThePattern)
     NorthAtlantic world;
     world.Entry(1).PenStyle = 1;
     VecTileWriter tile = VecTileWriter::ForTile(-1, 5);
-    tile.AddLine(200, {{55.5, -9.5}, {55.5, -8.5}});  // ten pixels
+    tile.AddLine(200, {{55.5, -10}, {55.5, -9}});  // ten pixels, one cell
     world.Save(tile, Contours, "170_140");
-    EXPECT_EQ(PlotWorld().Strokes(), (Ops{"M8,45", "L11,45", "M14,45", "L15,45"}));
+    // gap 0..3, dash 3..6, gap 6..9, dash 9..10
+    EXPECT_EQ(PlotWorld().Strokes(), (Ops{"M3,45", "L6,45", "M9,45", "L10,45"}));
 }
 
 TEST(VectorPlot, DamagedTileIsSkippedWithOneMessageAndTheOthersDrawn)

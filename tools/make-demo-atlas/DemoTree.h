@@ -44,5 +44,6 @@ private:
 // One function per data set of the tree.
 void MakeGrids(DemoTree& tree);        // Grid/
 void MakeDepthCodes(DemoTree& tree);   // Atlas/Depcodes.Dat
+void MakeVectorTiles(DemoTree& tree);  // Atlas/Vector/
 
 }  // namespace torva::demo

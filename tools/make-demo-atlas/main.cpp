@@ -99,6 +99,7 @@ int main(int argc, char** argv)
         // The data sets of the tree, each in a source of its own.
         torva::demo::MakeGrids(tree);
         torva::demo::MakeDepthCodes(tree);
+        torva::demo::MakeVectorTiles(tree);
     } catch (const std::exception& error) {
         std::cerr << "make-demo-atlas: " << error.what() << '\n';
         return 1;

@@ -171,9 +171,11 @@ std::vector<uint8_t> VecTileWriter::Bytes() const
 {
     if (groups_.empty()) throw std::logic_error("a tile needs at least one group");
     const TileGeometry& g = geometry_;
+    // Bytes 0..11 are never read: a mark for people looking at the file.
+    static constexpr char mark[] = "TORVA VEC 1";
     std::vector<uint8_t> out;
-    const char mark[12] = {'T', 'O', 'R', 'V', 'A', ' ', 'V', 'E', 'C', ' ', '1', 0};
-    out.insert(out.end(), mark, mark + 12);
+    out.reserve(VecLayout::CodesAt + groups_.size() * (8 + VecLayout::DirectoryWords * 4));
+    for (char c : mark) out.push_back(static_cast<uint8_t>(c));
     PutInt32(out, g.LatOrigin);
     PutInt32(out, g.LonOrigin);
     PutInt32(out, 0);
