@@ -5,19 +5,11 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include "platform/Colour.h"
+#include "platform/MainFrm.h"
 #include "platform/Image.h"
 
 namespace torva {
-
-namespace {
-
-QColor ToColor(uint32_t c)
-{
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                  static_cast<int>((c >> 16) & 0xFF));
-}
-
-} // namespace
 
 Qt::PenStyle PenStyleOf(int32_t Style)
 {
@@ -35,8 +27,7 @@ TfrmLineStyle::TfrmLineStyle(QWidget* owner) : QDialog(owner)
 {
     setObjectName("frmLineStyle");
     setWindowTitle("Line Styles");
-    if (owner)
-        setFont(owner->font());
+    setFont(MainFrmGeometry().Font());
     OKBtn = new QPushButton("&Ok", this);
     OKBtn->setObjectName("OKBtn");
     OKBtn->resize(75, 25);
@@ -59,10 +50,10 @@ TfrmLineStyle::TfrmLineStyle(QWidget* owner) : QDialog(owner)
         QImage& bmp = image->Picture();
         bmp.fill(face);
         QPainter canvas(&bmp);
-        canvas.setPen(QPen(ToColor(FrameColour), 0, Qt::SolidLine));
+        canvas.setPen(QPen(ToQColor(FrameColour), 0, Qt::SolidLine));
         canvas.setBrush(Qt::NoBrush);
         canvas.drawRect(0, 0, SampleWidth - 1, SampleHeight - 1);
-        QPen line(ToColor(LineColour), 0, PenStyleOf(i - 1));
+        QPen line(ToQColor(LineColour), 0, PenStyleOf(i - 1));
         canvas.setPen(line);
         // The end point is excluded.
         canvas.drawLine(5, SampleHeight / 2, SampleWidth - 5 - 1, SampleHeight / 2);
@@ -141,9 +132,9 @@ void TfrmLineStyle::paintEvent(QPaintEvent*)
     const QRect g = Images[selected_]->geometry();
     const int l = g.x(), t = g.y(), w = g.width(), h = g.height();
     canvas.setBrush(Qt::NoBrush);
-    canvas.setPen(QPen(ToColor(FrameColour), 0, Qt::SolidLine));
+    canvas.setPen(QPen(ToQColor(FrameColour), 0, Qt::SolidLine));
     canvas.drawRect(l + 1, t + 1, w - 3, h - 3);
-    canvas.setPen(QPen(ToColor(HighlightColour), 0, Qt::SolidLine));
+    canvas.setPen(QPen(ToQColor(HighlightColour), 0, Qt::SolidLine));
     canvas.drawRect(l - 2, t - 2, w + 3, h + 3);
 }
 

@@ -1,4 +1,3 @@
-#include "platform/Colour.h"
 #include "core/Symbols.h"
 
 #include <QPainter>
@@ -9,8 +8,9 @@
 #include "core/uMapWindow.h"
 #include "core/uPrinter.h"
 #include "platform/Canvas.h"
-#include "platform/Colour.h"
+#include "platform/MainFrm.h"
 #include "platform/Checked.h"
+#include "platform/Colour.h"
 #include "platform/Image.h"
 
 namespace torva {
@@ -126,10 +126,11 @@ void DrawSymbol(TCanvas& Canvas, int32_t X, int32_t Y, int32_t Symbol, uint32_t 
 
 void DrawSymbol(TCanvas& Canvas, int32_t X, int32_t Y, int32_t Symbol, uint32_t Colour, bool Printing)
 {
-    // The map image keeps the screen's resolution while the map is printed.
+    // The map image keeps the screen's resolution in the drawing target, also
+    // while the map is printed.
     const IMapWindow* map = MapWindow();
-    const int32_t imageDpi = map ? map->DrawTarget().GetPixelsPerInchX() : 96;
-    DrawSymbol(Canvas, X, Y, Symbol, Colour, Printing, PrinterDpiX, imageDpi);
+    const int32_t mapDpi = map ? map->DrawTarget().GetPixelsPerInchX() : 0;
+    DrawSymbol(Canvas, X, Y, Symbol, Colour, Printing, PrinterDpiX, mapDpi);
 }
 
 // --- symbol picker -----------------------------------------------------------
@@ -160,8 +161,7 @@ TfrmSymbolStyle::TfrmSymbolStyle(QWidget* owner) : QDialog(owner)
     connect(SymbolImage, &TImage::Click, this, &TfrmSymbolStyle::SymbolImageClick);
     connect(SymbolImage, &TImage::DblClick, this, &TfrmSymbolStyle::SymbolImageDblClick);
 
-    if (owner)
-        setFont(owner->font());
+    setFont(MainFrmGeometry().Font());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Base));
     setPalette(pal);
@@ -171,7 +171,7 @@ TfrmSymbolStyle::TfrmSymbolStyle(QWidget* owner) : QDialog(owner)
     for (int r = 0; r < 10; ++r)
         for (int k = 0; k < 4; ++k)
             DrawSymbol(canvas, k * CellWidth + CellWidth / 2, r * CellHeight + CellHeight / 2,
-                       r * 4 + k + 1, 0x000000, false, 0, 0);
+                       r * 4 + k + 1, 0x000000, false);
 }
 
 bool TfrmSymbolStyle::Execute()
@@ -224,9 +224,7 @@ void TfrmSymbolStyle::DrawHighlight()
 
 void TfrmSymbolStyle::EraseHighlight()
 {
-    const QColor window = palette().color(QPalette::Base);
-    FrameCell(static_cast<uint32_t>(window.red()) | (static_cast<uint32_t>(window.green()) << 8) |
-              (static_cast<uint32_t>(window.blue()) << 16));
+    FrameCell(FromQColor(palette().color(QPalette::Base)));
 }
 
 void TfrmSymbolStyle::SymbolImageMouseDown(int X, int Y)

@@ -22,7 +22,8 @@ int32_t SymbolHalfSize(int32_t Symbol, bool Printing, int32_t PrinterDpiX, int32
 // Numbers outside 1..40 draw nothing.
 void DrawSymbol(TCanvas& Canvas, int32_t X, int32_t Y, int32_t Symbol, uint32_t Colour,
                 bool Printing, int32_t PrinterDpiX, int32_t MapImageDpiX);
-// The same, printed sizes from the printer metrics and the map window's image.
+// The same, printed sizes from the printer's resolution and the map window's
+// image (the screen's size when no map window is open).
 void DrawSymbol(TCanvas& Canvas, int32_t X, int32_t Y, int32_t Symbol, uint32_t Colour,
                 bool Printing);
 

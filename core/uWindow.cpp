@@ -50,6 +50,7 @@ void tWindowDefObj::Load()
     if (p.Width <= FrameWidth() || p.Height <= FrameHeight())
         p = DefaultWindowPlacement();
     // A window wholly outside the work area comes back to its nearest edge.
+    RefreshWorkArea();
     const tWorkArea& area = WorkArea;
     if (area.Right > area.Left && area.Bottom > area.Top) {
         if (p.Left >= area.Right || static_cast<int64_t>(p.Left) + p.Width <= area.Left ||

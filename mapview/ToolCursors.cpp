@@ -91,45 +91,49 @@ QCursor ZoomCursor()
     }, 11, 11);
 }
 
-QCursor CarterCursor()
+// Cross hairs with a small sign of the tool below the hot spot's right.
+QCursor CrossHairCursor(const std::function<void(QPainterPath&)>& sign)
 {
-    return Make([](QPainter& p) {
+    return Make([&sign](QPainter& p) {
         QPainterPath path = CrossHairs();
-        // A sounding weight on its line below the hot spot's right.
-        path.moveTo(22, 18);
-        path.lineTo(22, 25);
-        path.addRect(QRectF(20, 25, 4, 5));
+        sign(path);
         Stroke(p, path);
     }, 15, 15);
 }
 
+QCursor CarterCursor()
+{
+    // A sounding weight on its line.
+    return CrossHairCursor([](QPainterPath& path) {
+        path.moveTo(22, 18);
+        path.lineTo(22, 25);
+        path.addRect(QRectF(20, 25, 4, 5));
+    });
+}
+
 QCursor DistanceCursor()
 {
-    return Make([](QPainter& p) {
-        QPainterPath path = CrossHairs();
-        // A ruler with ticks.
+    // A ruler with ticks.
+    return CrossHairCursor([](QPainterPath& path) {
         path.moveTo(19, 28);
         path.lineTo(30, 28);
         for (int x = 19; x <= 30; x += 3) {
             path.moveTo(x, 28);
             path.lineTo(x, x % 2 ? 25 : 26);
         }
-        Stroke(p, path);
-    }, 15, 15);
+    });
 }
 
 QCursor ProfileCursor()
 {
-    return Make([](QPainter& p) {
-        QPainterPath path = CrossHairs();
-        // A small sea-floor section.
+    // A small sea-floor section.
+    return CrossHairCursor([](QPainterPath& path) {
         path.moveTo(18, 22);
         path.lineTo(21, 27);
         path.lineTo(24, 24);
         path.lineTo(27, 29);
         path.lineTo(30, 21);
-        Stroke(p, path);
-    }, 15, 15);
+    });
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "platform/Colour.h"
 #include "mapview/frmMap.h"
 
 #include <QApplication>
@@ -17,9 +16,9 @@
 #include "core/uProjection.h"
 #include "core/uWindow.h"
 #include "mapview/ToolCursors.h"
-#include "platform/Colour.h"
 #include "platform/Checked.h"
 #include "platform/Cursors.h"
+#include "platform/Colour.h"
 #include "platform/Image.h"
 #include "platform/MainFrm.h"
 #include "platform/MenuItems.h"
@@ -54,10 +53,6 @@ QFont CourierBold()
     return font;
 }
 
-QColor ToColor(uint32_t c)
-{
-    return ToQColor(c);
-}
 
 // The hourglass for the life of the object.
 class HourGlass {
@@ -147,11 +142,11 @@ TMapFrm::TMapFrm(QWidget* Owner)
     LatLonPos->setText(QString());
     if (CurrentChart) {
         QPalette pal = LatLonPos->palette();
-        pal.setColor(QPalette::WindowText, ToColor(CurrentChart->Cursor));
-        pal.setColor(QPalette::Window, ToColor(CurrentChart->CursorBackground));
+        pal.setColor(QPalette::WindowText, ToQColor(CurrentChart->Cursor));
+        pal.setColor(QPalette::Window, ToQColor(CurrentChart->CursorBackground));
         LatLonPos->setPalette(pal);
         QPalette own = palette();
-        own.setColor(QPalette::Window, ToColor(CurrentChart->Background));
+        own.setColor(QPalette::Window, ToQColor(CurrentChart->Background));
         setPalette(own);
     }
     Tag = 1;
@@ -228,6 +223,7 @@ void TMapFrm::SetMapSize()
         return;
     auto* polar = dynamic_cast<tPolarObj*>(CurrentProjection);
     AttachResize(false);
+    RefreshWorkArea();
     const tScreenMetrics m = ScreenMetrics();
     const int64_t outer = static_cast<int64_t>(WorkAreaHeight()) - main.Top() - main.Height();
     const int side = Narrow<uint16_t>(outer - 2 * m.DialogFrameY - m.CaptionHeight);
@@ -410,6 +406,9 @@ void TMapFrm::FormClose()
     // The map image's canvas stays the target of nothing once the target is gone.
     MapCanvas->Release();
     FDrawTarget->SetCanvas(nullptr);
+    // Without a drawing target the geography sees no map window.
+    if (MapWindow() == this)
+        InstallMapWindow(nullptr);
     QCoreApplication::processEvents();
 
     Call(Links.CloseTextWindow);

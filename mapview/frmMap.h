@@ -131,6 +131,9 @@ public:
     void PlaceRightLabel();
     void PlaceLeftLabel();
     void PlaceTopLabel();
+    // Told of every meridian label a polar graticule writes: the edge ("rim",
+    // "bottom", "right", "left", "top"), the meridian and the text's position.
+    std::function<void(const char* Edge, int32_t L, int32_t X, int32_t Y)> OnPolarLabel;
 
     // The mouse-move handler of the map image, detached while drawing and closing.
     void SetMouseMoveAttached(bool Attached) { mouseMoveAttached_ = Attached; }
@@ -160,6 +163,7 @@ private:
     // Writes `Text` with its reference point at (X, Y) of the drawing target, turned
     // by the rotated font's angle.
     void RotatedTextOut(int32_t X, int32_t Y, const std::string& Text);
+    void MeridianLabelOut(const char* Edge, int32_t X, int32_t Y);
     bool BeyondInnerLimit(int32_t X, int32_t Y);
     void LabelZoomedMeridian();
     void SetMapImageSize(int Width, int Height);

@@ -127,6 +127,13 @@ void TMapFrm::RotatedTextOut(int32_t X, int32_t Y, const std::string& Text)
     p.restore();
 }
 
+void TMapFrm::MeridianLabelOut(const char* Edge, int32_t X, int32_t Y)
+{
+    RotatedTextOut(X, Y, polar_.Text);
+    if (OnPolarLabel)
+        OnPolarLabel(Edge, polar_.L, X, Y);
+}
+
 bool TMapFrm::BeyondInnerLimit(int32_t X, int32_t Y)
 {
     double lon = 0, lat = 0;
@@ -143,7 +150,7 @@ void TMapFrm::PlaceBottomLabel()
     const int32_t y = s.H - hA;
     const int32_t base = Trunc((s.H - s.b) / s.m);
     const int32_t x = (s.L > s.M || s.L < s.M - 270) ? base + wA / 2 : base - c.TextWidth(s.Text) - wA / 2;
-    RotatedTextOut(x, y, s.Text);
+    MeridianLabelOut("bottom", x, y);
     RestoreRotatedFont();
 }
 
@@ -157,7 +164,7 @@ void TMapFrm::PlaceRightLabel()
     const int32_t edge = Trunc(s.W * s.m + s.b);
     const int32_t y = s.CY < s.Y ? edge - wA : edge + c.TextWidth(s.Text) + wA;
     if (BeyondInnerLimit(x, y))
-        RotatedTextOut(x, y, s.Text);
+        MeridianLabelOut("right", x, y);
     RestoreRotatedFont();
 }
 
@@ -170,7 +177,7 @@ void TMapFrm::PlaceLeftLabel()
     const int32_t x = hA;
     const int32_t y = (s.CX < s.X && s.CY < s.Y) ? Trunc(s.b) - c.TextWidth(s.Text) - wA / 2 : Trunc(s.b) + wA;
     if (BeyondInnerLimit(x, y))
-        RotatedTextOut(x, y, s.Text);
+        MeridianLabelOut("left", x, y);
     RestoreRotatedFont();
 }
 
@@ -192,7 +199,7 @@ void TMapFrm::PlaceTopLabel()
         y = Trunc(s.b) + wA;
     }
     if (BeyondInnerLimit(x, y))
-        RotatedTextOut(x, y, s.Text);
+        MeridianLabelOut("top", x, y);
     RestoreRotatedFont();
 }
 
@@ -200,14 +207,19 @@ void TMapFrm::LabelZoomedMeridian()
 {
     tPolarLabel& s = polar_;
     TCanvas& c = *DrawTarget().GetCanvas();
+    // A meridian running from a pole above the map upwards, or from a pole below
+    // it downwards, never crosses the map: it gets no label (else it would sit on
+    // the label of the meridian opposite).
+    if ((s.CY < 0 && s.Y <= s.CY) || (s.CY > s.H && s.Y >= s.CY))
+        return;
     if (s.X == s.CX) {
         if (s.L == s.M && s.CY < s.H) {
             CreateRotatedFont(0);
-            RotatedTextOut(s.X + c.TextWidth("A") / 2, s.H - c.TextHeight("A"), s.Text);
+            MeridianLabelOut("bottom", s.X + c.TextWidth("A") / 2, s.H - c.TextHeight("A"));
             RestoreRotatedFont();
         } else if (s.L == s.M + 180 || s.L == s.M - 180) {
             CreateRotatedFont(180);
-            RotatedTextOut(s.X + c.TextWidth("A") / 2 + c.TextWidth(s.Text), c.TextHeight("A"), s.Text);
+            MeridianLabelOut("top", s.X + c.TextWidth("A") / 2 + c.TextWidth(s.Text), c.TextHeight("A"));
             RestoreRotatedFont();
         }
         return;
@@ -215,11 +227,11 @@ void TMapFrm::LabelZoomedMeridian()
     if (s.Y == s.CY) {
         if (s.L == s.M - 90) {
             CreateRotatedFont(270);
-            RotatedTextOut(c.TextHeight("A"), s.Y + c.TextWidth("A") / 2, s.Text);
+            MeridianLabelOut("left", c.TextHeight("A"), s.Y + c.TextWidth("A") / 2);
             RestoreRotatedFont();
         } else if (s.L == s.M + 90 || s.L == s.M - 270) {
             CreateRotatedFont(90);
-            RotatedTextOut(s.W - c.TextHeight("A"), s.Y - c.TextWidth("A") / 2, s.Text);
+            MeridianLabelOut("right", s.W - c.TextHeight("A"), s.Y - c.TextWidth("A") / 2);
             RestoreRotatedFont();
         }
         return;
@@ -335,7 +347,9 @@ void TMapFrm::DrawPolarGraticule()
                     int32_t x = 0, y = 0;
                     CurrentProjection->LatLonToScreen(L + d, outer, x, y);
                     CreateRotatedFont(north ? L - Trunc(M) : 360 - L - Trunc(M));
-                    RotatedTextOut(x, y, text);
+                    polar_.L = L;
+                    polar_.Text = text;
+                    MeridianLabelOut("rim", x, y);
                     RestoreRotatedFont();
                 }
             } else {

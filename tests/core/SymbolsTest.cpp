@@ -6,8 +6,10 @@
 
 #include "core/Linestyle1a.h"
 #include "core/Symbols.h"
+#include "core/uPrinter.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
+#include "support/FakeMapWindow.h"
 
 using namespace torva;
 
@@ -215,4 +217,27 @@ TEST(LinePicker, SamplesAndLayout)
     EXPECT_EQ(picker.CancelBtn->geometry().bottom(), picker.Images[5]->geometry().bottom());
     EXPECT_EQ(picker.CancelBtn->x(), 16 + 123 + 16);
     EXPECT_EQ(picker.width(), picker.CancelBtn->geometry().right() + 1 + 16);
+}
+
+TEST(Symbols, PrintedSizesFollowThePrinterAndTheMapImage)
+{
+    const uint16_t saved = PrinterDpiX;
+    PrinterDpiX = 600;
+    QImage img(61, 61, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        // Without a map window the printed size is the screen's.
+        TCanvas p(&img);
+        DrawSymbol(p, 30, 30, 12, 0x000000FF, true);
+    }
+    EXPECT_EQ(Bounds(img), QRect(QPoint(26, 26), QPoint(32, 32)));
+    {
+        // With a map image of 96 dpi: s = round(3 * 600 / 96 + 1) = 20.
+        test::FakeMapWindow map(100, 100);
+        img.fill(Qt::white);
+        TCanvas p(&img);
+        DrawSymbol(p, 30, 30, 12, 0x000000FF, true);
+    }
+    EXPECT_EQ(Bounds(img), QRect(QPoint(10, 10), QPoint(48, 48)));
+    PrinterDpiX = saved;
 }

@@ -12,11 +12,14 @@
 #include "core/uRectProj.h"
 #include "core/uRegistry.h"
 #include "core/uWindow.h"
+#include "mapview/GraticulePen.h"
 #include "mapview/frmMap.h"
 #include "platform/Image.h"
+#include "platform/RunError.h"
 #include "platform/MenuItems.h"
 #include "platform/Settings.h"
 #include "platform/SystemSettings.h"
+#include "core/ChartTestSupport.h"
 #include "support/StandardScreen.h"
 #include "support/TempSettings.h"
 
@@ -29,6 +32,7 @@ constexpr QRgb Red = 0xFFFF0000;
 // A chart, a projection and a settings store for one map window.
 struct MapFixture : ::testing::Test {
     test::TempSettings settings;
+    test::ChartDepthFile depths;
     std::unique_ptr<test::StandardScreen> screen;
     std::unique_ptr<tRegObj> store;
     std::unique_ptr<tChartObj> chart;
@@ -44,7 +48,7 @@ struct MapFixture : ::testing::Test {
         menu.SetChecked("AutoRedraw1", true);
         store = std::make_unique<tRegObj>();
         RegObj = store.get();
-        chart = std::make_unique<tChartObj>();
+        chart = std::make_unique<tChartObj>(depths.path);
         CurrentChart = chart.get();
         forms = std::make_unique<tFormListClass>();
         FormListObj = forms.get();
@@ -91,6 +95,8 @@ struct MapFixture : ::testing::Test {
         int32_t x = 0, y = 0;
         CurrentProjection->LatLonToScreen(lon, lat, x, y);
         frm.MapImageCanvas()->Release();
+        if (!frm.MapImage->Picture().valid(x, y))
+            ADD_FAILURE() << lon << " " << lat << " at " << x << "," << y;
         return frm.MapImage->Picture().pixel(x, y);
     }
 };
@@ -234,6 +240,7 @@ TEST_F(MapFixture, MovesDuringCreationAreNotStored)
 
 TEST_F(MapFixture, GraticuleOnA720PixelWorldMap)
 {
+    screen.reset();
     screen = std::make_unique<test::StandardScreen>(726, 994);
     Cylindrical(-180, -90, 180, 90);
     chart->Graticule.Colour = 0x000000FF;
@@ -280,7 +287,8 @@ TEST_F(MapFixture, PolarGraticuleAtALimitOf60AndAHalf)
     chart->Background = 0x0000FF00;
     frm.MapImage->Picture().fill(Qt::white);
     frm.DrawPolarOutline();
-    EXPECT_EQ(At(frm, 5, 59.8), 0xFF00FF00);
+    EXPECT_EQ(At(frm, 5, 60.2), 0xFF00FF00);
+    EXPECT_EQ(At(frm, 100, 60.4), 0xFF00FF00);
     EXPECT_EQ(At(frm, 5, 61), 0xFFFFFFFF);
 }
 
@@ -293,8 +301,96 @@ TEST_F(MapFixture, ZoomedPolarMapKeepsItsWindow)
     auto* polar = static_cast<tPolarObj*>(CurrentProjection);
     chart->Area->Push(-180, 70, 180, 90);
     polar->PoleDefs->Push(100, 100, polar->PoleDefs->Last().Scale * 2);
+    screen.reset();
     screen = std::make_unique<test::StandardScreen>(1280, 800);
     frm.SetMapSize();
     EXPECT_EQ(frm.size(), before);
     EXPECT_EQ(polar->GetCentreX(), 100);
+}
+
+TEST_F(MapFixture, PolarMeridianLabels)
+{
+    Polar(true, 60);
+    chart->Graticule.Colour = 0x000000FF;
+    chart->GraticuleFontSize = 8;
+    menu.SetChecked("Graticule5Degrees", true);
+    TMapFrm frm;
+    frm.SetMapSize();
+    std::vector<int32_t> rim;
+    frm.OnPolarLabel = [&](const char* edge, int32_t L, int32_t, int32_t) {
+        EXPECT_STREQ(edge, "rim");
+        rim.push_back(L);
+    };
+    frm.DrawGraticuleFrame();
+    // Meridians every 5 degrees are drawn; only the multiples of 10 are labelled.
+    EXPECT_EQ(At(frm, 5, 75), Red);
+    // From Trunc(-180 + 1e-10) = -179: -170 .. 180.
+    ASSERT_EQ(rim.size(), 36u);
+    for (int32_t L : rim)
+        EXPECT_EQ(L % 10, 0);
+
+    // Zoomed with the pole above the map: only meridians running down into the
+    // map are labelled, on the bottom or side edges.
+    chart->Area->Push(-180, 70, 180, 90);
+    auto* polar = static_cast<tPolarObj*>(CurrentProjection);
+    polar->PoleDefs->Push(450, -200, polar->PoleDefs->Last().Scale * 3);
+    std::vector<std::pair<std::string, int32_t>> edges;
+    frm.OnPolarLabel = [&](const char* edge, int32_t L, int32_t, int32_t) { edges.emplace_back(edge, L); };
+    frm.MapImage->Picture().fill(Qt::white);
+    frm.DrawGraticuleFrame();
+    ASSERT_FALSE(edges.empty());
+    for (const auto& [edge, L] : edges) {
+        EXPECT_NE(edge, "top") << L;
+        EXPECT_LT(std::abs(L), 90) << edge;
+    }
+    EXPECT_EQ(chart->GraticuleEast, 0);
+}
+
+TEST_F(MapFixture, RestoringFromMaximisedStepsTheZoomBack)
+{
+    Cylindrical(-180, -90, 180, 90);
+    chart->Area->Push(-20, -10, 20, 10);
+    TMapFrm frm;
+    frm.SetMapSize();
+    frm.Tag = 2;
+    frm.NeedsFullRedraw = 0;
+    frm.FormResize();
+    EXPECT_FALSE(chart->Area->HasPrevious());
+    EXPECT_EQ(frm.Tag, 1);
+    EXPECT_EQ(frm.NeedsFullRedraw, 1);
+    EXPECT_EQ(redraws, 1);
+    // During creation a resize only ends the creation state.
+    frm.Tag = 0;
+    frm.FormResize();
+    EXPECT_EQ(frm.Tag, 1);
+    EXPECT_EQ(redraws, 1);
+}
+
+TEST_F(MapFixture, GraticuleInTheBackgroundColourIsBlackWithoutGrid)
+{
+    chart->Background = 0x00FFFFFF;
+    chart->Graticule.Colour = 0x00FFFFFF;
+    chart->GridDataDisplay = 0;
+    EXPECT_EQ(GraticulePen::ColourOf(*chart), 0u);
+    chart->GridDataDisplay = 1;
+    EXPECT_EQ(GraticulePen::ColourOf(*chart), 0x00FFFFFFu);
+}
+
+TEST_F(MapFixture, RangeErrorsEndTheGraticulesQuietly)
+{
+    Polar(true, 60);
+    chart->GraticuleEast = 1;
+    chart->GraticuleFontSize = 8;
+    TMapFrm frm;
+    frm.SetMapSize();
+    chart->Area->Push(-180, 70, 180, 90);
+    auto* polar = static_cast<tPolarObj*>(CurrentProjection);
+    // Pixels far beyond 32 bits.
+    polar->PoleDefs->Push(100, 100, -1e15);
+    int32_t x = 0, y = 0;
+    CurrentProjection->UpdateView();
+    EXPECT_THROW(CurrentProjection->LatLonToScreen(10, 70, x, y), ERangeError);
+    EXPECT_NO_THROW(frm.DrawGraticuleFrame());
+    EXPECT_EQ(chart->GraticuleEast, 1);
+    EXPECT_EQ(frm.MapImageCanvas()->BrushStyle(), TBrushStyle::bsSolid);
 }
