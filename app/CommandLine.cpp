@@ -28,12 +28,4 @@ std::string ArraySpaceRejectedMessage(const std::string& argument, int32_t kept)
            " is not a whole number above 0; the array space stays " + std::to_string(kept) + ".";
 }
 
-bool GridLogSwitch(const std::vector<std::string>& arguments)
-{
-    for (const std::string& argument : arguments)
-        if (argument.compare(0, 2, "/L") == 0)
-            return true;
-    return false;
-}
-
 } // namespace torva

@@ -1,6 +1,6 @@
 #pragma once
-// The program's command-line switches: "/A" followed by the array space, "/L" for
-// the grid-drawing trace file.
+// The command-line switch "/A" followed by the array space. ("/L", the grid
+// drawing's trace file, is read by the grid drawing: data/uGridLog.h.)
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,8 +22,5 @@ ArraySpaceSetting ReadArraySpace(const std::vector<std::string>& arguments);
 
 // The message for a rejected "/A" argument and the array space it leaves.
 std::string ArraySpaceRejectedMessage(const std::string& argument, int32_t kept);
-
-// True when an argument begins with exactly "/L".
-bool GridLogSwitch(const std::vector<std::string>& arguments);
 
 } // namespace torva

@@ -20,6 +20,7 @@
 #include "app/MainFormItems.h"
 #include "app/MainFormMenu.h"
 #include "core/uChart.h"
+#include "mapview/frmMap.h"
 #include "platform/StringConv.h"
 
 namespace torva {
@@ -70,6 +71,8 @@ TMainFrm::TMainFrm(QWidget* parent)
     InstallMenuItems(menuItems_.get());
     geometry_ = std::make_unique<tMainFrmGeometry>(*this);
     InstallMainFrm(geometry_.get());
+    TMapFrm::Links.UpdateCommandButtons = [this] { UpdateCommandButtons(); };
+    TMapFrm::Links.EnableMainWindow = [this](bool enabled) { setEnabled(enabled); };
     FirstGriddedDataItem = [this] {
         const QMenu* grids = Submenu("DisplayGriddedData");
         return grids == nullptr || grids->actions().isEmpty()
@@ -83,6 +86,8 @@ TMainFrm::~TMainFrm()
     // A window destroyed without closing still frees what it created.
     FormClose(this);
     FirstGriddedDataItem = nullptr;
+    TMapFrm::Links.UpdateCommandButtons = nullptr;
+    TMapFrm::Links.EnableMainWindow = nullptr;
     InstallMainFrm(nullptr);
     InstallMenuItems(nullptr);
     // Inner menus first.
@@ -177,8 +182,6 @@ void TMainFrm::BuildToolbars()
             auto* layout = new QHBoxLayout(panel);
             layout->setContentsMargins(2, 2, 2, 2);
             layout->setSpacing(1);
-            if (row.Parent[0] == '\0')
-                layout->addStretch(1);
             panel->installEventFilter(this);
             control = panel;
             break;
@@ -209,12 +212,7 @@ void TMainFrm::BuildToolbars()
         if (row.Parent[0] == '\0') {
             setCentralWidget(control);
         } else {
-            auto* layout = static_cast<QHBoxLayout*>(parent->layout());
-            // The window's own panel keeps its stretch last.
-            if (parent == pToolBar)
-                layout->insertWidget(layout->count() - 1, control);
-            else
-                layout->addWidget(control);
+            static_cast<QHBoxLayout*>(parent->layout())->addWidget(control);
         }
         if (row.Flags & kDisabled)
             control->setEnabled(false);
@@ -231,6 +229,7 @@ void TMainFrm::BuildToolbars()
     pToolBar = Control("pToolBar");
     MapToolbar = Control("MapToolbar");
     pSupplementary = Control("pSupplementary");
+    static_cast<QHBoxLayout*>(pToolBar->layout())->addStretch(1);
 }
 
 QAction* TMainFrm::Item(const std::string& name) const

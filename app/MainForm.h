@@ -98,8 +98,6 @@ public:
     // The print dialog, or nullptr when no printer is installed.
     TPrintDialog* PrintDialog = nullptr;
     uint8_t GridResolution = 0;
-    // The trace switch of grid drawing ("/L").
-    bool GridLogRequested = false;
     // The application's help file.
     std::string HelpFile;
 

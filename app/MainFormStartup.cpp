@@ -10,9 +10,12 @@
 #include "app/CommandLine.h"
 #include "app/MainForm.h"
 #include "app/frmSplash.h"
+#include "core/FormList.h"
 #include "core/uChart.h"
 #include "core/uFileUtils.h"
 #include "core/uRegistry.h"
+#include "mapview/frmMap.h"
+#include "platform/Image.h"
 #include "platform/CommonDialogs.h"
 #include "platform/MenuItems.h"
 #include "platform/Messages.h"
@@ -34,7 +37,6 @@ void TMainFrm::FormCreate(QObject*, const std::vector<std::string>& arguments)
     ArraySpace = arraySpace.Value;
     for (const std::string& message : arraySpace.Rejected)
         ShowMessage(message);
-    GridLogRequested = GridLogSwitch(arguments);
 
     PrintDialog = MainDialogs().PrintDialog();
     setWindowTitle(QCoreApplication::applicationName());
@@ -44,9 +46,11 @@ void TMainFrm::FormCreate(QObject*, const std::vector<std::string>& arguments)
     HelpFile = "Torva.hlp";
     PlaceAtTop();
 
+    FormListObj = new tFormListClass;
     RegObj = new tRegObj;
     CurrentChart = new tChartObj;
     CurrentChart->TracklineWarningShown = 0;
+    RegObj->ReadChartSettings(*CurrentChart);
 
     // No area is kept between runs.
     CurrentChart->Area = std::make_unique<tAreaDefObj>(0.0, 0.0, 0.0, 0.0);
@@ -87,21 +91,79 @@ void TMainFrm::FormClose(QObject*)
         return;
     closed_ = true;
     ProcessMessages();
+    if (MapFrm != nullptr) {
+        // It writes its placement and frees itself.
+        MapFrm->close();
+        ProcessMessages();
+    }
+    if (CurrentChart != nullptr && RegObj != nullptr)
+        RegObj->WriteChartSettings(*CurrentChart);
     delete CurrentChart;
     CurrentChart = nullptr;
     FreeGlobalGrid();
     delete RegObj;
     RegObj = nullptr;
+    delete FormListObj;
+    FormListObj = nullptr;
 }
 
 void TMainFrm::CancelTools()
 {
-    // Every tool lives on the map window; without one there is nothing to end.
+    if (MapFrm == nullptr)
+        return;
+    IMenuItems& items = MenuItems();
+    MapFrm->ZoomState = 0;
+    MapFrm->Timer1->stop();
+    items.SetChecked("SearchFeatures", false);
+    items.SetChecked("SearchIslands", false);
+    items.SetChecked("SearchPlaces", false);
+    for (int i = 1; i <= 10; ++i) {
+        const std::string slot = std::to_string(i);
+        if (items.Visible("DisplayUser" + slot) && items.Checked("QueryUser" + slot)) {
+            delete MapFrm->QueryPanel;
+            MapFrm->QueryPanel = nullptr;
+            items.SetChecked("QueryUser" + slot, false);
+        }
+    }
+    const bool chartDialogOpen = TMapFrm::Links.ChartDialogOpen && TMapFrm::Links.ChartDialogOpen();
+    if (chartDialogOpen)
+        MapFrm->close();
+    else
+        MapFrm->MapImage->unsetCursor();
+    for (const char* tool : {"SearchSurvey", "SearchFeatures", "SearchContours", "Carter1", "Distance1"})
+        items.SetChecked(tool, false);
 }
 
 void TMainFrm::UpdateCommandButtons()
 {
-    // Acts on the front-most child window; with none in front nothing changes.
+    if (FormListObj == nullptr)
+        return;
+    IMenuItems& items = MenuItems();
+    const bool printable = PrintDialog != nullptr;
+    const auto enableFileButtons = [&](bool print) {
+        items.SetEnabled("FileSaveSpdBtn", true);
+        items.SetEnabled("ClipSpdBtn", true);
+        for (const char* button : {"PrintSpdBtn", "PrintSetUpSpdBtn", "PageSetUpSpdBtn"})
+            items.SetEnabled(button, print);
+    };
+    // Map, key, text, the unused kind 5, profile: the first in front decides.
+    for (const uint8_t slot : {MapFormSlot, KeyFormSlot, TextFormSlot, uint8_t(5), ProfileFormSlot}) {
+        if (FormListObj->GetFormState(slot) != 1)
+            continue;
+        if (slot == MapFormSlot || slot == KeyFormSlot) {
+            enableFileButtons(printable);
+            const bool picking =
+                MapFrm != nullptr && TMapFrm::Links.ChartDialogOpen && TMapFrm::Links.ChartDialogOpen();
+            items.SetVisible("MapToolbar", !picking);
+            for (const char* item : {"AutoRedraw1", "RedrawSeparator", "SelectCoastline", "SelectBackground"})
+                items.SetVisible(item, true);
+        } else if (slot == TextFormSlot) {
+            enableFileButtons(false);
+        } else {
+            enableFileButtons(printable);
+        }
+        return;
+    }
 }
 
 } // namespace torva

@@ -1,5 +1,7 @@
 #include "app/ZBX.h"
 
+#include <QTimer>
+
 #include "app/MainForm.h"
 #include "app/frmSplash.h"
 #include "platform/TorvaApplication.h"
@@ -35,6 +37,10 @@ int RunProgram(int argc, char** argv)
         return 1;
     }
     mainForm->show();
+    mainForm->activateWindow();
+    // The first activation runs once the loop starts, whether or not a window
+    // manager reports the activation.
+    QTimer::singleShot(0, mainForm.get(), [form = mainForm.get()] { form->FormActivate(form); });
     return app.exec();
 }
 

@@ -8,6 +8,9 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "platform/StringConv.h"
+#include "platform/VersionInfo.h"
+
 namespace torva {
 
 TSplashFrm* SplashFrm = nullptr;
@@ -77,6 +80,9 @@ TSplashFrm::~TSplashFrm()
 void TSplashFrm::FormCreate()
 {
     SetWindowAlpha(0);
+    LoadVersionInfo();
+    lblVersion->setText(lblVersion->text() + ToQString(GetVersionLabel()));
+    FreeVersionInfo();
 }
 
 void TSplashFrm::SetWindowAlpha(int alpha)

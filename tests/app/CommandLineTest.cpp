@@ -35,14 +35,5 @@ TEST(CommandLine, ArraySpace)
               "The command line parameter /A0 is not a whole number above 0; the array space stays 20000.");
 }
 
-TEST(CommandLine, GridLogSwitch)
-{
-    EXPECT_TRUE(GridLogSwitch({"/L"}));
-    EXPECT_TRUE(GridLogSwitch({"/A5", "/Lmore"}));
-    EXPECT_FALSE(GridLogSwitch({"/l"}));
-    EXPECT_FALSE(GridLogSwitch({"-L", "L"}));
-    EXPECT_FALSE(GridLogSwitch({}));
-}
-
 } // namespace
 } // namespace torva

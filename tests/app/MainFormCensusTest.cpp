@@ -199,7 +199,9 @@ TEST(MainFormNames, EveryNameTheChartUsesExistsInTheWindow)
     InstallMenuItems(&memory);
     test::ChartDepthFile depths;
     {
+        tRegObj store;
         tChartObj chart(depths.path);
+        store.ReadChartSettings(chart);
         chart.UpdateMenus();
     }
     InstallMenuItems(nullptr);
@@ -210,7 +212,9 @@ TEST(MainFormNames, EveryNameTheChartUsesExistsInTheWindow)
         EXPECT_TRUE(MenuItems().Exists(name)) << name;
 
     // Against the real window the same pushes find every name.
+    tRegObj store;
     tChartObj chart(depths.path);
+    store.ReadChartSettings(chart);
     chart.UpdateMenus();
     for (const std::string& name : memory.UsedNames())
         EXPECT_EQ(MenuItems().Checked(name), memory.Checked(name) || memory.Down(name)) << name;

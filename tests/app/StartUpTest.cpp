@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
 
@@ -14,12 +15,20 @@
 
 #include "app/MainForm.h"
 #include "app/frmSplash.h"
+#include "core/FormList.h"
 #include "core/uChart.h"
 #include "core/uRegistry.h"
 #include "data/GridFixture.h"
+#include "mapview/frmMap.h"
+#include "platform/CommonDialogs.h"
+#include "platform/MenuItems.h"
 #include "platform/Paths.h"
+#include "platform/Settings.h"
+#include "platform/VersionInfo.h"
+#include "Version.h"
 #include "platform/StringConv.h"
 #include "support/MessageRecorder.h"
+#include "support/TempSettings.h"
 
 namespace torva {
 namespace {
@@ -81,6 +90,7 @@ protected:
     void JunkFile(const std::string& name) { std::ofstream(Grid(name)) << "not a grid at all\n"; }
     std::string Grid(const std::string& name) const { return program_ + "Grid/" + name; }
 
+    test::TempSettings settings_;
     QTemporaryDir dir_;
     std::string program_;
 };
@@ -119,9 +129,12 @@ TEST_F(StartUp, GlobalGridsBecomeTheGridMenus)
     EXPECT_TRUE(window.isEnabled());
     EXPECT_EQ(messages.Texts.size(), 2u);
 
+    // Closing writes the chart back before it frees it.
+    CurrentChart->ColourScheme = 4;
     window.close();
     EXPECT_EQ(CurrentChart, nullptr);
     EXPECT_EQ(RegObj, nullptr);
+    EXPECT_EQ(Settings().Read("Colours", "Colour Scheme").value_or(""), "4");
 }
 
 TEST_F(StartUp, WithoutTheStoredGridTheFirstIsChosen)
@@ -173,12 +186,107 @@ TEST_F(StartUp, AnEmptyGridDirectoryIsReported)
     EXPECT_EQ(RegObj, nullptr);
 }
 
+TEST_F(StartUp, CancelToolsEndsTheMapTools)
+{
+    GlobalGrid("TORVA_08.nc");
+    test::MessageRecorder messages;
+    TMainFrm window;
+    window.FormCreate(&window, {});
+    IMenuItems& items = MenuItems();
+    const char* ended[] = {"SearchContours", "SearchFeatures", "SearchIslands", "SearchPlaces",
+                           "SearchSurvey",   "Carter1",        "Distance1"};
+    const char* kept[] = {"Profile1", "Magnify1", "Pan1", "BoxShapeFixed"};
+    const auto checkAll = [&] {
+        for (const char* name : ended)
+            items.SetChecked(name, true);
+        for (const char* name : kept)
+            items.SetChecked(name, true);
+    };
+
+    // Without a map window nothing happens, not even the check marks.
+    checkAll();
+    window.CancelTools();
+    for (const char* name : ended)
+        EXPECT_TRUE(items.Checked(name)) << name;
+
+    auto* map = new TMapFrm(&window);
+    MapFrm = map;
+    map->ZoomState = 2;
+    map->Timer1->start(333);
+    items.SetVisible("DisplayUser2", true);
+    items.SetChecked("QueryUser2", true);
+    items.SetChecked("QueryUser3", true);  // slot 3 holds no file: left alone
+    map->QueryPanel = new QWidget(map);
+    window.CancelTools();
+    for (const char* name : ended)
+        EXPECT_FALSE(items.Checked(name)) << name;
+    for (const char* name : kept)
+        EXPECT_TRUE(items.Checked(name)) << name;
+    EXPECT_FALSE(items.Checked("QueryUser2"));
+    EXPECT_TRUE(items.Checked("QueryUser3"));
+    EXPECT_EQ(map->QueryPanel, nullptr);
+    EXPECT_EQ(map->ZoomState, 0);
+    EXPECT_FALSE(map->Timer1->isActive());
+
+    // Closing the main window closes the map window first.
+    window.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(MapFrm, nullptr);
+    EXPECT_EQ(FormListObj, nullptr);
+}
+
+TEST_F(StartUp, UpdateCommandButtonsFollowsTheFrontWindow)
+{
+    GlobalGrid("TORVA_08.nc");
+    test::MessageRecorder messages;
+    TMainFrm window;
+    window.FormCreate(&window, {});
+    IMenuItems& items = MenuItems();
+    TPrintDialog printer;
+    const char* print[] = {"PrintSpdBtn", "PrintSetUpSpdBtn", "PageSetUpSpdBtn"};
+    const auto printEnabled = [&] {
+        int n = 0;
+        for (const char* name : print)
+            n += items.Enabled(name) ? 1 : 0;
+        return n;
+    };
+
+    // No child window in front: nothing changes.
+    window.UpdateCommandButtons();
+    EXPECT_FALSE(items.Enabled("FileSaveSpdBtn"));
+    EXPECT_EQ(printEnabled(), 0);
+
+    struct Case {
+        uint8_t Front;
+        bool Printer;
+        int PrintButtons;
+    };
+    const Case cases[] = {
+        {TextFormSlot, true, 0},  {ProfileFormSlot, true, 3}, {ProfileFormSlot, false, 0},
+        {KeyFormSlot, true, 3},   {MapFormSlot, false, 0},    {MapFormSlot, true, 3},
+    };
+    for (const Case& c : cases) {
+        window.PrintDialog = c.Printer ? &printer : nullptr;
+        FormListObj->SetFormState(c.Front, 1);
+        window.UpdateCommandButtons();
+        EXPECT_TRUE(items.Enabled("FileSaveSpdBtn")) << int(c.Front);
+        EXPECT_TRUE(items.Enabled("ClipSpdBtn")) << int(c.Front);
+        EXPECT_EQ(printEnabled(), c.PrintButtons) << int(c.Front) << " " << c.Printer;
+    }
+    items.SetVisible("MapToolbar", false);
+    items.SetVisible("SelectBackground", false);
+    window.UpdateCommandButtons();
+    EXPECT_TRUE(items.Visible("MapToolbar"));
+    EXPECT_TRUE(items.Visible("SelectBackground"));
+}
+
 TEST(Splash, FadesInAndOutThenGoes)
 {
     auto* splash = new TSplashFrm;
     EXPECT_EQ(SplashFrm, splash);
     EXPECT_EQ(splash->Alpha(), 0);
     EXPECT_EQ(splash->size(), QSize(792, 400));
+    EXPECT_EQ(FromQString(splash->lblVersion->text()), "Version " + VersionLabel(TORVA_FILE_VERSION));
     splash->show();
     ASSERT_TRUE(WaitUntil([&] { return splash->Alpha() == 254; }));
     EXPECT_NEAR(splash->windowOpacity(), 254 / 255.0, 0.01);
