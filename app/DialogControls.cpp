@@ -1,0 +1,188 @@
+#include "app/DialogControls.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "platform/Colour.h"
+#include "platform/Image.h"
+
+namespace torva {
+
+namespace {
+
+void PaintFrame(QFrame* frame, TColor colour)
+{
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, ToQColor(colour));
+    frame->setPalette(palette);
+    frame->setAutoFillBackground(true);
+}
+
+bool LeftClickInside(const QWidget* widget, const QMouseEvent* event)
+{
+    return event->button() == Qt::LeftButton && widget->rect().contains(event->position().toPoint());
+}
+
+} // namespace
+
+TColor ButtonFaceColour()
+{
+    return FromQColor(QApplication::palette().color(QPalette::Button));
+}
+
+// ---- radio group ----
+
+TRadioGroup::TRadioGroup(const QString& caption, QWidget* parent)
+    : QGroupBox(caption, parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 4, 8, 4);
+    layout->setSpacing(0);
+}
+
+void TRadioGroup::ClearItems()
+{
+    for (QRadioButton* button : buttons_)
+        delete button;
+    buttons_.clear();
+    itemIndex_ = -1;
+}
+
+void TRadioGroup::AddItem(const QString& text)
+{
+    auto* button = new QRadioButton(text, this);
+    button->setAutoExclusive(false);
+    const int index = int(buttons_.size());
+    buttons_.push_back(button);
+    layout()->addWidget(button);
+    connect(button, &QRadioButton::clicked, this, [this, index] {
+        // A click on the chosen item changes nothing; another item is chosen.
+        SetItemIndex(index);
+        const QSignalBlocker blocker(buttons_[size_t(index)]);
+        buttons_[size_t(index)]->setChecked(true);
+    });
+}
+
+void TRadioGroup::SetItems(const QStringList& items)
+{
+    ClearItems();
+    for (const QString& item : items)
+        AddItem(item);
+}
+
+QString TRadioGroup::Item(int index) const
+{
+    return buttons_.at(size_t(index))->text();
+}
+
+void TRadioGroup::SetItemIndex(int index)
+{
+    if (index < -1 || index >= Count())
+        index = -1;
+    for (int i = 0; i < Count(); ++i) {
+        const QSignalBlocker blocker(buttons_[size_t(i)]);
+        buttons_[size_t(i)]->setChecked(i == index);
+    }
+    if (index == itemIndex_)
+        return;
+    itemIndex_ = index;
+    if (OnClick && index >= 0)
+        OnClick(this);
+}
+
+// ---- colour panel ----
+
+TColourPanel::TColourPanel(QWidget* parent)
+    : QFrame(parent)
+{
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Raised);
+    setCursor(Qt::PointingHandCursor);
+    PaintFrame(this, colour_);
+}
+
+void TColourPanel::SetColour(TColor colour)
+{
+    colour_ = colour;
+    PaintFrame(this, colour);
+}
+
+void TColourPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QFrame::mouseReleaseEvent(event);
+    if (LeftClickInside(this, event) && OnClick)
+        OnClick(this);
+}
+
+// ---- caption panel ----
+
+TCaptionPanel::TCaptionPanel(const QString& caption, QWidget* parent)
+    : QFrame(parent), label_(new QLabel(caption, this))
+{
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Raised);
+    label_->setAlignment(Qt::AlignCenter);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->addWidget(label_);
+}
+
+QString TCaptionPanel::Caption() const
+{
+    return label_->text();
+}
+
+void TCaptionPanel::SetCaption(const QString& caption)
+{
+    label_->setText(caption);
+}
+
+void TCaptionPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QFrame::mouseReleaseEvent(event);
+    if (LeftClickInside(this, event) && OnClick)
+        OnClick(this);
+}
+
+// ---- style panel ----
+
+TStylePanel::TStylePanel(QWidget* parent, const QString& imageName)
+    : QFrame(parent), image_(new TImage(this))
+{
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Sunken);
+    image_->setObjectName(imageName);
+    connect(image_, &TImage::Click, this, [this] {
+        if (OnClick)
+            OnClick(image_);
+    });
+    SetColour(ButtonFaceColour());
+}
+
+void TStylePanel::SetColour(TColor colour)
+{
+    colour_ = colour;
+    PaintFrame(this, colour);
+}
+
+void TStylePanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QFrame::mouseReleaseEvent(event);
+    if (LeftClickInside(this, event) && OnClick)
+        OnClick(this);
+}
+
+void TStylePanel::Place(int x, int y, int width, int height)
+{
+    setGeometry(x, y, width, height);
+    image_->setGeometry(2, 2, std::max(1, width - 4), std::max(1, height - 4));
+    image_->SetPictureSize(image_->width(), image_->height());
+}
+
+} // namespace torva

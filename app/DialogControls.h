@@ -1,0 +1,106 @@
+#pragma once
+// Small form controls that the dialogs share: a radio group with an item index, a
+// clickable colour panel, a style panel holding a sample image, a hemisphere spin
+// button and a clickable caption panel. Each has one click hook that a form may
+// detach (set empty) while it fills its controls.
+#include <QFrame>
+#include <QGroupBox>
+#include <QToolButton>
+#include <functional>
+#include <vector>
+
+class QRadioButton;
+class QButtonGroup;
+class QLabel;
+
+namespace torva {
+
+class TImage;
+using TColor = uint32_t;
+
+// A framed group of exclusive buttons, one per item, in one column.
+class TRadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    TRadioGroup(const QString& caption, QWidget* parent);
+
+    void ClearItems();
+    void AddItem(const QString& text);
+    void SetItems(const QStringList& items);
+    int Count() const { return int(buttons_.size()); }
+    QString Item(int index) const;
+    QRadioButton* Button(int index) const { return buttons_.at(size_t(index)); }
+
+    // -1 when no item is chosen.
+    int ItemIndex() const { return itemIndex_; }
+    // Chooses an item (-1: none); a change runs OnClick, as a user's choice would.
+    void SetItemIndex(int index);
+
+    // Runs when the chosen item changes; empty while detached.
+    std::function<void(QObject* Sender)> OnClick;
+
+private:
+    void Layout();
+    std::vector<QRadioButton*> buttons_;
+    int itemIndex_ = -1;
+};
+
+// A raised panel showing a colour; a left click runs OnClick.
+class TColourPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit TColourPanel(QWidget* parent);
+    TColor Colour() const { return colour_; }
+    void SetColour(TColor colour);
+    std::function<void(QObject* Sender)> OnClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    TColor colour_ = 0;
+};
+
+// A panel with a caption that acts on a click (the area page's format panels).
+class TCaptionPanel : public QFrame {
+    Q_OBJECT
+public:
+    TCaptionPanel(const QString& caption, QWidget* parent);
+    QString Caption() const;
+    void SetCaption(const QString& caption);
+    std::function<void(QObject* Sender)> OnClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QLabel* label_;
+};
+
+// A lowered panel holding a sample image (line style or point symbol); a click on
+// the panel or on its image runs OnClick with the clicked control as sender.
+class TStylePanel : public QFrame {
+    Q_OBJECT
+public:
+    TStylePanel(QWidget* parent, const QString& imageName);
+    TImage* Image() const { return image_; }
+    // The panel's colour (the background the sample stands on).
+    TColor Colour() const { return colour_; }
+    void SetColour(TColor colour);
+    // Places the panel; the image fills it inside the bevel and its picture takes
+    // the image's size.
+    void Place(int x, int y, int width, int height);
+    std::function<void(QObject* Sender)> OnClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    TImage* image_;
+    TColor colour_ = 0;
+};
+
+// The system's button face as a 00BBGGRR colour.
+TColor ButtonFaceColour();
+
+} // namespace torva

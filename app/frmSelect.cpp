@@ -1,0 +1,463 @@
+// The chart-definition dialog: creation, filling from the chart, OK, Cancel, close.
+#include "app/frmSelect.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTabWidget>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "app/DialogControls.h"
+#include "app/MainForm.h"
+#include "app/MainFormItems.h"
+#include "app/frmSelectLayers.h"
+#include "app/frmSelectTables.h"
+#include "core/uChart.h"
+#include "core/uLanguage.h"
+#include "core/uRegistry.h"
+#include "core/uUserData.h"
+#include "data/uVirtualGrid.h"
+#include "platform/Checked.h"
+#include "platform/Image.h"
+#include "platform/MainFrm.h"
+#include "platform/MenuItems.h"
+#include "platform/Messages.h"
+#include "platform/NumberText.h"
+#include "platform/StringConv.h"
+#include "platform/VersionInfo.h"
+
+namespace torva {
+
+TSelectFrm* SelectFrm = nullptr;
+
+namespace {
+
+// The window state of a dialog at creation (normal), kept as the backup area's kind.
+constexpr uint8_t kWindowStateNormal = 0;
+
+// The grid items of the main window's Display > Gridded Data submenu: items 0 and 1
+// are "&Display" and a separator, every later item is one grid file.
+QList<QAction*> GridItems()
+{
+    QMenu* menu = MainFrm != nullptr ? MainFrm->Submenu("DisplayGriddedData") : nullptr;
+    if (menu == nullptr)
+        return {};
+    const QList<QAction*> all = menu->actions();
+    return all.size() > 2 ? all.mid(2) : QList<QAction*>{};
+}
+
+// The sign of the polar rules compares bounds exactly, as stored.
+bool IsExactly(double value, double target)
+{
+    return value == target;
+}
+
+} // namespace
+
+void DecimalToDMS(long double Value, uint16_t& Deg, uint16_t& Min, uint16_t& Sec)
+{
+    const long double deg = std::trunc(Value);
+    Deg = Narrow<uint16_t>(deg);
+    const long double min = std::trunc((Value - deg) * 60);
+    Min = Narrow<uint16_t>(min);
+    Sec = Narrow<uint16_t>(std::nearbyint(static_cast<double>((Value - deg - min / 60) * 3600)));
+    if (Sec == 60) {
+        Sec = 0;
+        Min = Narrow<uint16_t>(Min + 1);
+        if (Min == 60) {
+            Min = 0;
+            Deg = Narrow<uint16_t>(Deg + 1);
+        }
+    }
+}
+
+TSelectFrm::TSelectFrm(QWidget* owner)
+    : QDialog(owner)
+{
+    setObjectName("SelectFrm");
+    setWindowTitle(" : Chart Definition Dialog");
+    BuildPages();
+    ConnectHandlers();
+    connect(this, &QDialog::finished, this, [this] { FormClose(this); });
+    FormCreate(this);
+}
+
+TSelectFrm::~TSelectFrm()
+{
+    // No handler may run while the controls are torn down.
+    disconnect(qApp, nullptr, this, nullptr);
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
+    FormDestroy(this);
+}
+
+void TSelectFrm::FormCreate(QObject*)
+{
+    tChartObj& chart = *CurrentChart;
+
+    // 1. Caption and font.
+    setWindowTitle(QCoreApplication::applicationName() + " : Chart Definition Dialog");
+    setFont(MainFrmGeometry().Font());
+
+    // 2. The backup that Cancel restores.
+    FBackupChart = std::make_unique<tChartObj>();
+    FBackupChart->Area = std::make_unique<tAreaDefObj>(kWindowStateNormal, 0.0, 0.0, 0.0, 0.0);
+    FBackupChart->Assign(chart);
+
+    // 3. Data source page.
+    FillCoastlineOptions();
+    {
+        auto handler = std::move(rgSource->OnClick);
+        rgSource->OnClick = nullptr;
+        rgSource->SetItemIndex(chart.UseTORVATracklines != 0 ? 0 : 1);
+        rgSource->OnClick = std::move(handler);
+    }
+    {
+        auto handler = std::move(rgSeries->OnClick);
+        rgSeries->OnClick = nullptr;
+        rgSeries->SetItemIndex(chart.IsTORVA() ? 0 : chart.IsIBCM() ? 1 : -1);
+        rgSeries->OnClick = std::move(handler);
+    }
+
+    // 4. Grid files.
+    FillGridFiles();
+
+    // 5. Depth range, contour style, ice mode.
+    rgDepthRange->SetItemIndex(1 - (chart.UseGlobalDepths != 0 ? 1 : 0));
+    rgStyle->SetItemIndex(chart.DepthStyle);
+    rgIce->SetItemIndex(1 - (chart.SeparateIceCodes != 0 ? 1 : 0));
+
+    // 6. The group rows share the left edges of the first two code rows (built so).
+    // 7. Depth list and ice rows.
+    FillDepthList();
+    rgIceClick(this);
+    rgIceClick(this);
+
+    // 8. Ice colours.
+    for (int k = 1; k <= 15; ++k)
+        IceRows[size_t(k)].Colour->SetColour(chart.Ice[size_t(k)].Colour);
+
+    // 9. Palette captions centred over their images.
+    for (auto [label, image] : {std::pair{lblGlobal, imgGlobal}, std::pair{lblGlobalDepths, imgGlobal},
+                                std::pair{lblLocal, imgLocal}, std::pair{lblLocalDepths, imgLocal}})
+        label->move(image->x() + (image->width() - label->width()) / 2, label->y());
+
+    // 10. Contours page: buttons below the list, three equal widths.
+    pDepth->setFixedWidth(PageControl1->width() - 40);
+    const int top = pDepth->y() + pDepth->height() + 16;
+    const int w = (pDepth->width() - 32) / 3;
+    btnSelectAll->setGeometry(pDepth->x(), top, w, btnSelectAll->height());
+    btnInvert->setGeometry(btnSelectAll->x() + w + 16, top, w, btnInvert->height());
+    btn500s->setGeometry(pDepth->x() + pDepth->width() - w, top, w, btn500s->height());
+    lbDepth->setGeometry(pDepth->contentsRect());
+
+    // 11. Style panels and samples.
+    SetStylePanelColours();
+    RefreshDisplayOptions();
+
+    // 12. Projection button of the chart's code (no handler runs).
+    for (int i = 0; i < 5; ++i) {
+        const QSignalBlocker blocker(ProjectionButtons[size_t(i)]);
+        ProjectionButtons[size_t(i)]->setChecked(chart.Projection == i + 1);
+    }
+    if (chart.Projection < 1 || chart.Projection > 5) {
+        // No button stands for the code: none is checked.
+        for (QRadioButton* button : ProjectionButtons) {
+            const QSignalBlocker blocker(button);
+            button->setAutoExclusive(false);
+            button->setChecked(false);
+            button->setAutoExclusive(true);
+        }
+    }
+
+    // 13. Central meridian from the main window's caption.
+    FillCentralMeridian();
+
+    // 14.-16. Projection rows, longitude limits, the area.
+    rbProjClick(this);
+    AreaRows[2].Deg->setMaximum(chart.GraticuleEast != 0 ? 360 : 180);
+    AreaRows[3].Deg->setMaximum(chart.GraticuleEast != 0 ? 360 : 180);
+    SetArea(chart.Area->GetNorth(), chart.Area->GetSouth(), chart.Area->GetWest(), chart.Area->GetEast());
+
+    // 17. The grid, so that the palettes can read depth ranges.
+    OpenGlobalGrid(GlobalGrid);
+
+    // 18. Palette page.
+    rgColour->SetItemIndex(chart.ColourScheme);
+    const bool discrete = MenuItems().Checked("DiscreteGradation");
+    FillDiscreteGradation();
+    rbDiscrete->setChecked(discrete);
+    rbContinuous->setChecked(!discrete);
+
+    // 19.-20. Chart View and the general supplementary page, from their tables.
+    for (const auto* rows : {&ChartViewRows(), &SupplementaryRows()}) {
+        for (const TLayerRowDef& def : *rows) {
+            if (def.ColourName != nullptr) {
+                auto* panel = findChild<TColourPanel*>(def.ColourName);
+                panel->SetColour(def.Layer != nullptr ? (chart.*def.Layer).Colour : chart.*def.ColourField);
+            }
+        }
+        for (const TLayerRowDef& def : *rows) {
+            if (def.DisplayName != nullptr) {
+                auto* box = findChild<QCheckBox*>(def.DisplayName);
+                box->setChecked(def.Layer != nullptr ? (chart.*def.Layer).Visible != 0
+                                                     : chart.*def.DisplayField != 0);
+            }
+        }
+    }
+    findChild<QCheckBox*>("cbSeaLevel")->setChecked(chart.ProfileSeaLevel != 0);
+    findChild<QCheckBox*>("cbWayPoints")->setChecked(chart.ProfileWaypoint != 0);
+    findChild<QCheckBox*>("cbDistance")->setChecked(chart.ProfileDistance != 0);
+
+    // 21. Undersea-feature types.
+    for (int k = 0; k < FeatureTypeCount; ++k)
+        FeatureTypeBoxes[size_t(k)]->setChecked(chart.FeatureType[size_t(k)] != 0);
+
+    // 22. Graticule page; these groups start without a choice, so their handlers run.
+    findChild<QCheckBox*>("cbGridDisplay")->setChecked(chart.Graticule.Visible != 0);
+    findChild<TColourPanel*>("pGridLineCol")->SetColour(chart.Graticule.Colour);
+    rgGraticuleFormat->SetItemIndex(2 - std::min<int>(chart.GraticuleFormat, 2));
+    rgDisplayRange->SetItemIndex(1 - (chart.GraticuleEast != 0 ? 1 : 0));
+    rgGridSpacing->SetItemIndex(chart.GraticuleScale);
+    findChild<QCheckBox*>("cbDisplayKey")->setChecked(chart.KeyDisplay != 0);
+
+    // 23. User data page.
+    FillUserData();
+
+    // 24. Button row and form size.
+    LayOutButtonRow();
+}
+
+void TSelectFrm::FillGridFiles()
+{
+    rgGrids->ClearItems();
+    int height = 36;
+    int index = 0;
+    for (QAction* item : GridItems()) {
+        rgGrids->AddItem(item->text());
+        height += 20;
+        if (item->isChecked())
+            rgGrids->SetItemIndex(index);
+        ++index;
+    }
+    rgGrids->setFixedHeight(height);
+}
+
+void TSelectFrm::FillCentralMeridian()
+{
+    // "&Central Meridian [ " is 20 characters: the number starts at the 21st.
+    const std::string caption = MenuItems().Caption("CentralMeridian1");
+    const std::string field = caption.size() > 20 ? caption.substr(20, 8) : std::string();
+    const auto blank = field.find(' ');
+    const int16_t m = Narrow<int16_t>(StrToInt(field.substr(0, blank)));
+    if (CurrentChart->GraticuleEast == 0) {
+        seCentre->setRange(-180, 180);
+        const std::string letter = blank != std::string::npos && blank + 1 < field.size()
+                                       ? field.substr(blank + 1, 1)
+                                       : std::string();
+        seCentre->setValue(letter == LoadStr(65242) ? -m : m);
+    } else {
+        seCentre->setValue(m);
+    }
+}
+
+void TSelectFrm::FillDiscreteGradation()
+{
+    // "&Discrete Gradation [%dm]": the number between "[" and the final "m]".
+    const std::string caption = MenuItems().Caption("DiscreteGradation");
+    const auto open = caption.find('[');
+    std::string number;
+    if (open != std::string::npos && caption.size() >= open + 3)
+        number = caption.substr(open + 1, caption.size() - open - 3);
+    seDiscrete->setValue(StrToInt(number));
+}
+
+void TSelectFrm::FillUserData()
+{
+    const QString none = "Currently there are no datasets specified";
+    lblUserColour->setText(none);
+    lblUserColour->adjustSize();
+    lblUserColour->move((pUserData->width() - lblUserColour->fontMetrics().horizontalAdvance(none)) / 2,
+                        lblUserColour->y());
+    for (int n = 1; n <= UserDataLayerCount; ++n) {
+        const std::string k = std::to_string(n);
+        if (!MenuItems().Visible("DisplayUser" + k))
+            continue;
+        for (QLabel* head : {lblUserStyle, lblUserDisplay, lblUserDelete})
+            head->show();
+        lblUserColour->setText("Colour");
+        lblUserColour->adjustSize();
+        lblUserColour->move(220, lblUserColour->y());
+
+        const QString q = QString::number(n);
+        const tLineObj& layer = CurrentChart->UserData[size_t(n)];
+        auto* label = findChild<QLabel*>("lblUser" + q);
+        const std::string file = UserDataFiles[size_t(n)] ? UserDataFiles[size_t(n)]->FileName : "";
+        label->setText(QFileInfo(ToQString(file)).completeBaseName());
+        label->show();
+        auto* colour = findChild<TColourPanel*>("pUser" + q);
+        colour->SetColour(layer.Colour);
+        colour->show();
+        auto* style = findChild<TStylePanel*>("psUser" + q);
+        DrawSymbolSample(style, layer);
+        style->show();
+        auto* display = findChild<QCheckBox*>("cbUser" + q);
+        display->setChecked(layer.Visible != 0);
+        display->show();
+        auto* remove = findChild<QCheckBox*>("cbDelete" + q);
+        remove->setChecked(false);
+        remove->show();
+    }
+}
+
+void TSelectFrm::LayOutButtonRow()
+{
+    OKBtn->move(OKBtn->x(), PageControl1->y() + PageControl1->height() + 16);
+    CancelBtn->move(CancelBtn->x(), OKBtn->y());
+    cbUseColours->move(CancelBtn->x() + CancelBtn->width() + 32,
+                       OKBtn->y() + OKBtn->height() / 2 - cbUseColours->height() / 2);
+    setFixedSize(PageControl1->width() + 32, OKBtn->y() + OKBtn->height() + 16);
+}
+
+// ---- OK, Cancel, close ----
+
+void TSelectFrm::OKBtnClick(QObject*)
+{
+    tChartObj& chart = *CurrentChart;
+
+    // 1. The area typed last; a refused area keeps the dialog open.
+    if (!gbAreaExit(this))
+        return;
+
+    // 2. The dialog stays on screen while OK works: hiding a modal dialog would end
+    // its run before the polar rules could send the user back to it.
+
+    // 3. Central meridian caption, parsed back by the projection's creation.
+    const int centre = seCentre->value();
+    MenuItems().SetCaption("CentralMeridian1", "&Central Meridian [ " + std::to_string(std::abs(centre)) +
+                                                   " " + LoadStr(centre < 1 ? 65242 : 65243) + " ]");
+
+    // 4. Polar rules.
+    if (chart.Projection == 3) {
+        chart.Area->SetWest(-180);
+        chart.Area->SetEast(180);
+        const double south = chart.Area->GetSouth();
+        const double north = chart.Area->GetNorth();
+        if (!IsExactly(south, -90) && !IsExactly(north, 90)) {
+            ShowMessage("The Polar projection requires a latitude of 90 North or South");
+            setResult(0);
+            return;
+        }
+        if ((IsExactly(south, -90) && north > 0) || (IsExactly(north, 90) && south < 0)) {
+            ShowMessage("The Polar projection has a maximum latitude range of 90 degrees");
+            setResult(0);
+            return;
+        }
+    }
+
+    // 5. Menu marks.
+    chart.UpdateMenus();
+
+    // 6. Grid file: the chosen item alone is checked and the grid is opened again.
+    const QList<QAction*> grids = GridItems();
+    if (rgGrids->ItemIndex() >= 0 && rgGrids->ItemIndex() < grids.size()) {
+        for (auto it = grids.rbegin(); it != grids.rend(); ++it)
+            SetActionChecked(*it, false);
+        QAction* chosen = grids[rgGrids->ItemIndex()];
+        SetActionChecked(chosen, true);
+        const std::string caption = FromQString(chosen->text());
+        LoadVersionInfo();
+        const std::string product = GetVersionString("ProductName");
+        FreeVersionInfo();
+        if (MainFrm != nullptr)
+            MainFrm->setWindowTitle(ToQString(product + " - " + caption));
+        if (RegObj != nullptr)
+            RegObj->GriddedFile = caption;
+    }
+    delete GlobalGrid;
+    GlobalGrid = nullptr;
+    OpenGlobalGrid(GlobalGrid);
+
+    // 7. The zoom history is dropped; the bounds stay.
+    if (chart.Area->HasPrevious()) {
+        const tAreaListObj& current = *chart.Area->Current;
+        const double west = current.West, south = current.South, east = current.East, north = current.North;
+        chart.Area.reset();
+        QCoreApplication::processEvents();
+        chart.Area = std::make_unique<tAreaDefObj>(kWindowStateNormal, west, south, east, north);
+    }
+
+    // 8. The chart sheet named in the combo box.
+    const std::vector<TSelectSheet> sheets = SelectSheets();
+    for (size_t i = 0; i < sheets.size(); ++i) {
+        if (FromQString(cbChartNumber->currentText()) == sheets[i].Name) {
+            MenuItems().SetChecked("Chart" + std::to_string(i + 1), true);
+            if (SelectLayerHooks().SetCurrentSheet)
+                SelectLayerHooks().SetCurrentSheet(int(i + 1));
+        }
+    }
+
+    // 9. Layer objects follow the layers switched on or off; the feature types.
+    const tChartObj& backup = *FBackupChart;
+    auto featuresShown = [](const tChartObj& c) { return c.Feature1.Visible != 0 || c.FeatureName.Visible != 0; };
+    if (featuresShown(backup) != featuresShown(chart) && SelectLayerHooks().SwitchFeatures)
+        SelectLayerHooks().SwitchFeatures(featuresShown(chart));
+    for (int k = 0; k < FeatureTypeCount; ++k)
+        chart.FeatureType[size_t(k)] = FeatureTypeBoxes[size_t(k)]->isChecked() ? 1 : 0;
+    if ((backup.Feature2.Visible != 0) != (chart.Feature2.Visible != 0) && SelectLayerHooks().SwitchIslands)
+        SelectLayerHooks().SwitchIslands(chart.Feature2.Visible != 0, chart.Feature2);
+    if ((backup.Feature3.Visible != 0) != (chart.Feature3.Visible != 0) && SelectLayerHooks().SwitchPlaceNames)
+        SelectLayerHooks().SwitchPlaceNames(chart.Feature3.Visible != 0, chart.Feature3);
+
+    // 10. User-data symbols and colours into the loaded files.
+    for (int n = 1; n <= UserDataLayerCount; ++n) {
+        if (!MenuItems().Visible("DisplayUser" + std::to_string(n)) || !UserDataFiles[size_t(n)])
+            continue;
+        UserDataFiles[size_t(n)]->Symbol = chart.UserData[size_t(n)].Style;
+        UserDataFiles[size_t(n)]->Colour = chart.UserData[size_t(n)].Colour;
+    }
+
+    // 11.
+    accept();
+}
+
+void TSelectFrm::CancelBtnClick(QObject*)
+{
+    CurrentChart->Assign(*FBackupChart);
+    QDialog::reject();
+}
+
+void TSelectFrm::reject()
+{
+    // Escape and the close box act exactly as Cancel.
+    CancelBtnClick(this);
+}
+
+void TSelectFrm::FormClose(QObject*)
+{
+    if (MainFrm != nullptr)
+        MainFrm->setEnabled(true);
+    deleteLater();
+}
+
+void TSelectFrm::FormDestroy(QObject*)
+{
+    if (SelectFrm == this)
+        SelectFrm = nullptr;
+}
+
+} // namespace torva

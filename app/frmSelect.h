@@ -1,0 +1,229 @@
+#pragma once
+// The chart-definition dialog: eight pages showing every setting of CurrentChart.
+// The page handlers write each change straight into CurrentChart; OK carries the
+// result into the rest of the program, Cancel (and the close box, and Escape)
+// restores the chart from the copy taken when the dialog was made.
+#include <QDialog>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class QToolButton;
+class QWidget;
+
+namespace torva {
+
+class tChartObj;
+class tLineObj;
+class TImage;
+class TRadioGroup;
+class TColourPanel;
+class TCaptionPanel;
+class TStylePanel;
+
+// Splits a non-negative number of degrees into degrees, minutes and seconds rounded
+// half to even, carrying a second count of 60 into the minutes and 60 minutes into
+// the degrees. Each result must fit 16 bits (ERangeError otherwise).
+void DecimalToDMS(long double Value, uint16_t& Deg, uint16_t& Min, uint16_t& Sec);
+
+// One row of the exact-area group: a bound with its spins, decimal edit and letter.
+struct TAreaRow {
+    QSpinBox* Deg = nullptr;
+    QSpinBox* Min = nullptr;
+    QSpinBox* Sec = nullptr;
+    QLineEdit* Edit = nullptr;
+    QLineEdit* Hemi = nullptr;
+    QToolButton* SpinButton = nullptr;
+    QLabel* Label = nullptr;
+};
+
+// One layer row: colour panel, style panel (or none), display box.
+struct TLayerRow {
+    TColourPanel* Colour = nullptr;
+    TStylePanel* Style = nullptr;
+    QCheckBox* Display = nullptr;
+    QLabel* Label = nullptr;
+};
+
+class TSelectFrm : public QDialog {
+    Q_OBJECT
+public:
+    // Builds the pages and runs FormCreate, which fills them from CurrentChart.
+    explicit TSelectFrm(QWidget* owner = nullptr);
+    ~TSelectFrm() override;
+
+    // ---- creation and end (OK, Cancel, close) ----
+    void FormCreate(QObject* Sender);
+    void OKBtnClick(QObject* Sender);
+    void CancelBtnClick(QObject* Sender);
+    // Runs at every end of the dialog: enables the main window and frees the form
+    // (deleteLater, so the creator may still read the controls right after exec).
+    void FormClose(QObject* Sender);
+    void FormDestroy(QObject* Sender);
+
+    // ---- filling and page handlers ----
+    void FillCoastlineOptions();
+    void FillDepthList();
+    void SetArea(double North, double South, double West, double East);
+    void SetStylePanelColours();
+    void RefreshDisplayOptions();
+    void DrawLineSample(TStylePanel* Panel, const tLineObj& Layer);
+    void rbProjClick(QObject* Sender);
+    void rgIceClick(QObject* Sender);
+    void rgDisplayRangeClick(QObject* Sender);
+    void rgGraticuleFormatClick(QObject* Sender);
+    void rgGridSpacingClick(QObject* Sender);
+    void rgSeriesClick(QObject* Sender);
+    void rgCoastClick(QObject* Sender);
+    void rgSourceClick(QObject* Sender);
+    void rgColourClick(QObject* Sender);
+    void rgDepthRangeClick(QObject* Sender);
+    void rgStyleClick(QObject* Sender);
+    void rbDiscreteClick(QObject* Sender);
+    void rbContinuousClick(QObject* Sender);
+    void seDiscreteExit(QObject* Sender);
+    void lbDepthClick(QObject* Sender);
+    void cbChartNumberChange(QObject* Sender);
+
+    // ---- area page ----
+    // Reads and stores the typed area. False when the area was refused (a message
+    // was shown and nothing stored).
+    bool gbAreaExit(QObject* Sender);
+    void DPanel1Click(QObject* Sender);
+    void SpinEditChange(QObject* Sender);
+    void WEdit1Exit(QObject* Sender);
+    void EEdit1Exit(QObject* Sender);
+    void ClearBtnClick(QObject* Sender);
+    void SpinButtonClick(QObject* Sender);
+
+    // The backup taken by FormCreate (Cancel copies it back).
+    const tChartObj& BackupChart() const { return *FBackupChart; }
+
+    // ---- controls (objectName = the member's name) ----
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* tsDataSource = nullptr;
+    QWidget* tsArea = nullptr;
+    QWidget* tsPalette = nullptr;
+    QWidget* tsBathy = nullptr;
+    QWidget* tsChart = nullptr;
+    QWidget* tsSupplementaryData = nullptr;
+    QWidget* tsGraticule = nullptr;
+    QWidget* tsIce = nullptr;
+    QTabWidget* PageControl2 = nullptr;
+
+    TRadioGroup* rgSeries = nullptr;
+    TRadioGroup* rgGrids = nullptr;
+    TRadioGroup* rgCoast = nullptr;
+    TRadioGroup* rgSource = nullptr;
+
+    QComboBox* cbChartNumber = nullptr;
+    TRadioGroup* rgSelect = nullptr;
+    QPushButton* btnSelect = nullptr;
+    QGroupBox* gbArea = nullptr;
+    std::array<TAreaRow, 4> AreaRows{}; // N, S, W, E
+    TCaptionPanel* DPanel1 = nullptr;
+    TCaptionPanel* MPanel1 = nullptr;
+    TCaptionPanel* SPanel1 = nullptr;
+    QPushButton* ClearBtn = nullptr;
+    QGroupBox* gbProjection = nullptr;
+    std::array<QRadioButton*, 5> ProjectionButtons{}; // codes 1..5
+    QSpinBox* seCentre = nullptr;
+
+    TRadioGroup* rgColour = nullptr;
+    QPushButton* btnReverse = nullptr;
+    TRadioGroup* rgDepthRange = nullptr;
+    QRadioButton* rbDiscrete = nullptr;
+    QRadioButton* rbContinuous = nullptr;
+    QSpinBox* seDiscrete = nullptr;
+    TImage* imgGlobal = nullptr;
+    TImage* imgLocal = nullptr;
+    QLabel* lblGlobal = nullptr;
+    QLabel* lblLocal = nullptr;
+    QLabel* lblGlobalDepths = nullptr;
+    QLabel* lblLocalDepths = nullptr;
+
+    QWidget* pDepth = nullptr;
+    QListWidget* lbDepth = nullptr;
+    QPushButton* btnSelectAll = nullptr;
+    QPushButton* btnInvert = nullptr;
+    QPushButton* btn500s = nullptr;
+
+    TRadioGroup* rgStyle = nullptr;
+    TColourPanel* pBKColour = nullptr;
+    QCheckBox* cbUseColours = nullptr;
+
+    TRadioGroup* rgGraticuleFormat = nullptr;
+    TRadioGroup* rgGridSpacing = nullptr;
+    TRadioGroup* rgDisplayRange = nullptr;
+
+    TRadioGroup* rgIce = nullptr;
+    QGroupBox* gbIce = nullptr;
+    std::array<TLayerRow, 16> IceRows{}; // [1..13] code rows, [14], [15] the group rows
+
+    QWidget* pUserData = nullptr;
+    QLabel* lblUserColour = nullptr;
+    QLabel* lblUserStyle = nullptr;
+    QLabel* lblUserDisplay = nullptr;
+    QLabel* lblUserDelete = nullptr;
+
+    std::array<QCheckBox*, 48> FeatureTypeBoxes{};
+
+    QPushButton* OKBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+
+public slots:
+    // Escape, the close box and Cancel all end here: the chart is restored.
+    void reject() override;
+
+private:
+    void BuildPages();
+    void BuildDataSourcePage();
+    void BuildAreaPage();
+    void BuildPalettePage();
+    void BuildContoursPage();
+    void BuildChartViewPage();
+    void BuildSupplementaryPage();
+    void BuildGraticulePage();
+    void BuildIcePage();
+    void ConnectHandlers();
+
+    void FillGridFiles();
+    void FillCentralMeridian();
+    void FillDiscreteGradation();
+    void FillUserData();
+    void LayOutButtonRow();
+
+    // Area page helpers.
+    bool DecimalMode() const;
+    bool IsPolar() const;
+    double RowValue(int Row) const;
+    void ShowRow(int Row, double Value, char Letter);
+    void EditExit(int Row);
+    void ShowLongitudeRows();
+    void UpdateHemisphereButtons();
+    int RowOf(QObject* Sender) const;
+
+    // Samples.
+    void DrawSymbolSample(TStylePanel* Panel, const tLineObj& Layer);
+    void DrawPalettes();
+
+
+    std::unique_ptr<tChartObj> FBackupChart;
+    bool restored_ = false;
+};
+
+// The one chart-definition dialog while it exists, else nullptr.
+extern TSelectFrm* SelectFrm;
+
+} // namespace torva

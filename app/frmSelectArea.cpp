@@ -1,0 +1,416 @@
+// The chart-definition dialog's area page: the four bounds as spins, decimal edits
+// and hemisphere letters, the display-format panels, the projection buttons and the
+// longitude display range.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include "app/DialogControls.h"
+#include "app/frmSelect.h"
+#include "app/frmSelectLayers.h"
+#include "core/uChart.h"
+#include "core/uLanguage.h"
+#include "platform/Messages.h"
+#include "platform/NumberText.h"
+#include "platform/StringConv.h"
+
+namespace torva {
+
+namespace {
+
+enum { kNorth = 0, kSouth = 1, kWest = 2, kEast = 3 };
+
+QString Letter(int id)
+{
+    return ToQString(LoadStr(id));
+}
+
+QString EditText(double value)
+{
+    return ToQString(FormatFixed(value, 8, 5));
+}
+
+double SpinDegrees(const TAreaRow& row)
+{
+    return row.Deg->value() + row.Min->value() / 60.0 + row.Sec->value() / 3600.0;
+}
+
+} // namespace
+
+bool TSelectFrm::DecimalMode() const
+{
+    return DPanel1->Caption() == "Decimal Degrees";
+}
+
+bool TSelectFrm::IsPolar() const
+{
+    return CurrentChart->Projection == 3;
+}
+
+int TSelectFrm::RowOf(QObject* Sender) const
+{
+    for (int r = 0; r < 4; ++r) {
+        const TAreaRow& row = AreaRows[size_t(r)];
+        for (QObject* control : {static_cast<QObject*>(row.Deg), static_cast<QObject*>(row.Min),
+                                 static_cast<QObject*>(row.Sec), static_cast<QObject*>(row.Edit),
+                                 static_cast<QObject*>(row.Hemi), static_cast<QObject*>(row.SpinButton)})
+            if (control == Sender)
+                return r;
+    }
+    return -1;
+}
+
+double TSelectFrm::RowValue(int Row) const
+{
+    const TAreaRow& row = AreaRows[size_t(Row)];
+    return DecimalMode() ? StrToFloat(FromQString(row.Edit->text())) : SpinDegrees(row);
+}
+
+// Shows an unsigned magnitude and its letter in a row's spins, then rewrites the
+// row's decimal edit.
+void TSelectFrm::ShowRow(int Row, double Value, char LetterChar)
+{
+    TAreaRow& row = AreaRows[size_t(Row)];
+    uint16_t deg = 0, min = 0, sec = 0;
+    DecimalToDMS(Value, deg, min, sec);
+    {
+        const QSignalBlocker b1(row.Deg), b2(row.Min), b3(row.Sec), b4(row.Hemi);
+        row.Deg->setValue(deg);
+        row.Min->setValue(min);
+        row.Sec->setValue(sec);
+        row.Hemi->setText(QString(QChar::fromLatin1(LetterChar)));
+    }
+    SpinEditChange(row.Deg);
+}
+
+void TSelectFrm::SetArea(double North, double South, double West, double East)
+{
+    tAreaDefObj& area = *CurrentChart->Area;
+    if (area.GetNorth() != North || area.GetSouth() != South || area.GetWest() != West ||
+        area.GetEast() != East) {
+        area.SetSouth(South);
+        area.SetNorth(North);
+        area.SetWest(West);
+        area.SetEast(East);
+        FillDepthList();
+    }
+
+    // Latitudes: nudged away from zero so that DecimalToDMS does not fall short.
+    for (auto [row, value] : {std::pair{int(kNorth), North}, std::pair{int(kSouth), South}}) {
+        double v = value > 0 ? value + 1e-7 : value < 0 ? value - 1e-7 : value;
+        char letter = 'N';
+        if (v <= 0) {
+            letter = 'S';
+            v = -v;
+        }
+        ShowRow(row, v, letter);
+    }
+    const bool range360 = CurrentChart->GraticuleEast != 0;
+    for (auto [row, value] : {std::pair{int(kWest), West}, std::pair{int(kEast), East}}) {
+        double v = value;
+        char letter = 'E';
+        if (range360) {
+            if (v < 0)
+                v += 360;
+        } else {
+            if (v > 180)
+                v -= 360;
+            if (v < 0) {
+                v = -v;
+                letter = 'W';
+            }
+        }
+        ShowRow(row, v, letter);
+    }
+
+    area.SetSouth(South);
+    area.SetNorth(North);
+    area.SetWest(West);
+    area.SetEast(East);
+}
+
+void TSelectFrm::SpinEditChange(QObject* Sender)
+{
+    const int r = RowOf(Sender);
+    if (r < 0)
+        return;
+    TAreaRow& row = AreaRows[size_t(r)];
+    double value = SpinDegrees(row);
+    if (!DecimalMode() && MPanel1->Caption() == "Decimal Minutes")
+        value = row.Min->value() + row.Sec->value() / 60.0;
+    else if (!DecimalMode() && SPanel1->Caption() == "Decimal Seconds")
+        value = row.Sec->value();
+    row.Edit->setText(EditText(value));
+
+    // The chart name follows the area: the last sheet with the same bounds.
+    const QSignalBlocker blocker(cbChartNumber);
+    cbChartNumber->setCurrentIndex(0);
+    const std::vector<TSelectSheet> sheets = SelectSheets();
+    for (size_t i = 0; i < sheets.size(); ++i) {
+        const TSelectSheet& s = sheets[i];
+        if (CurrentChart->Area->SameArea(s.North, s.South, s.West, s.East))
+            cbChartNumber->setCurrentIndex(int(i + 1));
+    }
+}
+
+bool TSelectFrm::gbAreaExit(QObject*)
+{
+    double values[4];
+    for (int r = 0; r < 4; ++r)
+        values[r] = RowValue(r);
+    double north = std::min(values[kNorth], 90.0);
+    double south = std::min(values[kSouth], 90.0);
+    double west = values[kWest];
+    double east = values[kEast];
+    const QString s = Letter(65241), w = Letter(65242);
+    if (AreaRows[kNorth].Hemi->text() == s)
+        north = -north;
+    if (AreaRows[kSouth].Hemi->text() == s)
+        south = -south;
+    if (CurrentChart->GraticuleEast == 0) {
+        if (AreaRows[kWest].Hemi->text() == w)
+            west = -west;
+        if (AreaRows[kEast].Hemi->text() == w)
+            east = -east;
+    }
+    if (north == south)
+        return true;
+    if (north < south) {
+        MessageDlg("Northern latitude < Southern latitude  (" + FloatToStr(north) + " < " +
+                       FloatToStr(south) + ")",
+                   TMsgDlgType::mtWarning, mbOK);
+        return false;
+    }
+    tAreaDefObj& area = *CurrentChart->Area;
+    area.SetSouth(south);
+    area.SetNorth(north);
+    if (west == 180 && (east == -180 || east == 180)) {
+        west = -180;
+        east = 180;
+    } else {
+        if (west > 180)
+            west -= 360;
+        if (east > 180)
+            east -= 360;
+    }
+    area.SetWest(west);
+    area.SetEast(east);
+    // The profile window is closed here once it exists (it belongs to the map tools).
+    return true;
+}
+
+void TSelectFrm::EditExit(int Row)
+{
+    TAreaRow& row = AreaRows[size_t(Row)];
+    double value = StrToFloat(FromQString(row.Edit->text()));
+    if (value < 0) {
+        if (!DecimalMode()) {
+            ShowMessage("Invalid negative value");
+            return;
+        }
+        if (Row == kNorth || Row == kSouth) {
+            value = -value;
+            row.Hemi->setText(Letter(65241));
+        } else if (CurrentChart->GraticuleEast != 0) {
+            value += 360;
+        } else {
+            value = -value;
+            row.Hemi->setText(Letter(65242));
+        }
+        row.Edit->setText(ToQString(FloatToStr(value)));
+    }
+    const QSignalBlocker b1(row.Deg), b2(row.Min), b3(row.Sec);
+    if (DecimalMode()) {
+        uint16_t deg = 0, min = 0, sec = 0;
+        DecimalToDMS(value, deg, min, sec);
+        row.Deg->setValue(deg);
+        row.Min->setValue(min);
+        row.Sec->setValue(sec);
+    } else if (MPanel1->Caption() == "Decimal Minutes") {
+        int min = int(value);
+        int sec = int(std::nearbyint((value - min) * 60));
+        if (sec == 60) {
+            sec = 0;
+            ++min;
+        }
+        if (min == 60) {
+            min = 0;
+            row.Deg->setValue(row.Deg->value() + 1);
+        }
+        row.Min->setValue(min);
+        row.Sec->setValue(sec);
+    } else if (SPanel1->Caption() == "Decimal Seconds") {
+        row.Sec->setValue(int(std::nearbyint(value)));
+    }
+}
+
+void TSelectFrm::WEdit1Exit(QObject*)
+{
+    EditExit(kWest);
+}
+
+void TSelectFrm::EEdit1Exit(QObject*)
+{
+    EditExit(kEast);
+}
+
+void TSelectFrm::ClearBtnClick(QObject*)
+{
+    SetArea(0, 0, 0, 0);
+}
+
+void TSelectFrm::SpinButtonClick(QObject* Sender)
+{
+    const int r = Sender->property("Tag").toInt() - 1;
+    if (r < 0 || r > 3)
+        return;
+    QLineEdit* hemi = AreaRows[size_t(r)].Hemi;
+    if (r == kNorth || r == kSouth)
+        hemi->setText(hemi->text() == Letter(65240) ? Letter(65241) : Letter(65240));
+    else
+        hemi->setText(hemi->text() == Letter(65242) ? Letter(65243) : Letter(65242));
+}
+
+void TSelectFrm::cbChartNumberChange(QObject*)
+{
+    const std::string name = FromQString(cbChartNumber->currentText());
+    if (!name.empty()) {
+        for (const TSelectSheet& s : SelectSheets()) {
+            if (s.Name == name) {
+                SetArea(s.North, s.South, s.West, s.East);
+                return;
+            }
+        }
+    }
+    SetArea(0, 0, 0, 0);
+}
+
+// ---- display format ----
+
+void TSelectFrm::DPanel1Click(QObject*)
+{
+    const int stretch = 10 + MPanel1->width() + (MPanel1->Caption() == "Minutes" ? 10 + SPanel1->width() : 0);
+    if (!DecimalMode()) {
+        for (TAreaRow& row : AreaRows) {
+            const QSignalBlocker b1(row.Deg), b2(row.Min), b3(row.Sec);
+            row.Deg->hide();
+            row.Min->hide();
+            row.Sec->hide();
+            row.Edit->setGeometry(row.Deg->x(), row.Deg->y(), row.Sec->x() + row.Sec->width() - row.Deg->x(),
+                                  row.Deg->height());
+            row.Edit->setText(EditText(SpinDegrees(row)));
+        }
+        MPanel1->hide();
+        SPanel1->hide();
+        DPanel1->setFixedWidth(DPanel1->width() + stretch);
+        DPanel1->SetCaption("Decimal Degrees");
+        ShowLongitudeRows();
+        return;
+    }
+    for (int r = 0; r < 4; ++r) {
+        TAreaRow& row = AreaRows[size_t(r)];
+        row.Edit->hide();
+        uint16_t deg = 0, min = 0, sec = 0;
+        DecimalToDMS(std::abs(StrToFloat(FromQString(row.Edit->text()))), deg, min, sec);
+        const QSignalBlocker b1(row.Deg), b2(row.Min), b3(row.Sec);
+        row.Deg->setValue(deg);
+        row.Min->setValue(min);
+        row.Sec->setValue(sec);
+    }
+    MPanel1->show();
+    SPanel1->show();
+    DPanel1->setFixedWidth(DPanel1->width() - stretch);
+    DPanel1->SetCaption("Degrees");
+    ShowLongitudeRows();
+}
+
+// Shows each row's fields of the current display mode; the longitude rows only
+// when the projection is not polar.
+void TSelectFrm::ShowLongitudeRows()
+{
+    const bool decimal = DecimalMode();
+    const bool minutes = !decimal && MPanel1->Caption() == "Decimal Minutes";
+    const bool seconds = !decimal && !minutes && SPanel1->Caption() == "Decimal Seconds";
+    for (int r = 0; r < 4; ++r) {
+        TAreaRow& row = AreaRows[size_t(r)];
+        const bool shown = r < 2 || !IsPolar();
+        row.Deg->setVisible(shown && !decimal);
+        row.Min->setVisible(shown && !decimal && !minutes);
+        row.Sec->setVisible(shown && !decimal && !minutes && !seconds);
+        row.Edit->setVisible(shown && (decimal || minutes || seconds));
+    }
+}
+
+void TSelectFrm::UpdateHemisphereButtons()
+{
+    const bool shown = !IsPolar() && CurrentChart->GraticuleEast == 0;
+    AreaRows[kWest].SpinButton->setVisible(shown);
+    AreaRows[kWest].Hemi->setVisible(shown);
+    AreaRows[kEast].Hemi->setVisible(shown);
+    AreaRows[kEast].SpinButton->setVisible(shown);
+    AreaRows[kWest].Label->setVisible(!IsPolar());
+    AreaRows[kEast].Label->setVisible(!IsPolar());
+}
+
+// ---- projection and longitude range ----
+
+void TSelectFrm::rbProjClick(QObject*)
+{
+    tChartObj& chart = *CurrentChart;
+    const bool wasPolar = chart.Projection == 3;
+    seCentre->setEnabled(ProjectionButtons[2]->isChecked());
+    for (int i = 0; i < 5; ++i)
+        if (ProjectionButtons[size_t(i)]->isChecked())
+            chart.Projection = uint8_t(i + 1);
+    if (IsPolar())
+        for (int r : {int(kWest), int(kEast)})
+            for (QWidget* w : std::initializer_list<QWidget*>{AreaRows[size_t(r)].Deg, AreaRows[size_t(r)].Min,
+                                                              AreaRows[size_t(r)].Sec, AreaRows[size_t(r)].Edit})
+                w->hide();
+    UpdateHemisphereButtons();
+    // Leaving the polar projection brings the longitude rows back.
+    if (wasPolar && !IsPolar())
+        ShowLongitudeRows();
+}
+
+void TSelectFrm::rgDisplayRangeClick(QObject*)
+{
+    tChartObj& chart = *CurrentChart;
+    chart.GraticuleEast = rgDisplayRange->ItemIndex() == 0 ? 1 : 0;
+    int centre = seCentre->value();
+    if (chart.GraticuleEast != 0) {
+        seCentre->setRange(0, 360);
+        AreaRows[kWest].Deg->setMaximum(360);
+        AreaRows[kEast].Deg->setMaximum(360);
+        for (int r : {int(kWest), int(kEast)}) {
+            double v = RowValue(r);
+            if (AreaRows[size_t(r)].Hemi->text() == Letter(65242))
+                v = -v;
+            if (v < 0)
+                ShowRow(r, 360 + v, 'E');
+        }
+        if (centre < 0)
+            centre += 360;
+    } else {
+        for (int r : {int(kWest), int(kEast)}) {
+            const double v = RowValue(r);
+            if (v > 180)
+                ShowRow(r, 360 - v, 'W');
+        }
+        AreaRows[kWest].Deg->setMaximum(180);
+        AreaRows[kEast].Deg->setMaximum(180);
+        if (centre >= 181)
+            centre -= 360;
+        seCentre->setRange(-180, 180);
+    }
+    seCentre->setValue(centre);
+    UpdateHemisphereButtons();
+}
+
+} // namespace torva

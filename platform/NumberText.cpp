@@ -1,0 +1,80 @@
+#include "platform/NumberText.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <system_error>
+
+#include "platform/RunError.h"
+
+namespace torva {
+
+namespace {
+
+[[noreturn]] void Refuse(const std::string& text, const char* kind)
+{
+    throw EConvertError("'" + text + "' is not a valid " + kind);
+}
+
+std::string Trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+} // namespace
+
+int32_t StrToInt(const std::string& text)
+{
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (begin != end && *begin == '+')
+        ++begin;
+    int32_t value = 0;
+    const auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc() || ptr != end || begin == end)
+        Refuse(text, "integer value");
+    return value;
+}
+
+double StrToFloat(const std::string& text)
+{
+    const std::string t = Trimmed(text);
+    const char* begin = t.data();
+    const char* end = begin + t.size();
+    if (begin != end && *begin == '+')
+        ++begin;
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc() || ptr != end || begin == end || !std::isfinite(value))
+        Refuse(text, "floating point value");
+    return value;
+}
+
+std::string FloatToStr(double value)
+{
+    std::array<char, 48> buffer{};
+    const auto [ptr, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                         std::chars_format::general, 15);
+    if (ec != std::errc())
+        return "0";
+    std::string text(buffer.data(), ptr);
+    return text == "-0" ? "0" : text;
+}
+
+std::string FormatFixed(double value, int width, int decimals)
+{
+    // The digits are locale-free; only the decimal point could follow the locale.
+    std::array<char, 64> buffer{};
+    const auto [ptr, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                         std::chars_format::fixed, decimals);
+    std::string text = ec == std::errc() ? std::string(buffer.data(), ptr) : std::string("0");
+    if (int(text.size()) < width)
+        text.insert(0, size_t(width - int(text.size())), ' ');
+    return text;
+}
+
+} // namespace torva

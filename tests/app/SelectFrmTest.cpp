@@ -1,0 +1,349 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include "app/DialogControls.h"
+#include "app/MainForm.h"
+#include "app/MainFormItems.h"
+#include "app/frmSelect.h"
+#include "app/frmSelectLayers.h"
+#include "core/uUserData.h"
+#include "platform/RunError.h"
+#include "tests/app/SelectFrmSupport.h"
+
+using namespace torva;
+
+namespace {
+
+struct SelectFrmTest : ::testing::Test, test::SelectFixture {};
+
+template <class T>
+T* Control(TSelectFrm& f, const char* name)
+{
+    T* control = f.findChild<T*>(name);
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+}
+
+} // namespace
+
+TEST(DecimalToDMS, SplitsAndCarries)
+{
+    const struct {
+        long double value;
+        uint16_t deg, min, sec;
+    } cases[] = {{10.5L, 10, 30, 0}, {10.99999L, 11, 0, 0}, {0, 0, 0, 0}, {45.2575L, 45, 15, 27},
+                 {179.999999L, 180, 0, 0}, {59.0L / 60, 0, 59, 0}};
+    for (const auto& c : cases) {
+        uint16_t d = 9, m = 9, s = 9;
+        DecimalToDMS(c.value, d, m, s);
+        EXPECT_EQ(d, c.deg) << double(c.value);
+        EXPECT_EQ(m, c.min) << double(c.value);
+        EXPECT_EQ(s, c.sec) << double(c.value);
+    }
+    uint16_t d, m, s;
+    EXPECT_THROW(DecimalToDMS(70000.0L, d, m, s), ERangeError);
+}
+
+TEST_F(SelectFrmTest, FillsTheControlsFromTheChart)
+{
+    tChartObj& c = *CurrentChart;
+    c.Projection = 2;
+    c.ColourScheme = 3;
+    c.GraticuleFormat = 2;
+    c.GraticuleScale = 4;
+    c.SeparateIceCodes = 1;
+    c.FeatureType[3] = 1;
+    c.Trackline2.Visible = 1;
+    c.Coastline = 0x00123456;
+    c.UseTORVATracklines = 0;
+    c.SetTORVA();
+    c.CoastlineResolution = 2;
+
+    TSelectFrm& f = Open();
+    EXPECT_TRUE(Control<QRadioButton>(f, "rbMercator")->isChecked());
+    EXPECT_FALSE(Control<QRadioButton>(f, "rbPolar")->isChecked());
+    EXPECT_EQ(Control<TRadioGroup>(f, "rgColour")->ItemIndex(), 3);
+    EXPECT_EQ(Control<TRadioGroup>(f, "rgGraticuleFormat")->ItemIndex(), 0);
+    EXPECT_EQ(Control<TRadioGroup>(f, "rgGridSpacing")->ItemIndex(), 4);
+    EXPECT_EQ(Control<TRadioGroup>(f, "rgSource")->ItemIndex(), 1);
+    EXPECT_EQ(Control<TRadioGroup>(f, "rgSeries")->ItemIndex(), 0);
+    auto* coast = Control<TRadioGroup>(f, "rgCoast");
+    EXPECT_EQ(coast->title(), " TORVA Coastline Resolution ");
+    EXPECT_EQ(coast->Item(coast->ItemIndex()), "WVS Full Resolution && SCAR Full Resolution");
+    EXPECT_TRUE(Control<QCheckBox>(f, "cbBAsin")->isChecked());
+    EXPECT_FALSE(Control<QCheckBox>(f, "cbAbyssalPlain")->isChecked());
+    EXPECT_EQ(Control<QCheckBox>(f, "cbZone")->text(), "Zone");
+    EXPECT_TRUE(Control<QCheckBox>(f, "cbTrackLine")->isChecked());
+    EXPECT_EQ(Control<TColourPanel>(f, "pCoastCol")->Colour(), 0x00123456u);
+
+    // Depth list: the depth codes below 22000, selected as enabled; ice rows named.
+    auto* list = Control<QListWidget>(f, "lbDepth");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), "   200 ");
+    EXPECT_TRUE(list->item(0)->isSelected());
+    EXPECT_FALSE(list->item(1)->isSelected());
+    EXPECT_TRUE(Control<QLabel>(f, "lbl22010")->text().startsWith("ice coastline (definite)"));
+    EXPECT_TRUE(Control<QCheckBox>(f, "cb22010")->isChecked());
+
+    // The area: North 10, South 40 S, West 20 W, East 30 E.
+    EXPECT_EQ(Control<QSpinBox>(f, "NDeg1")->value(), 10);
+    EXPECT_EQ(Control<QLineEdit>(f, "SHemi1")->text(), "S");
+    EXPECT_EQ(Control<QSpinBox>(f, "SDeg1")->value(), 40);
+    EXPECT_EQ(Control<QLineEdit>(f, "WHemi1")->text(), "W");
+    EXPECT_EQ(Control<QSpinBox>(f, "EDeg1")->value(), 30);
+    EXPECT_EQ(Control<QLineEdit>(f, "NEdit1")->text(), "10.00000");
+
+    // Filling changed nothing in the chart.
+    EXPECT_EQ(c.Projection, 2);
+    EXPECT_EQ(c.GraticuleFormat, 2);
+    EXPECT_EQ(c.Area->GetWest(), -20);
+}
+
+TEST_F(SelectFrmTest, BehrmannChecksNoProjectionButton)
+{
+    CurrentChart->Projection = 6;
+    TSelectFrm& f = Open();
+    for (QRadioButton* button : f.ProjectionButtons)
+        EXPECT_FALSE(button->isChecked()) << button->objectName().toStdString();
+    EXPECT_EQ(CurrentChart->Projection, 6);
+}
+
+TEST_F(SelectFrmTest, CentralMeridianFromTheMenuCaption)
+{
+    items.SetCaption("CentralMeridian1", "&Central Meridian [ 30 W ]");
+    CurrentChart->GraticuleEast = 0;
+    {
+        TSelectFrm& f = Open();
+        EXPECT_EQ(f.seCentre->value(), -30);
+        EXPECT_EQ(f.seCentre->minimum(), -180);
+        EXPECT_EQ(f.seCentre->maximum(), 180);
+        delete dialog.data();
+    }
+    CurrentChart->GraticuleEast = 1;
+    TSelectFrm& f = Open();
+    EXPECT_EQ(f.seCentre->value(), 30);
+    EXPECT_EQ(f.seCentre->minimum(), 0);
+    EXPECT_EQ(f.seCentre->maximum(), 360);
+}
+
+TEST_F(SelectFrmTest, OkWritesTheCentralMeridianCaption)
+{
+    const struct {
+        int value;
+        const char* caption;
+    } cases[] = {{0, "&Central Meridian [ 0 W ]"}, {30, "&Central Meridian [ 30 E ]"},
+                 {-45, "&Central Meridian [ 45 W ]"}};
+    for (const auto& c : cases) {
+        TSelectFrm& f = Open();
+        f.seCentre->setValue(c.value);
+        f.OKBtnClick(f.OKBtn);
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+        EXPECT_EQ(items.Caption("CentralMeridian1"), c.caption) << c.value;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(dialog.isNull()); // freed by its close
+    }
+}
+
+TEST_F(SelectFrmTest, OkAppliesThePolarRules)
+{
+    const struct {
+        double north, south;
+        const char* message; // nullptr: accepted
+    } cases[] = {{90, 0, nullptr},
+                 {0, -90, nullptr},
+                 {90, -10, "The Polar projection has a maximum latitude range of 90 degrees"},
+                 {10, -90, "The Polar projection has a maximum latitude range of 90 degrees"},
+                 {80, 10, "The Polar projection requires a latitude of 90 North or South"}};
+    for (const auto& c : cases) {
+        CurrentChart->Projection = 3;
+        TSelectFrm& f = Open();
+        f.SetArea(c.north, c.south, -20, 30);
+        messages.Texts.clear();
+        f.OKBtnClick(f.OKBtn);
+        if (c.message == nullptr) {
+            EXPECT_EQ(f.result(), QDialog::Accepted) << c.north << " " << c.south;
+            EXPECT_TRUE(messages.Texts.empty() ||
+                        messages.Texts.back().find("Polar") == std::string::npos);
+        } else {
+            EXPECT_NE(f.result(), QDialog::Accepted) << c.north << " " << c.south;
+            ASSERT_FALSE(messages.Texts.empty());
+            EXPECT_EQ(messages.Texts.back(), c.message);
+        }
+        // The longitudes of a polar chart are the whole circle either way.
+        EXPECT_EQ(CurrentChart->Area->GetWest(), -180);
+        EXPECT_EQ(CurrentChart->Area->GetEast(), 180);
+        delete dialog.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(SelectFrmTest, CancelRestoresTheChart)
+{
+    TSelectFrm& f = Open();
+    f.rgColour->SetItemIndex(5);
+    f.ProjectionButtons[2]->click();
+    f.SetArea(50, 20, 5, 15);
+    Control<QCheckBox>(f, "cbTrackLine")->setChecked(true);
+    ASSERT_EQ(CurrentChart->ColourScheme, 5);
+    ASSERT_EQ(CurrentChart->Projection, 3);
+    ASSERT_EQ(CurrentChart->Trackline2.Visible, 1);
+
+    f.CancelBtnClick(f.CancelBtn);
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+    EXPECT_EQ(CurrentChart->ColourScheme, 0);
+    EXPECT_EQ(CurrentChart->Projection, 0);
+    EXPECT_EQ(CurrentChart->Trackline2.Visible, 0);
+    EXPECT_EQ(CurrentChart->Area->GetNorth(), 10);
+    EXPECT_EQ(CurrentChart->Area->GetSouth(), -40);
+    EXPECT_EQ(CurrentChart->Area->GetWest(), -20);
+    EXPECT_EQ(CurrentChart->Area->GetEast(), 30);
+}
+
+TEST_F(SelectFrmTest, TheCloseBoxActsAsCancel)
+{
+    TSelectFrm& f = Open();
+    f.show();
+    f.rgGridSpacing->SetItemIndex(6);
+    f.SetArea(60, 50, 1, 2);
+    ASSERT_EQ(CurrentChart->GraticuleScale, 6);
+
+    f.close();
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+    EXPECT_EQ(CurrentChart->GraticuleScale, 0);
+    EXPECT_EQ(CurrentChart->Area->GetNorth(), 10);
+    EXPECT_EQ(CurrentChart->Area->GetWest(), -20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_EQ(SelectFrm, nullptr);
+}
+
+TEST_F(SelectFrmTest, ARefusedAreaKeepsTheDialogOpen)
+{
+    TSelectFrm& f = Open();
+    f.show();
+    // North 10 S typed under South 5 N.
+    Control<QLineEdit>(f, "NHemi1")->setText("S");
+    Control<QLineEdit>(f, "SHemi1")->setText("N");
+    Control<QSpinBox>(f, "SDeg1")->setValue(5);
+    messages.Texts.clear();
+    f.OKBtnClick(f.OKBtn);
+    EXPECT_NE(f.result(), QDialog::Accepted);
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_EQ(messages.Texts.size(), 1u);
+    EXPECT_EQ(messages.Texts[0], "Northern latitude < Southern latitude  (-10 < 5)");
+    EXPECT_EQ(CurrentChart->Area->GetNorth(), 10); // nothing stored
+}
+
+TEST_F(SelectFrmTest, OkDropsTheZoomHistory)
+{
+    CurrentChart->Area->Push(-10.0, -20.0, 10.0, 0.0, tAreaClip::Cylindrical);
+    ASSERT_TRUE(CurrentChart->Area->HasPrevious());
+    TSelectFrm& f = Open();
+    f.OKBtnClick(f.OKBtn);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_FALSE(CurrentChart->Area->HasPrevious());
+    EXPECT_EQ(CurrentChart->Area->GetNorth(), 0);
+    EXPECT_EQ(CurrentChart->Area->GetSouth(), -20);
+    EXPECT_EQ(CurrentChart->Area->GetWest(), -10);
+    EXPECT_EQ(CurrentChart->Area->GetEast(), 10);
+}
+
+TEST_F(SelectFrmTest, OkKeepsTheAreaStackWithoutHistory)
+{
+    const tAreaDefObj* before = CurrentChart->Area.get();
+    TSelectFrm& f = Open();
+    f.OKBtnClick(f.OKBtn);
+    EXPECT_EQ(CurrentChart->Area.get(), before);
+}
+
+TEST_F(SelectFrmTest, OkCopiesFeatureTypesAndSwitchesLayerObjects)
+{
+    std::vector<std::string> calls;
+    SelectLayerHooks().SwitchFeatures = [&](bool on) { calls.push_back(on ? "features on" : "features off"); };
+    SelectLayerHooks().SwitchIslands = [&](bool on, const tLineObj&) { calls.push_back(on ? "islands on" : "islands off"); };
+    TSelectFrm& f = Open();
+    Control<QCheckBox>(f, "cbZone")->setChecked(true);
+    Control<QCheckBox>(f, "cbUFName")->setChecked(true);
+    // Switched on and off again: no change for the island object.
+    Control<QCheckBox>(f, "cbIslands")->setChecked(true);
+    Control<QCheckBox>(f, "cbIslands")->setChecked(false);
+    f.OKBtnClick(f.OKBtn);
+    SelectLayerHooks() = {};
+    EXPECT_EQ(CurrentChart->FeatureType[47], 1);
+    EXPECT_EQ(CurrentChart->FeatureType[0], 0);
+    EXPECT_EQ(calls, std::vector<std::string>{"features on"});
+}
+
+TEST_F(SelectFrmTest, UserDataRowsFollowTheLoadedSlots)
+{
+    {
+        TSelectFrm& f = Open();
+        EXPECT_EQ(f.lblUserColour->text(), "Currently there are no datasets specified");
+        EXPECT_TRUE(f.lblUserStyle->isHidden());
+        EXPECT_TRUE(Control<QLabel>(f, "lblUser3")->isHidden());
+        delete dialog.data();
+    }
+    for (int n = 1; n <= 10; ++n)
+        items.SetVisible("DisplayUser" + std::to_string(n), n == 3);
+    UserDataFiles[3]->FileName = "/some/where/wrecks.txt";
+    CurrentChart->UserData[3].Colour = 0x000000FF;
+    CurrentChart->UserData[3].Visible = 1;
+    TSelectFrm& f = Open();
+    EXPECT_EQ(f.lblUserColour->text(), "Colour");
+    EXPECT_FALSE(f.lblUserStyle->isHidden());
+    EXPECT_EQ(Control<QLabel>(f, "lblUser3")->text(), "wrecks");
+    EXPECT_FALSE(Control<QLabel>(f, "lblUser3")->isHidden());
+    EXPECT_TRUE(Control<QCheckBox>(f, "cbUser3")->isChecked());
+    EXPECT_EQ(Control<TColourPanel>(f, "pUser3")->Colour(), 0x000000FFu);
+    EXPECT_TRUE(Control<QLabel>(f, "lblUser2")->isHidden());
+
+    CurrentChart->UserData[3].Style = 7;
+    f.OKBtnClick(f.OKBtn);
+    EXPECT_EQ(UserDataFiles[3]->Symbol, 7);
+    EXPECT_EQ(UserDataFiles[3]->Colour, 0x000000FFu);
+    UserDataFiles[3]->FileName.clear();
+}
+
+TEST_F(SelectFrmTest, GridFilesFromTheMainMenuAndBackOnOk)
+{
+    TMainFrm main;
+    MainFrm = &main;
+    QMenu* grids = main.Submenu("DisplayGriddedData");
+    ASSERT_NE(grids, nullptr);
+    grids->clear();
+    grids->addAction("&Display");
+    grids->addSeparator();
+    for (const char* name : {"a.nc", "b.nc", "c.nc"}) {
+        QAction* item = grids->addAction(name);
+        item->setObjectName(name);
+        SetActionChecked(item, std::string(name) == "b.nc");
+    }
+    main.Item("CentralMeridian1")->setText("&Central Meridian [ 0 E ]");
+    main.Item("DiscreteGradation")->setText("&Discrete Gradation [10m]");
+
+    TSelectFrm& f = Open();
+    EXPECT_EQ(f.rgGrids->Count(), 3);
+    EXPECT_EQ(f.rgGrids->ItemIndex(), 1);
+    EXPECT_EQ(f.rgGrids->height(), 36 + 3 * 20);
+
+    f.rgGrids->SetItemIndex(2);
+    f.OKBtnClick(f.OKBtn);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_FALSE(grids->actions()[3]->isChecked());
+    EXPECT_TRUE(grids->actions()[4]->isChecked());
+    EXPECT_EQ(RegObj->GriddedFile, "c.nc");
+    EXPECT_TRUE(main.windowTitle().endsWith(" - c.nc"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(main.isEnabled()); // enabled by the dialog's close
+    MainFrm = nullptr;
+    InstallMenuItems(&items);
+}
