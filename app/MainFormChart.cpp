@@ -2,6 +2,7 @@
 // the chart-definition dialog, creating the projection, the automatic-redraw switch
 // and the manual redraw, and the overview map on which an area is picked.
 #include <QAction>
+#include <QSpinBox>
 #include <QApplication>
 #include <QTabWidget>
 #include <QWidget>
@@ -32,6 +33,7 @@
 namespace torva {
 
 std::function<std::string()> CurrentSheetName;
+std::function<int(TSelectFrm&)> ExecuteChartDialog = [](TSelectFrm& Dialog) { return Dialog.exec(); };
 
 namespace {
 
@@ -144,7 +146,7 @@ void TMainFrm::ChartDefClick(QObject* Sender)
 
 void TMainFrm::RunChartDialog()
 {
-    if (SelectFrm->exec() != QDialog::Accepted)
+    if (ExecuteChartDialog(*SelectFrm) != QDialog::Accepted)
         return; // the dialog has closed itself and restored the chart
     int16_t centre = 0;
     if (CurrentChart->Projection == PolarProjection)
