@@ -63,8 +63,10 @@ void EnableWindows(TMapFrm& Map, bool Enabled)
 
 void CloseBusyNotice()
 {
-    if (qxvMsg)
-        qxvMsg->close(); // frees itself and clears qxvMsg
+    if (qxvMsg) {
+        qxvMsg->close();
+        delete qxvMsg; // clears qxvMsg
+    }
 }
 
 // Redraw1 follows the pending marker; the Map menu is open unless the chart dialog

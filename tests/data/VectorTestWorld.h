@@ -60,9 +60,9 @@ public:
     }
 };
 
-class FakeMapWindow : public IMapWindow, public IContourQueryWindow {
+class VectorMapWindow : public IMapWindow, public IContourQueryWindow {
 public:
-    FakeMapWindow(int width, int height)
+    VectorMapWindow(int width, int height)
         : Image(width, height, QImage::Format_RGB888), Canvas(&Image)
     {
         Image.fill(Qt::white);
@@ -153,7 +153,7 @@ public:
     tDepthObj& Entry(int k) { return CurrentChart->Depths->Items[static_cast<size_t>(k)]; }
 
     InMemoryMenuItems Menu;
-    FakeMapWindow Window;
+    VectorMapWindow Window;
 
 private:
     QTemporaryDir dir_;
