@@ -21,6 +21,7 @@
 #include "core/uMiller.h"
 #include "core/uPolar.h"
 #include "core/uRectProj.h"
+#include "core/uRegistry.h"
 #include "mapview/frmMap.h"
 #include "mapview/frmMapRedraw.h"
 #include "platform/Checked.h"
@@ -277,6 +278,16 @@ void TMainFrm::OpenMapArea(const std::string& Title, double West, double South, 
         menu.SetBold("btnRedraw", false);
     }
     UpdateZoomButtons();
+}
+
+void TMainFrm::ReadAutoRedrawOption()
+{
+    IMenuItems& menu = MenuItems();
+    const bool on = RegObj->ReadBool("Map", "Automatic Redraw", true);
+    menu.SetChecked("AutoRedraw1", on);
+    menu.SetVisible("Redraw1", !on);
+    menu.SetVisible("RedrawSeparator", !on);
+    menu.SetVisible("btnRedraw", !on);
 }
 
 void TMainFrm::UseEquidistantProjection()
