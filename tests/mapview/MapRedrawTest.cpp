@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPageSize>
 #include <QPointer>
 #include <QPrinter>
@@ -407,6 +408,76 @@ TEST_F(MapRedraw, PrintingFitsThePageWidth)
     EXPECT_EQ(m.NeedsFullRedraw, 0);
     EXPECT_GT(QFileInfo(dir.filePath("map.pdf")).size(), 0);
     InstallPrinter(nullptr);
+}
+
+TEST_F(MapRedraw, ThePrintedPageMasksTheMarginsAndMeasuresTheLabelInItsFont)
+{
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("page.pdf"));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setResolution(150);
+    InstallPrinter(&printer);
+    GetPrinterPageSize();
+
+    Cylindrical(-180, -90, 180, 90);
+    chart->GridDataDisplay = 0;
+    chart->CursorOnMap = 1;
+    TMapFrm& m = OpenMap();
+    m.MapImageCanvas()->Release();
+    m.MapImage->SetPictureSize(800, 400);
+    m.DrawTarget().SetWidth(800);
+    m.DrawTarget().SetHeight(400);
+    QFont labelFont("Courier New");
+    labelFont.setPixelSize(12);
+    m.LatLonPos->setFont(labelFont);
+    m.LatLonPos->setText("12.3456N 45.6789E");
+    m.LatLonPos->move(20, 10);
+    m.LatLonPos->setAutoFillBackground(true);
+    QPalette palette = m.LatLonPos->palette();
+    palette.setColor(QPalette::Window, Qt::red);
+    m.LatLonPos->setPalette(palette);
+
+    // The page as an image, black where nothing is drawn, with a large font set.
+    QImage page(PrinterPageWidth(), PrinterPageHeight(), QImage::Format_RGB32);
+    page.fill(Qt::black);
+    TCanvas canvas(&page);
+    QFont large("Sans");
+    large.setPixelSize(60);
+    canvas.SetFont(large);
+    m.NeedsFullRedraw = 1;
+    PrintMap(m, canvas);
+    canvas.Release();
+    InstallPrinter(nullptr);
+
+    const int left = Round((1000 - PrintOffsetLeft) * PrinterDpiX / 1000);
+    const int top = Round((1000 - PrintOffsetTop) * PrinterDpiY / 1000);
+    const int width = page.width() - 2 * left;
+    const int height = Round(width / 2.0);
+    EXPECT_EQ(page.pixel(left + 5, top + height - 5), 0xFF000080u); // the map's background
+    EXPECT_EQ(page.pixel(left + 5, top + height + 5), 0xFFFFFFFFu); // the band below
+    EXPECT_EQ(page.pixel(left + 5, page.height() - 1), 0xFFFFFFFFu);
+    EXPECT_EQ(page.pixel(left / 2, top + 5), 0xFFFFFFFFu);           // the left band
+    EXPECT_EQ(page.pixel(page.width() - left / 2, top + 5), 0xFFFFFFFFu);
+    EXPECT_EQ(page.pixel(left + 5, top / 2), 0xFFFFFFFFu);
+
+    // The label's background is exactly as wide as its text in its own font.
+    TCanvas measure(&page);
+    measure.SetFont(labelFont);
+    const int textWidth = measure.TextWidth("12.3456N 45.6789E");
+    const int y = top + 10 + 1;
+    int first = -1, last = -1;
+    for (int x = left; x < left + width; ++x)
+        if (page.pixel(x, y) == 0xFFFF0000u) {
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+    EXPECT_EQ(first, left + 20);
+    EXPECT_LE(last - first + 1, textWidth);
+    EXPECT_GT(last - first + 1, textWidth * 3 / 4);
+    EXPECT_EQ(page.pixel(left + 20 + textWidth + 2, y), 0xFF000080u);
 }
 
 TEST(BusyNotice, KeepsTheWidthOfItsDefinedMessage)
