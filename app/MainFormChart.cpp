@@ -22,6 +22,7 @@
 #include "core/uPolar.h"
 #include "core/uRectProj.h"
 #include "core/uRegistry.h"
+#include "core/uWindow.h"
 #include "mapview/frmMap.h"
 #include "mapview/frmMapRedraw.h"
 #include "platform/Checked.h"
@@ -124,6 +125,9 @@ void TMainFrm::CreateMapWindow()
     if (!links.UpdateCommandButtons)
         links.UpdateCommandButtons = [this] { UpdateCommandButtons(); };
     MapFrm = new TMapFrm(this);
+    // The window opens at its stored placement (below the main window by default);
+    // a polar map keeps that place when it is sized.
+    MapFrm->move(MapFrm->WindowDef->GetLeft(), MapFrm->WindowDef->GetTop());
 }
 
 void TMainFrm::ShowChartDialogOnAreaPage(QObject* Sender)
