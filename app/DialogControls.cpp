@@ -14,22 +14,6 @@
 
 namespace torva {
 
-namespace {
-
-void PaintFrame(QFrame* frame, TColor colour)
-{
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, ToQColor(colour));
-    frame->setPalette(palette);
-    frame->setAutoFillBackground(true);
-}
-
-bool LeftClickInside(const QWidget* widget, const QMouseEvent* event)
-{
-    return event->button() == Qt::LeftButton && widget->rect().contains(event->position().toPoint());
-}
-
-} // namespace
 
 TColor ButtonFaceColour()
 {
@@ -96,37 +80,42 @@ void TRadioGroup::SetItemIndex(int index)
         OnClick(this);
 }
 
-// ---- colour panel ----
+// ---- panels ----
 
-TColourPanel::TColourPanel(QWidget* parent)
+TPanel::TPanel(QWidget* parent)
     : QFrame(parent)
 {
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
-    setCursor(Qt::PointingHandCursor);
-    PaintFrame(this, colour_);
+    SetColour(ButtonFaceColour());
 }
 
-void TColourPanel::SetColour(TColor colour)
+void TPanel::SetColour(TColor colour)
 {
     colour_ = colour;
-    PaintFrame(this, colour);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, ToQColor(colour));
+    setPalette(palette);
+    setAutoFillBackground(true);
 }
 
-void TColourPanel::mouseReleaseEvent(QMouseEvent* event)
+void TPanel::mouseReleaseEvent(QMouseEvent* event)
 {
     QFrame::mouseReleaseEvent(event);
-    if (LeftClickInside(this, event) && OnClick)
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && OnClick)
         OnClick(this);
 }
 
-// ---- caption panel ----
+TColourPanel::TColourPanel(QWidget* parent)
+    : TPanel(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+    SetColour(0);
+}
 
 TCaptionPanel::TCaptionPanel(const QString& caption, QWidget* parent)
-    : QFrame(parent), label_(new QLabel(caption, this))
+    : TPanel(parent), label_(new QLabel(caption, this))
 {
-    setFrameShape(QFrame::Panel);
-    setFrameShadow(QFrame::Raised);
     label_->setAlignment(Qt::AlignCenter);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 1);
@@ -143,39 +132,15 @@ void TCaptionPanel::SetCaption(const QString& caption)
     label_->setText(caption);
 }
 
-void TCaptionPanel::mouseReleaseEvent(QMouseEvent* event)
-{
-    QFrame::mouseReleaseEvent(event);
-    if (LeftClickInside(this, event) && OnClick)
-        OnClick(this);
-}
-
-// ---- style panel ----
-
 TStylePanel::TStylePanel(QWidget* parent, const QString& imageName)
-    : QFrame(parent), image_(new TImage(this))
+    : TPanel(parent), image_(new TImage(this))
 {
-    setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Sunken);
     image_->setObjectName(imageName);
     connect(image_, &TImage::Click, this, [this] {
         if (OnClick)
             OnClick(image_);
     });
-    SetColour(ButtonFaceColour());
-}
-
-void TStylePanel::SetColour(TColor colour)
-{
-    colour_ = colour;
-    PaintFrame(this, colour);
-}
-
-void TStylePanel::mouseReleaseEvent(QMouseEvent* event)
-{
-    QFrame::mouseReleaseEvent(event);
-    if (LeftClickInside(this, event) && OnClick)
-        OnClick(this);
 }
 
 void TStylePanel::Place(int x, int y, int width, int height)

@@ -45,11 +45,11 @@ private:
     int itemIndex_ = -1;
 };
 
-// A raised panel showing a colour; a left click runs OnClick.
-class TColourPanel : public QFrame {
+// A panel with a colour of its own; a left click on it runs OnClick.
+class TPanel : public QFrame {
     Q_OBJECT
 public:
-    explicit TColourPanel(QWidget* parent);
+    explicit TPanel(QWidget* parent);
     TColor Colour() const { return colour_; }
     void SetColour(TColor colour);
     std::function<void(QObject* Sender)> OnClick;
@@ -61,43 +61,39 @@ private:
     TColor colour_ = 0;
 };
 
-// A panel with a caption that acts on a click (the area page's format panels).
-class TCaptionPanel : public QFrame {
+// A raised panel showing a layer's colour.
+class TColourPanel : public TPanel {
+    Q_OBJECT
+public:
+    explicit TColourPanel(QWidget* parent);
+};
+
+// A panel with a caption (the area page's format panels).
+class TCaptionPanel : public TPanel {
     Q_OBJECT
 public:
     TCaptionPanel(const QString& caption, QWidget* parent);
     QString Caption() const;
     void SetCaption(const QString& caption);
-    std::function<void(QObject* Sender)> OnClick;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QLabel* label_;
 };
 
 // A lowered panel holding a sample image (line style or point symbol); a click on
-// the panel or on its image runs OnClick with the clicked control as sender.
-class TStylePanel : public QFrame {
+// the panel or on its image runs OnClick with the clicked control as sender. The
+// panel's colour is the background the sample stands on.
+class TStylePanel : public TPanel {
     Q_OBJECT
 public:
     TStylePanel(QWidget* parent, const QString& imageName);
     TImage* Image() const { return image_; }
-    // The panel's colour (the background the sample stands on).
-    TColor Colour() const { return colour_; }
-    void SetColour(TColor colour);
     // Places the panel; the image fills it inside the bevel and its picture takes
     // the image's size.
     void Place(int x, int y, int width, int height);
-    std::function<void(QObject* Sender)> OnClick;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     TImage* image_;
-    TColor colour_ = 0;
 };
 
 // The system's button face as a 00BBGGRR colour.

@@ -40,6 +40,11 @@ QFont tMainFrmGeometry::Font() const
     return window_.font();
 }
 
+void tMainFrmGeometry::SetFont(const QFont& font)
+{
+    window_.setFont(font);
+}
+
 int tMainFrmGeometry::TextWidth(const std::string& text) const
 {
     return QFontMetrics(window_.font()).horizontalAdvance(ToQString(text));

@@ -45,15 +45,16 @@ private:
 // The main window's top edge, height, font and text measure for the lower layers.
 class tMainFrmGeometry : public IMainFrm {
 public:
-    explicit tMainFrmGeometry(const QWidget& window) : window_(window) {}
+    explicit tMainFrmGeometry(QWidget& window) : window_(window) {}
     int32_t Top() const override;
     int32_t Height() const override;
     QFont Font() const override;
+    void SetFont(const QFont& font) override;
     int TextWidth(const std::string& text) const override;
     int TextHeight(const std::string& text) const override;
 
 private:
-    const QWidget& window_;
+    QWidget& window_;
 };
 
 // A menu item's check mark: shown only while checked, as the window definition

@@ -9,6 +9,7 @@
 
 #include "app/CommandLine.h"
 #include "app/MainForm.h"
+#include "app/MainFormFeatures.h"
 #include "app/frmSplash.h"
 #include "core/FormList.h"
 #include "core/uChart.h"
@@ -51,6 +52,8 @@ void TMainFrm::FormCreate(QObject*, const std::vector<std::string>& arguments)
     CurrentChart = new tChartObj;
     CurrentChart->TracklineWarningShown = 0;
     RegObj->ReadChartSettings(*CurrentChart);
+    RegObj->ReadOptions();
+    StartFeatureLayer(*CurrentChart);
 
     // No area is kept between runs.
     CurrentChart->Area = std::make_unique<tAreaDefObj>(0.0, 0.0, 0.0, 0.0);
@@ -99,8 +102,11 @@ void TMainFrm::FormClose(QObject*)
     }
     if (CurrentChart != nullptr && RegObj != nullptr)
         RegObj->WriteChartSettings(*CurrentChart);
+    if (RegObj != nullptr)
+        RegObj->WriteOptions();
     delete CurrentChart;
     CurrentChart = nullptr;
+    EndFeatureLayer();
     FreeGlobalGrid();
     delete RegObj;
     RegObj = nullptr;
@@ -114,6 +120,8 @@ void TMainFrm::CancelTools()
         return;
     IMenuItems& items = MenuItems();
     MapFrm->ZoomState = 0;
+    if (items.Checked("SearchFeatures"))
+        EndFeatureBlink();
     MapFrm->Timer1->stop();
     items.SetChecked("SearchFeatures", false);
     items.SetChecked("SearchIslands", false);

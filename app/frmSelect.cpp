@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -108,6 +109,8 @@ TSelectFrm::~TSelectFrm()
 void TSelectFrm::FormCreate(QObject*)
 {
     tChartObj& chart = *CurrentChart;
+    if (!chart.Area) // the main window makes it at start-up; never edit a missing one
+        chart.Area = std::make_unique<tAreaDefObj>(kWindowStateNormal, 0.0, 0.0, 0.0, 0.0);
 
     // 1. Caption and font.
     setWindowTitle(QCoreApplication::applicationName() + " : Chart Definition Dialog");
@@ -165,7 +168,9 @@ void TSelectFrm::FormCreate(QObject*)
     btn500s->setGeometry(pDepth->x() + pDepth->width() - w, top, w, btn500s->height());
     lbDepth->setGeometry(pDepth->contentsRect());
 
-    // 11. Style panels and samples.
+    // 11. Style panels and samples. The samples stand on the background panel's
+    // colour, so that panel shows the chart's background first.
+    pBKColour->SetColour(chart.Background);
     SetStylePanelColours();
     RefreshDisplayOptions();
 
@@ -331,6 +336,9 @@ void TSelectFrm::LayOutButtonRow()
     cbUseColours->move(CancelBtn->x() + CancelBtn->width() + 32,
                        OKBtn->y() + OKBtn->height() / 2 - cbUseColours->height() / 2);
     setFixedSize(PageControl1->width() + 32, OKBtn->y() + OKBtn->height() + 16);
+    // At the centre of the desktop, not of the owner.
+    if (const QScreen* desktop = screen())
+        move(desktop->availableGeometry().center() - rect().center());
 }
 
 // ---- OK, Cancel, close ----
@@ -432,11 +440,13 @@ void TSelectFrm::OKBtnClick(QObject*)
     }
 
     // 11.
+    ending_ = true;
     accept();
 }
 
 void TSelectFrm::CancelBtnClick(QObject*)
 {
+    ending_ = true;
     CurrentChart->Assign(*FBackupChart);
     QDialog::reject();
 }

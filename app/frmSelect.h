@@ -95,6 +95,17 @@ public:
     void seDiscreteExit(QObject* Sender);
     void lbDepthClick(QObject* Sender);
     void cbChartNumberChange(QObject* Sender);
+    void PageControl1Change(QObject* Sender);
+
+    // ---- palette previews ----
+    // Redraws both previews for the chosen scheme (hourglass meanwhile).
+    void DrawPalettes();
+    void DrawGlobalPalette(uint8_t Hue);
+    void DrawLocalPalette(uint8_t Hue);
+    void DrawGlobalRainbowPalette();
+    void DrawLocalRainbowPalette();
+    void DrawNoAreaText();
+    void ClearLocalPalette();
 
     // ---- area page ----
     // Reads and stores the typed area. False when the area was refused (a message
@@ -106,6 +117,11 @@ public:
     void EEdit1Exit(QObject* Sender);
     void ClearBtnClick(QObject* Sender);
     void SpinButtonClick(QObject* Sender);
+    // Key filters: a hemisphere edit takes only its row's two letters (a letter other
+    // than the one shown toggles it) and treats the arrow keys as its spin button;
+    // seCentre and seDiscrete take only digits. True when the key is consumed.
+    bool Hemi1KeyPress(QObject* Sender, int Key, const QString& Text);
+    bool seCentreKeyPress(QObject* Sender, int Key, const QString& Text);
 
     // The backup taken by FormCreate (Cancel copies it back).
     const tChartObj& BackupChart() const { return *FBackupChart; }
@@ -186,6 +202,9 @@ public slots:
     // Escape, the close box and Cancel all end here: the chart is restored.
     void reject() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void BuildPages();
     void BuildDataSourcePage();
@@ -214,13 +233,16 @@ private:
     void UpdateHemisphereButtons();
     int RowOf(QObject* Sender) const;
 
-    // Samples.
+    // Samples and palette previews.
     void DrawSymbolSample(TStylePanel* Panel, const tLineObj& Layer);
-    void DrawPalettes();
+    void DrawPalette(bool Global, bool Rainbow, uint8_t HueOrBands);
+    int NoticeLineStep() const;
 
 
     std::unique_ptr<tChartObj> FBackupChart;
-    bool restored_ = false;
+    // Set once OK or Cancel ends the dialog: the focus leaving the area group as
+    // the dialog goes must not store the typed area again.
+    bool ending_ = false;
 };
 
 // The one chart-definition dialog while it exists, else nullptr.

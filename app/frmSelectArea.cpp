@@ -24,6 +24,13 @@ namespace torva {
 
 namespace {
 
+// Keys the dialog itself handles (focus moves, default and cancel buttons).
+bool DialogKey(int key)
+{
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return ||
+           key == Qt::Key_Enter || key == Qt::Key_Escape;
+}
+
 enum { kNorth = 0, kSouth = 1, kWest = 2, kEast = 3 };
 
 QString Letter(int id)
@@ -275,6 +282,31 @@ void TSelectFrm::SpinButtonClick(QObject* Sender)
         hemi->setText(hemi->text() == Letter(65240) ? Letter(65241) : Letter(65240));
     else
         hemi->setText(hemi->text() == Letter(65242) ? Letter(65243) : Letter(65242));
+}
+
+bool TSelectFrm::Hemi1KeyPress(QObject* Sender, int Key, const QString& Text)
+{
+    const int r = RowOf(Sender);
+    if (r < 0)
+        return false;
+    if (Key == Qt::Key_Left || Key == Qt::Key_Up || Key == Qt::Key_Right || Key == Qt::Key_Down) {
+        SpinButtonClick(AreaRows[size_t(r)].SpinButton);
+        return true;
+    }
+    if (Text.isEmpty() || DialogKey(Key))
+        return false;
+    const QString letters = r < 2 ? Letter(65240) + Letter(65241) : Letter(65242) + Letter(65243);
+    const QString typed = Text.toUpper();
+    if (typed.size() == 1 && letters.contains(typed) && typed != AreaRows[size_t(r)].Hemi->text())
+        SpinButtonClick(AreaRows[size_t(r)].SpinButton);
+    return true;
+}
+
+bool TSelectFrm::seCentreKeyPress(QObject*, int Key, const QString& Text)
+{
+    if (Text.isEmpty() || DialogKey(Key))
+        return false;
+    return !(Text.size() == 1 && Text[0] >= QChar('0') && Text[0] <= QChar('9'));
 }
 
 void TSelectFrm::cbChartNumberChange(QObject*)

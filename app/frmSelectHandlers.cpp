@@ -5,12 +5,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include "app/DialogControls.h"
@@ -157,16 +159,33 @@ void TSelectFrm::ConnectHandlers()
                 [this, button = row.SpinButton] { SpinButtonClick(button); });
         connect(row.Edit, &QLineEdit::editingFinished, this, [this, r] { EditExit(r); });
     }
+    for (TAreaRow& row : AreaRows)
+        row.Hemi->installEventFilter(this);
+    for (QSpinBox* spin : {seCentre, seDiscrete})
+        spin->installEventFilter(this);
     connect(ClearBtn, &QPushButton::clicked, this, [this] { ClearBtnClick(ClearBtn); });
     DPanel1->OnClick = [this](QObject* sender) { DPanel1Click(sender); };
     for (QRadioButton* button : ProjectionButtons)
         connect(button, &QRadioButton::clicked, this, [this, button] { rbProjClick(button); });
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(PageControl1); });
     connect(cbChartNumber, &QComboBox::currentTextChanged, this, [this] { cbChartNumberChange(cbChartNumber); });
     // Leaving the exact-area group stores the typed area.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (old != nullptr && gbArea->isAncestorOf(old) && (now == nullptr || !gbArea->isAncestorOf(now)))
+        if (!ending_ && old != nullptr && gbArea->isAncestorOf(old) && (now == nullptr || !gbArea->isAncestorOf(now)))
             gbAreaExit(gbArea);
     });
+}
+
+bool TSelectFrm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == seCentre || watched == seDiscrete)
+            return seCentreKeyPress(watched, key->key(), key->text());
+        if (RowOf(watched) >= 0)
+            return Hemi1KeyPress(watched, key->key(), key->text());
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 // ---- lists filled from data ----
@@ -392,8 +411,20 @@ void TSelectFrm::RefreshDisplayOptions()
         DrawLineSample(IceRows[size_t(k)].Style, chart.Ice[size_t(k)]);
 }
 
-// The palette previews are drawn by the palette page's own work; until then the
-// gradation and scheme handlers only store their values.
-void TSelectFrm::DrawPalettes() {}
+void TSelectFrm::PageControl1Change(QObject*)
+{
+    if (PageControl1->currentWidget() != tsPalette)
+        return;
+    if (CurrentChart->Area->IsEmpty()) {
+        DrawNoAreaText();
+        return;
+    }
+    // The local preview of the area as far as the grid's view knows it.
+    const int scheme = rgColour->ItemIndex();
+    if (scheme == 3 || scheme == 4)
+        DrawLocalRainbowPalette();
+    else
+        DrawLocalPalette(uint8_t(CurrentChart->ColourScheme + 1));
+}
 
 } // namespace torva

@@ -247,9 +247,9 @@ void TSelectFrm::BuildPalettePage()
     rbContinuous = Named(new QRadioButton("Continuous ", gradation), "rbContinuous");
     rbContinuous->move(8, 50);
     rbContinuous->adjustSize();
-    seDiscrete = Spin(gradation, "seDiscrete", 96, 20, 72, 1, 5000);
+    seDiscrete = Spin(gradation, "seDiscrete", 110, 20, 62, 1, 5000);
     seDiscrete->setValue(10);
-    Label(gradation, "lblMetres", "(Metres)", 100, 52);
+    Label(gradation, "lblMetres", "(Metres)", 118, 52);
 
     imgGlobal = Named(new TImage(p), "imgGlobal");
     imgGlobal->setGeometry(216, 24, 150, 360);
@@ -279,6 +279,8 @@ void TSelectFrm::BuildContoursPage()
     lbDepth->setResizeMode(QListView::Adjust);
     lbDepth->setUniformItemSizes(true);
     lbDepth->setFrameShape(QFrame::NoFrame);
+    lbDepth->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lbDepth->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont courier("Courier New", 9);
     courier.setStyleHint(QFont::TypeWriter);
     lbDepth->setFont(courier);

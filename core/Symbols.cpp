@@ -20,16 +20,38 @@ namespace {
 // Half-size of the smallest symbol of each shape.
 constexpr std::array<uint8_t, 10> SymbolBase = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
-void Pen(TCanvas& canvas, uint32_t colour, TPenStyle style)
+// Pen and brush of each shape: every shape's pen is its colour; the brush is
+// solid or clear in the colour, or keeps its style (the cross sets its colour, the
+// plus leaves it alone).
+enum class tSymbolBrush { Solid, Clear, ColourOnly, Unchanged };
+struct tSymbolPaint {
+    TPenStyle Pen;
+    tSymbolBrush Brush;
+};
+constexpr std::array<tSymbolPaint, 10> SymbolPaint = {{
+    {TPenStyle::psSolid, tSymbolBrush::Solid},      // filled circle
+    {TPenStyle::psSolid, tSymbolBrush::Clear},      // open circle
+    {TPenStyle::psClear, tSymbolBrush::Solid},      // filled square, no outline
+    {TPenStyle::psSolid, tSymbolBrush::Clear},      // open square
+    {TPenStyle::psSolid, tSymbolBrush::Unchanged},  // plus
+    {TPenStyle::psSolid, tSymbolBrush::ColourOnly}, // diagonal cross
+    {TPenStyle::psSolid, tSymbolBrush::Solid},      // filled triangle, point up
+    {TPenStyle::psSolid, tSymbolBrush::Clear},      // open triangle, point up
+    {TPenStyle::psSolid, tSymbolBrush::Solid},      // filled triangle, point down
+    {TPenStyle::psSolid, tSymbolBrush::Clear},      // open triangle, point down
+}};
+
+void Paint(TCanvas& canvas, const tSymbolPaint& paint, uint32_t colour)
 {
     canvas.SetPenColor(colour);
-    canvas.SetPenStyle(style);
-}
-
-void Brush(TCanvas& canvas, uint32_t colour, TBrushStyle style)
-{
+    canvas.SetPenStyle(paint.Pen);
+    if (paint.Brush == tSymbolBrush::Unchanged)
+        return;
     canvas.SetBrushColor(colour);
-    canvas.SetBrushStyle(style);
+    if (paint.Brush == tSymbolBrush::Solid)
+        canvas.SetBrushStyle(TBrushStyle::bsSolid);
+    else if (paint.Brush == tSymbolBrush::Clear)
+        canvas.SetBrushStyle(TBrushStyle::bsClear);
 }
 
 // A polygon whose outline reaches every vertex pixel.
@@ -65,60 +87,36 @@ void DrawSymbol(TCanvas& Canvas, int32_t X, int32_t Y, int32_t Symbol, uint32_t 
     if (Symbol < 1 || Symbol > SymbolCount)
         return;
     const int32_t s = SymbolHalfSize(Symbol, Printing, PrinterDpiX, MapImageDpiX);
-    switch ((Symbol - 1) / 4) {
-    case 0: // filled circle
-        Pen(Canvas, Colour, TPenStyle::psSolid);
-        Brush(Canvas, Colour, TBrushStyle::bsSolid);
+    const int32_t shape = (Symbol - 1) / 4;
+    Paint(Canvas, SymbolPaint[static_cast<size_t>(shape)], Colour);
+    switch (shape) {
+    case 0:
+    case 1:
         Canvas.Ellipse(X - s, Y - s, X + s, Y + s);
         break;
-    case 1: // open circle
-        Pen(Canvas, Colour, TPenStyle::psSolid);
-        Brush(Canvas, Colour, TBrushStyle::bsClear);
-        Canvas.Ellipse(X - s, Y - s, X + s, Y + s);
-        break;
-    case 2: // filled square, no outline
-        Pen(Canvas, Colour, TPenStyle::psClear);
-        Brush(Canvas, Colour, TBrushStyle::bsSolid);
+    case 2:
+    case 3:
         Canvas.Rectangle(X - s, Y - s, X + s, Y + s);
         break;
-    case 3: // open square
-        Pen(Canvas, Colour, TPenStyle::psSolid);
-        Brush(Canvas, Colour, TBrushStyle::bsClear);
-        Canvas.Rectangle(X - s, Y - s, X + s, Y + s);
-        break;
-    case 4: // plus; the brush stays as it was
-        Pen(Canvas, Colour, TPenStyle::psSolid);
+    case 4:
         Canvas.MoveTo(X - s, Y);
         Canvas.LineTo(X + s + 1, Y);
         Canvas.MoveTo(X, Y - s);
         Canvas.LineTo(X, Y + s + 1);
         break;
-    case 5: // diagonal cross; brush colour set, its style kept
-        Pen(Canvas, Colour, TPenStyle::psSolid);
-        Canvas.SetBrushColor(Colour);
+    case 5:
         Canvas.MoveTo(X - s, Y - s);
         Canvas.LineTo(X + s + 1, Y + s + 1);
         Canvas.MoveTo(X + s, Y - s);
         Canvas.LineTo(X - s - 1, Y + s + 1);
         break;
-    case 6: // filled triangle, point up, one pixel further out
-        Pen(Canvas, Colour, TPenStyle::psSolid);
-        Brush(Canvas, Colour, TBrushStyle::bsSolid);
+    case 6: // one pixel further out than the open triangle
         Triangle(Canvas, {X - s - 1, Y + s + 1}, {X + s + 1, Y + s + 1}, {X, Y - s - 1});
         break;
-    case 7: // open triangle, point up
-        Pen(Canvas, Colour, TPenStyle::psSolid);
-        Brush(Canvas, Colour, TBrushStyle::bsClear);
+    case 7:
         Triangle(Canvas, {X - s, Y + s}, {X + s, Y + s}, {X, Y - s});
         break;
-    case 8: // filled triangle, point down
-        Pen(Canvas, Colour, TPenStyle::psSolid);
-        Brush(Canvas, Colour, TBrushStyle::bsSolid);
-        Triangle(Canvas, {X - s, Y - s}, {X + s, Y - s}, {X, Y + s});
-        break;
-    default: // open triangle, point down
-        Pen(Canvas, Colour, TPenStyle::psSolid);
-        Brush(Canvas, Colour, TBrushStyle::bsClear);
+    default:
         Triangle(Canvas, {X - s, Y - s}, {X + s, Y - s}, {X, Y + s});
         break;
     }

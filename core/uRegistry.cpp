@@ -2,14 +2,13 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
 
 #include "core/uDebug.h"
+#include "core/uFullScreen.h"
 #include "core/uUserData.h"
 #include "platform/Checked.h"
 #include "platform/MainFrm.h"
@@ -91,27 +90,22 @@ std::string Trimmed(const std::string& s)
     return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
-std::function<QRect()>& WorkAreaSource()
+// The work area of the screen module, read again.
+QRect WorkAreaRect()
 {
-    static std::function<QRect()> source;
-    return source;
+    return QRect(WorkArea.Left, WorkArea.Top, WorkArea.Right - WorkArea.Left, WorkArea.Bottom - WorkArea.Top);
 }
 
-QRect& LastWorkArea()
+QRect FreshWorkArea()
 {
-    static QRect area;
-    return area;
+    RefreshWorkArea();
+    return WorkAreaRect();
 }
 
-// RefreshWorkArea: asks the source again and keeps the answer.
-QRect RefreshWorkArea()
-{
-    return LastWorkArea() = CurrentWorkArea();
-}
-
+// The work area as last read (read once when it never was).
 QRect LastRefreshedWorkArea()
 {
-    return LastWorkArea().isNull() ? RefreshWorkArea() : LastWorkArea();
+    return WorkArea.Right <= WorkArea.Left ? FreshWorkArea() : WorkAreaRect();
 }
 
 struct WindowDefaults {
@@ -201,20 +195,6 @@ std::string UserDataBaseName(const std::string& FileName)
     const size_t dot = name.rfind('.');
     if (dot != std::string::npos) name.erase(dot);
     return name;
-}
-
-void SetWorkAreaSource(std::function<QRect()> source)
-{
-    WorkAreaSource() = std::move(source);
-    LastWorkArea() = QRect();
-}
-
-QRect CurrentWorkArea()
-{
-    if (WorkAreaSource()) return WorkAreaSource()();
-    if (QGuiApplication::instance() && QGuiApplication::primaryScreen())
-        return QGuiApplication::primaryScreen()->availableGeometry();
-    return QRect(0, 0, 1024, 768);
 }
 
 // ---- the store ----
@@ -382,7 +362,7 @@ void tRegObj::WriteColour(const std::string& Section, const std::string& Name, u
 
 void tRegObj::ReadWindow(const std::string& Name, tWindowPlacement& Placement)
 {
-    const QRect workArea = RefreshWorkArea();
+    const QRect workArea = FreshWorkArea();
     const WindowDefaults d = DefaultsFor(workArea);
     {
         SettingsKey key;

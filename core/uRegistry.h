@@ -16,6 +16,7 @@
 namespace torva {
 
 class tChartObj;
+struct tExport;
 
 // The geometry of a window placement as the store reads and writes it (section
 // "Window": Name + "XPos", "YPos", "Width", "Height").
@@ -85,6 +86,14 @@ public:
     void ReadWindow(const std::string& Name, tWindowPlacement& Placement);
     void WriteWindow(const std::string& Name, const tWindowPlacement& Placement);
 
+    // Main-window options: GriddedFile ("File") and the option menu items with the
+    // Overlap1 caption ("Map", "Magnify", "Zoom"); ReadOptions also makes the main
+    // window's font bold under "Bold Text". Export settings: section "Export".
+    void ReadOptions();
+    void WriteOptions();
+    void ReadExport(tExport& Export);
+    void WriteExport(const tExport& Export);
+
     // Typed access for every reader and writer of the store. Readers open the key
     // for their own call; an operation that reads or writes many values holds a
     // SettingsKey (platform/Settings.h) around them.
@@ -143,10 +152,6 @@ private:
 // The one settings store, created and freed by the main window.
 extern tRegObj* RegObj;
 
-// The desktop work area for window placements (RefreshWorkArea). The default asks
-// the primary screen; the main window or a test may install another.
-void SetWorkAreaSource(std::function<QRect()> source);
-QRect CurrentWorkArea();
 
 // The placement of a window never stored: at the work area's left edge just below
 // the main window, half the work area wide and half the remaining height high

@@ -88,10 +88,7 @@ void tPlotVectorFile::FindContourAtPoint(double Lat, double Lon)
     const std::string& directory =
         MenuItems().Checked("IBCMMap") ? RegObj->IBCMDirectory : RegObj->BathymetryDirectory;
     if (!OpenTile(TilePath(directory, lonTile, latTile), lonTile, false)) return;
-    struct CloseAtEnd {
-        tPlotVectorFile& r;
-        ~CloseAtEnd() { r.CloseTile(); }
-    } closeAtEnd{*this};
+    tTileCloser closeAtEnd(*this);
     ReadHeader();
     MakeCellGrid();
 

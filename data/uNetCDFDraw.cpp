@@ -20,6 +20,7 @@ namespace torva {
 namespace {
 
 constexpr uint8_t PolarProjection = 3;
+
 int32_t ScreenX(tProjectionObj& projection, double lon, double lat)
 {
     int32_t x = 0, y = 0;

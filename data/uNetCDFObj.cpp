@@ -214,8 +214,4 @@ uint16_t tNetCDFObj::GetMaxDepth(bool InView) { return InView ? MaxDepthView : M
 
 uint16_t tNetCDFObj::GetMaxHeight(bool InView) { return InView ? MaxHeightView : MaxHeightFile; }
 
-void tNetCDFObj::ExportNetCDF() { throw ERunError("Grid export is not available"); }
-
-void tNetCDFObj::ExportAscii() { throw ERunError("Grid export is not available"); }
-
 } // namespace torva

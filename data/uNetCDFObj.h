@@ -33,6 +33,9 @@ public:
     uint16_t GetMaxDepth(bool InView) override;
     uint16_t GetMaxHeight(bool InView) override;
     void SetArea(const tAreaDefObj& Area) override;
+    // The grid inside the current chart area, at full resolution, into the file the
+    // export settings (ExportObj) name: a netCDF grid file, or text in the layout of
+    // GridFormat 0..5 (data/uGridExport*.cpp).
     void ExportNetCDF() override;
     void ExportAscii() override;
 

@@ -118,6 +118,18 @@ public:
     void FindContourAtPoint(double Lat, double Lon);
 };
 
+// Frees the reader's stream when the scope ends, however it ends.
+class tTileCloser {
+public:
+    explicit tTileCloser(tPlotVectorFile& reader) : reader_(reader) {}
+    ~tTileCloser() { reader_.CloseTile(); }
+    tTileCloser(const tTileCloser&) = delete;
+    tTileCloser& operator=(const tTileCloser&) = delete;
+
+private:
+    tPlotVectorFile& reader_;
+};
+
 // The only instantiated reader; adds nothing.
 class tPlotVectorClass : public tPlotVectorFile {
 public:

@@ -1,7 +1,5 @@
 // Plotting of the vector tiles of the current area: the contour pass, the coastline
 // pass (WVS and SCAR tiles at a chosen or automatic scale) and the trackline pass.
-#include <filesystem>
-
 #include "core/uChart.h"
 #include "core/uMapWindow.h"
 #include "core/uProjection.h"
@@ -32,32 +30,6 @@ private:
 
 }  // namespace
 
-tTileRange VectorTileRange(double South, double West, double North, double East)
-{
-    constexpr double eps = 0.000001;
-    tTileRange r;
-    r.LatLo = Trunc((South + eps + 90) / 10) - 9;
-    r.LatHi = Trunc((North - eps + 90) / 10) - 9;
-    r.LonLo = Trunc((West + eps + 360) / 10) - 36;
-    r.LonHi = Trunc((East - eps + 360) / 10) - 36;
-    if (r.LonHi < r.LonLo) r.LonHi += 36;
-    return r;
-}
-
-int32_t CoastlineScale(double LatSpan, double LonSpan)
-{
-    static constexpr double Threshold[6] = {0, 5, 15, 60, 150, 500};
-    static constexpr const char* FixedScale[6] = {"", "WVSRes1", "WVSRes2", "WVSRes3", "WVSRes4", "WVSRes5"};
-    IMenuItems& menu = MenuItems();
-    int32_t slot = 0;
-    if (menu.Checked("WVSAutoRes1"))
-        for (int32_t k = 1; k <= 5; ++k)
-            if (LatSpan > Threshold[k] && LonSpan > Threshold[k]) slot = k;
-    for (int32_t k = 1; k <= 5; ++k)
-        if (menu.Checked(FixedScale[k])) slot = k;
-    return slot;
-}
-
 void tPlotVectorFile::PlotArea()
 {
     tChartObj& chart = *CurrentChart;
@@ -67,9 +39,9 @@ void tPlotVectorFile::PlotArea()
     const bool contourCoast = menu.Checked("NotWVSRes1");
 
     // Visits the tiles column by column, south to north in each column.
-    auto eachTile = [&](auto&& plotTile) {
+    auto eachTile = [&](auto&& visit) {
         for (int32_t lon = tiles.LonLo; lon <= tiles.LonHi; ++lon)
-            for (int32_t lat = tiles.LatLo; lat <= tiles.LatHi; ++lat) plotTile(lon, lat);
+            for (int32_t lat = tiles.LatLo; lat <= tiles.LatHi; ++lat) visit(lon, lat);
     };
     auto plotTile = [this](const std::string& directory, int32_t lon, int32_t lat, bool special,
                            bool allCodes, bool includeCoast) {
@@ -108,10 +80,7 @@ void tPlotVectorFile::PlotArea()
 
 void tPlotVectorFile::Plot(bool AllCodes, bool IncludeCoast)
 {
-    struct CloseAtEnd {
-        tPlotVectorFile& r;
-        ~CloseAtEnd() { r.CloseTile(); }
-    } closeAtEnd{*this};
+    tTileCloser closeAtEnd(*this);
 
     ReadHeader();
     SetCellRange();

@@ -3,7 +3,6 @@
 #include <QFont>
 #include <algorithm>
 
-#include "core/Linestyle1a.h"
 #include "core/uChart.h"
 #include "platform/Checked.h"
 
@@ -11,16 +10,10 @@ namespace torva {
 
 namespace {
 
+// Stored pen styles 0..5 follow TPenStyle's order; anything else draws solid.
 TPenStyle PenStyleOfLayer(uint8_t style)
 {
-    switch (style) {
-    case 1: return TPenStyle::psDash;
-    case 2: return TPenStyle::psDot;
-    case 3: return TPenStyle::psDashDot;
-    case 4: return TPenStyle::psDashDotDot;
-    case 5: return TPenStyle::psClear;
-    default: return TPenStyle::psSolid;
-    }
+    return style <= 5 ? static_cast<TPenStyle>(style) : TPenStyle::psSolid;
 }
 
 } // namespace

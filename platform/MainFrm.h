@@ -15,6 +15,7 @@ public:
     virtual int32_t Height() const = 0;
     // The main window's font (bold under the option "Bold Text").
     virtual QFont Font() const = 0;
+    virtual void SetFont(const QFont& font) = 0;
     // Width and height in pixels of `text` drawn on the main window's canvas.
     virtual int TextWidth(const std::string& text) const = 0;
     virtual int TextHeight(const std::string& text) const = 0;
@@ -28,6 +29,7 @@ public:
     int32_t Top() const override { return TopValue; }
     int32_t Height() const override { return HeightValue; }
     QFont Font() const override { return FontValue; }
+    void SetFont(const QFont& font) override { FontValue = font; }
     int TextWidth(const std::string& text) const override;
     int TextHeight(const std::string& text) const override;
 

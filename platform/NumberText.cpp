@@ -1,5 +1,8 @@
 #include "platform/NumberText.h"
 
+#include <QLocale>
+
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -25,31 +28,32 @@ std::string Trimmed(const std::string& text)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-} // namespace
-
-int32_t StrToInt(const std::string& text)
+// The whole text as one number with an optional sign.
+template <class T>
+bool Parse(const std::string& text, T& value)
 {
     const char* begin = text.data();
     const char* end = begin + text.size();
     if (begin != end && *begin == '+')
         ++begin;
-    int32_t value = 0;
     const auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (ec != std::errc() || ptr != end || begin == end)
+    return ec == std::errc() && ptr == end && begin != end;
+}
+
+} // namespace
+
+int32_t StrToInt(const std::string& text)
+{
+    int32_t value = 0;
+    if (!Parse(text, value))
         Refuse(text, "integer value");
     return value;
 }
 
 double StrToFloat(const std::string& text)
 {
-    const std::string t = Trimmed(text);
-    const char* begin = t.data();
-    const char* end = begin + t.size();
-    if (begin != end && *begin == '+')
-        ++begin;
     double value = 0;
-    const auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (ec != std::errc() || ptr != end || begin == end || !std::isfinite(value))
+    if (!Parse(Trimmed(text), value) || !std::isfinite(value))
         Refuse(text, "floating point value");
     return value;
 }
@@ -75,6 +79,35 @@ std::string FormatFixed(double value, int width, int decimals)
     if (int(text.size()) < width)
         text.insert(0, size_t(width - int(text.size())), ' ');
     return text;
+}
+
+namespace {
+char& FixedSeparator()
+{
+    static char separator = 0;
+    return separator;
+}
+} // namespace
+
+char SystemDecimalSeparator()
+{
+    if (FixedSeparator() != 0)
+        return FixedSeparator();
+    const QString point = QLocale::system().decimalPoint();
+    if (point.size() != 1 || point.at(0).unicode() > 0xFF)
+        return '.';
+    return static_cast<char>(point.at(0).unicode());
+}
+
+void SetSystemDecimalSeparator(char separator)
+{
+    FixedSeparator() = separator;
+}
+
+std::string WithSystemDecimalSeparator(std::string number)
+{
+    std::replace(number.begin(), number.end(), '.', SystemDecimalSeparator());
+    return number;
 }
 
 } // namespace torva

@@ -18,4 +18,13 @@ std::string FloatToStr(double value);
 // printf's "%<width>.<decimals>f" under the C locale.
 std::string FormatFixed(double value, int width, int decimals);
 
+// The decimal separator of the system's locale (a single Latin-1 character; "."
+// when the locale's is not one). Tests can fix it with SetSystemDecimalSeparator;
+// 0 goes back to the locale's own.
+char SystemDecimalSeparator();
+void SetSystemDecimalSeparator(char separator);
+// A number text made under the C locale with its "." turned into the system's
+// decimal separator (for the texts a Part writes in the system's format).
+std::string WithSystemDecimalSeparator(std::string number);
+
 } // namespace torva

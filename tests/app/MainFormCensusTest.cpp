@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QToolButton>
 
 #include <set>
@@ -177,6 +178,21 @@ TEST_F(MainFormCensus, TreeAndPanels)
     EXPECT_EQ(Window.Control("ClipSpdBtn")->parentWidget(), Window.pToolBar);
     EXPECT_FALSE(Window.isEnabled()) << "disabled until the first chart dialog closes";
     EXPECT_EQ(Window.width(), 895);
+}
+
+TEST_F(MainFormCensus, SizeLimitsFollowTheToolbar)
+{
+    const int screenWidth = Window.screen()->geometry().width();
+    const int menu = Window.menuBar()->sizeHint().height();
+    Window.ApplySizeLimits();
+    EXPECT_EQ(Window.minimumWidth(), screenWidth >> 1);
+    EXPECT_EQ(Window.maximumWidth(), screenWidth);
+    EXPECT_EQ(Window.minimumHeight(), menu);
+    EXPECT_GT(Window.maximumHeight(), menu);
+
+    Window.pToolBar->hide();
+    Window.ApplySizeLimits();
+    EXPECT_EQ(Window.maximumHeight(), menu);
 }
 
 TEST_F(MainFormCensus, EveryTableHandlerExists)

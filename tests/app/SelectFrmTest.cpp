@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QMenu>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QKeyEvent>
 #include <QSpinBox>
 
 #include "app/DialogControls.h"
@@ -24,6 +26,12 @@ using namespace torva;
 namespace {
 
 struct SelectFrmTest : ::testing::Test, test::SelectFixture {};
+
+void Key(QWidget* target, int key, const QString& text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &press);
+}
 
 template <class T>
 T* Control(TSelectFrm& f, const char* name)
@@ -346,4 +354,131 @@ TEST_F(SelectFrmTest, GridFilesFromTheMainMenuAndBackOnOk)
     EXPECT_TRUE(main.isEnabled()); // enabled by the dialog's close
     MainFrm = nullptr;
     InstallMenuItems(&items);
+}
+
+TEST_F(SelectFrmTest, AreaPageStoresTypedBounds)
+{
+    TSelectFrm& f = Open();
+    // Whole globe: West 180 W... typed as West 180 and East 180.
+    f.SetArea(10, -10, 180, 180);
+    EXPECT_TRUE(f.gbAreaExit(&f));
+    EXPECT_EQ(CurrentChart->Area->GetWest(), -180);
+    EXPECT_EQ(CurrentChart->Area->GetEast(), 180);
+
+    // North of exactly 0 shows "S" and 0 degrees; Clear shows S, S, E, E.
+    f.ClearBtnClick(f.ClearBtn);
+    for (const char* hemi : {"NHemi1", "SHemi1"})
+        EXPECT_EQ(Control<QLineEdit>(f, hemi)->text(), "S") << hemi;
+    for (const char* hemi : {"WHemi1", "EHemi1"})
+        EXPECT_EQ(Control<QLineEdit>(f, hemi)->text(), "E") << hemi;
+    for (const char* spin : {"NDeg1", "SDeg1", "WDeg1", "EDeg1"})
+        EXPECT_EQ(Control<QSpinBox>(f, spin)->value(), 0) << spin;
+    EXPECT_TRUE(CurrentChart->Area->IsEmpty());
+}
+
+TEST_F(SelectFrmTest, DecimalModeReadsTheEdits)
+{
+    TSelectFrm& f = Open();
+    f.DPanel1Click(&f);
+    EXPECT_EQ(f.DPanel1->Caption(), "Decimal Degrees");
+    EXPECT_TRUE(Control<QSpinBox>(f, "NDeg1")->isHidden());
+    EXPECT_FALSE(Control<QLineEdit>(f, "NEdit1")->isHidden());
+    auto* north = Control<QLineEdit>(f, "NEdit1");
+    north->setText("-12.5"); // a negative latitude turns the letter to S
+    emit north->editingFinished();
+    EXPECT_EQ(Control<QLineEdit>(f, "NHemi1")->text(), "S");
+    Control<QLineEdit>(f, "SEdit1")->setText("45.25");
+    EXPECT_TRUE(f.gbAreaExit(&f));
+    EXPECT_EQ(CurrentChart->Area->GetNorth(), -12.5);
+    EXPECT_EQ(CurrentChart->Area->GetSouth(), -45.25);
+    EXPECT_EQ(Control<QSpinBox>(f, "NMin1")->value(), 30);
+
+    f.DPanel1Click(&f);
+    EXPECT_EQ(f.DPanel1->Caption(), "Degrees");
+    EXPECT_EQ(Control<QSpinBox>(f, "NDeg1")->value(), 12);
+    EXPECT_FALSE(Control<QSpinBox>(f, "NDeg1")->isHidden());
+}
+
+TEST_F(SelectFrmTest, DisplayRangeReexpressesLongitudesAndMeridian)
+{
+    TSelectFrm& f = Open(); // area West 20 W, East 30 E; range -180..180
+    f.seCentre->setValue(-30);
+    f.rgDisplayRange->SetItemIndex(0);
+    EXPECT_EQ(CurrentChart->GraticuleEast, 1);
+    EXPECT_EQ(Control<QSpinBox>(f, "WDeg1")->value(), 340);
+    EXPECT_EQ(f.seCentre->value(), 330);
+    EXPECT_TRUE(f.findChild<QLineEdit*>("WHemi1")->isHidden());
+
+    Control<QSpinBox>(f, "EDeg1")->setValue(270);
+    f.seCentre->setValue(200);
+    f.rgDisplayRange->SetItemIndex(1);
+    EXPECT_EQ(CurrentChart->GraticuleEast, 0);
+    EXPECT_EQ(Control<QSpinBox>(f, "EDeg1")->value(), 90);
+    EXPECT_EQ(Control<QLineEdit>(f, "EHemi1")->text(), "W");
+    EXPECT_EQ(f.seCentre->value(), -160);
+}
+
+TEST_F(SelectFrmTest, PolarHidesTheLongitudeRowsAndGroupedIceHasTwoRows)
+{
+    TSelectFrm& f = Open();
+    f.ProjectionButtons[2]->click();
+    EXPECT_EQ(CurrentChart->Projection, 3);
+    EXPECT_TRUE(f.seCentre->isEnabled());
+    EXPECT_TRUE(Control<QSpinBox>(f, "WDeg1")->isHidden());
+    EXPECT_TRUE(Control<QSpinBox>(f, "EDeg1")->isHidden());
+    f.ProjectionButtons[1]->click();
+    EXPECT_EQ(CurrentChart->Projection, 2);
+    EXPECT_FALSE(Control<QSpinBox>(f, "WDeg1")->isHidden());
+
+    f.rgIce->SetItemIndex(1);
+    EXPECT_EQ(CurrentChart->SeparateIceCodes, 0);
+    const QWidget* first = Control<QWidget>(f, "p22010Col");
+    EXPECT_EQ(f.gbIce->height(), first->y() + 4 + (first->height() + 1) * 2 + first->height() / 2);
+    EXPECT_TRUE(Control<QLabel>(f, "lbl22010")->isHidden());
+    EXPECT_FALSE(Control<QLabel>(f, "lblGroup1")->isHidden());
+    EXPECT_TRUE(Control<QLabel>(f, "lblGroup1")->text().startsWith("coast/ice grounding"));
+}
+
+TEST_F(SelectFrmTest, WithoutAnAreaTheLocalPaletteShowsTheNotice)
+{
+    CurrentChart->Area = std::make_unique<tAreaDefObj>(0.0, 0.0, 0.0, 0.0);
+    TSelectFrm& f = Open();
+    EXPECT_TRUE(f.lblLocalDepths->isHidden());
+    f.DrawLocalPalette(1);
+    EXPECT_TRUE(f.lblLocalDepths->isHidden());
+}
+
+TEST_F(SelectFrmTest, LeavingTheAreaGroupStoresItButNotOnceCancelled)
+{
+    TSelectFrm& f = Open();
+    f.show();
+    Control<QSpinBox>(f, "NDeg1")->setValue(20);
+    emit qApp->focusChanged(f.AreaRows[0].Deg, f.OKBtn);
+    EXPECT_EQ(CurrentChart->Area->GetNorth(), 20);
+
+    Control<QSpinBox>(f, "NDeg1")->setValue(30);
+    f.reject(); // Escape
+    emit qApp->focusChanged(f.AreaRows[0].Deg, nullptr);
+    EXPECT_EQ(CurrentChart->Area->GetNorth(), 10);
+}
+
+TEST_F(SelectFrmTest, KeyFilters)
+{
+    TSelectFrm& f = Open();
+    f.show();
+    QLineEdit* north = Control<QLineEdit>(f, "NHemi1");
+    ASSERT_EQ(north->text(), "N");
+    Key(north, Qt::Key_X, "x");
+    EXPECT_EQ(north->text(), "N");
+    Key(north, Qt::Key_S, "s");
+    EXPECT_EQ(north->text(), "S");
+    Key(north, Qt::Key_S, "S");
+    EXPECT_EQ(north->text(), "S");
+    Key(north, Qt::Key_Up);
+    EXPECT_EQ(north->text(), "N");
+
+    f.seCentre->setValue(12);
+    Key(f.seCentre, Qt::Key_Minus, "-");
+    Key(f.seCentre, Qt::Key_Backspace, "\b");
+    EXPECT_EQ(f.seCentre->value(), 12);
 }

@@ -32,6 +32,7 @@
 #include "platform/StringConv.h"
 #include "support/MessageRecorder.h"
 #include "support/TempSettings.h"
+#include "ProgramTree.h"
 
 namespace torva {
 namespace {
@@ -67,17 +68,6 @@ QStringList CheckedCaptions(const QMenu* menu)
 
 class StartUp : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        program_ = dir_.path().toStdString() + "/";
-        SetProgramDirectory(program_);
-        QDir(dir_.path()).mkpath("Atlas");
-        QDir(dir_.path()).mkpath("Grid");
-        std::ofstream(program_ + "Atlas/Depcodes.Dat", std::ios::binary) << "0001    0 coast 1\r\n"
-                                                                               "0002  200 c     1\r\n";
-    }
-    void TearDown() override { SetProgramDirectory(""); }
-
     void GlobalGrid(const std::string& name) { test::WriteGrid(Grid(name), test::GridSpec{}); }
     // A grid of the same layout whose first variable ends at 179.5.
     void RegionalGrid(const std::string& name)
@@ -91,11 +81,10 @@ protected:
         ASSERT_EQ(nc_close(nc), NC_NOERR);
     }
     void JunkFile(const std::string& name) { std::ofstream(Grid(name)) << "not a grid at all\n"; }
-    std::string Grid(const std::string& name) const { return program_ + "Grid/" + name; }
+    std::string Grid(const std::string& name) const { return tree_.Path() + "Grid/" + name; }
 
     test::TempSettings settings_;
-    QTemporaryDir dir_;
-    std::string program_;
+    test::ProgramTree tree_;
 };
 
 TEST_F(StartUp, GlobalGridsBecomeTheGridMenus)
@@ -167,6 +156,34 @@ TEST_F(StartUp, WithoutTheStoredGridTheFirstIsChosen)
     EXPECT_EQ(RegObj->GriddedFile, "b_grid.nc");
     EXPECT_EQ(FromQString(window.windowTitle()), "TORVA Digital Atlas - b_grid.nc");
     window.close();
+}
+
+TEST_F(StartUp, OptionsAreReadAtStartAndWrittenAtClose)
+{
+    GlobalGrid("TORVA_08.nc");
+    Settings().Write("Map", "Toolbar", "FALSE");
+    Settings().Write("Map", "Bold Text", "TRUE");
+    Settings().Write("Map", "Overlap", "25");
+    Settings().Write("Zoom", "Shape", "FIXED");
+
+    TMainFrm window;
+    window.FormCreate(&window, {});
+    EXPECT_EQ(FromQString(window.Item("Overlap1")->text()), "&Overlap [ 25%]");
+    EXPECT_TRUE(MenuItems().Checked("BoldText1"));
+    EXPECT_TRUE(window.font().bold());
+    EXPECT_FALSE(MenuItems().Checked("ToolBar"));
+    EXPECT_TRUE(window.findChild<QWidget*>("pToolBar")->isHidden());
+    EXPECT_TRUE(MenuItems().Checked("BoxShapeFixed"));
+    EXPECT_FALSE(MenuItems().Checked("BoxShapeChange"));
+
+    MenuItems().SetChecked("RoundView1", false);
+    MenuItems().SetChecked("SquareView1", true);
+    MenuItems().SetChecked("BoldText1", false);
+    window.close();
+    EXPECT_EQ(Settings().Read("Magnify", "Round").value_or(""), "FALSE");
+    EXPECT_EQ(Settings().Read("Map", "Bold Text").value_or(""), "FALSE");
+    EXPECT_EQ(Settings().Read("Map", "Overlap").value_or(""), "25");
+    EXPECT_FALSE(Settings().Read("File", "Gridded"));
 }
 
 TEST_F(StartUp, WithoutAGlobalGridTheProgramEnds)

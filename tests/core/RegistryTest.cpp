@@ -10,6 +10,7 @@
 #include "platform/MenuItems.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
+#include "support/FixedScreen.h"
 #include "support/TempSettings.h"
 
 namespace torva {
@@ -23,15 +24,9 @@ protected:
     {
         SetProgramDirectory(program.path().toStdString());
         InstallMenuItems(&items);
-        frm.TopValue = 0;
-        frm.HeightValue = 120;
-        InstallMainFrm(&frm);
-        SetWorkAreaSource([] { return QRect(100, 0, 1280, 1000); });
     }
     ~RegistryTest() override
     {
-        SetWorkAreaSource(nullptr);
-        InstallMainFrm(nullptr);
         InstallMenuItems(nullptr);
         SetProgramDirectory("");
     }
@@ -49,7 +44,8 @@ protected:
     test::TempSettings settings;
     QTemporaryDir program;
     InMemoryMenuItems items;
-    FixedMainFrm frm;
+    // A work area from x 100, 1280 x 1000; the main window 120 high at the top.
+    test::FixedScreen screen{tScreenMetrics{{100, 0, 1380, 1000}, 3, 3, 19}, 0, 120};
 };
 
 TEST_F(RegistryTest, AFreshUserGetsEveryDefaultBeneathTheProgramDirectory)

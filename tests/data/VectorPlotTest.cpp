@@ -170,6 +170,21 @@ TEST(VectorPlot, ContourSetCoastlineWithNotWVS)
     EXPECT_EQ(PlotWorld().Ops, (Ops{"pen 00FF00", "pen 00FF00", "M45,45", "L50,45"}));
 }
 
+TEST(VectorPlot, IBCMContourSet)
+{
+    NorthAtlantic world;
+    VecTileWriter main = VecTileWriter::ForTile(-1, 5);
+    main.AddLine(200, {{55.5, -5.5}, {55.5, -5.0}});
+    world.Save(main, Contours, "170_140");
+    VecTileWriter ibcm = VecTileWriter::ForTile(-1, 5);
+    ibcm.AddLine(200, {{52.5, -5.5}, {52.5, -5.0}});
+    world.Save(ibcm, "Atlas/Vector/Ibcm_Con", "170_140");
+    world.Menu.SetChecked("IBCMMap", true);
+    EXPECT_EQ(PlotWorld().Strokes(), (Ops{"M45,75", "L50,75"}));
+    world.Menu.SetChecked("IBCMMap", false);
+    EXPECT_EQ(PlotWorld().Strokes(), (Ops{"M45,45", "L50,45"}));
+}
+
 TEST(VectorPlot, OnePointRecordsAreSoundingsAndEmptyRecordsDrawNothing)
 {
     NorthAtlantic world;

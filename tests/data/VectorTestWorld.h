@@ -23,6 +23,7 @@
 #include "platform/Canvas.h"
 #include "platform/MenuItems.h"
 #include "platform/Paths.h"
+#include "support/FakeMapWindow.h"
 #include "support/TempSettings.h"
 #include "vectile/VecTileWriter.h"
 
@@ -60,32 +61,15 @@ public:
     }
 };
 
-class VectorMapWindow : public IMapWindow, public IContourQueryWindow {
+// The map window of the shared fake, with what the contour query needs besides.
+class VectorMapWindow : public FakeMapWindow, public IContourQueryWindow {
 public:
-    VectorMapWindow(int width, int height)
-        : Image(width, height, QImage::Format_RGB888), Canvas(&Image)
-    {
-        Image.fill(Qt::white);
-        Target.SetCanvas(&Canvas);
-        Target.SetWidth(width);
-        Target.SetHeight(height);
-        Target.SetPixelsPerInchX(96);
-        Target.SetPixelsPerInchY(96);
-        Parent.resize(width, height);
-    }
-    tCanvasClass& DrawTarget() override { return Target; }
-    const tCanvasClass& DrawTarget() const override { return Target; }
-    int MapImageWidth() const override { return Image.width(); }
-    int MapImageHeight() const override { return Image.height(); }
-    TCanvas* MapImageCanvas() const override { return const_cast<TCanvas*>(&Canvas); }
+    VectorMapWindow(int width, int height) : FakeMapWindow(width, height) { Parent.resize(width, height); }
 
     QPoint MousePoint() const override { return Mouse; }
     void SetBlinkTimer(bool Enabled) override { Blinking = Enabled; }
     QWidget* MapImageParent() const override { return const_cast<QWidget*>(&Parent); }
 
-    QImage Image;
-    TCanvas Canvas;
-    tCanvasClass Target;
     QWidget Parent;
     QPoint Mouse;
     bool Blinking = false;
@@ -117,7 +101,6 @@ public:
         RegObj = new tRegObj;
         CurrentChart = new tChartObj(Path("Atlas/Depcodes.Dat"));
         CurrentChart->Area = std::make_unique<tAreaDefObj>(West, South, East, North);
-        InstallMapWindow(&Window);
         InstallContourQueryWindow(&Window);
         CurrentProjection = new tRectProjObj;
         CurrentProjection->FitToArea(false);
@@ -128,7 +111,6 @@ public:
         delete CurrentProjection;
         CurrentProjection = nullptr;
         InstallContourQueryWindow(nullptr);
-        InstallMapWindow(nullptr);
         delete CurrentChart;
         CurrentChart = nullptr;
         delete RegObj;
@@ -153,7 +135,7 @@ public:
     tDepthObj& Entry(int k) { return CurrentChart->Depths->Items[static_cast<size_t>(k)]; }
 
     InMemoryMenuItems Menu;
-    VectorMapWindow Window;
+    VectorMapWindow Window;  // installed as the map window while it lives
 
 private:
     QTemporaryDir dir_;

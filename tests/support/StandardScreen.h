@@ -1,11 +1,6 @@
 #pragma once
 // The screen of the examples: a work area of 1280 x 994 (or as given), a dialog
-// frame of 3, a caption of 19, and a main window 60 high at the top. Both the
-// geography's metrics and the settings store's work area answer it.
-#include <QRect>
-#include <memory>
-
-#include "core/uRegistry.h"
+// frame of 3, a caption of 19, and a main window 60 high at the top.
 #include "support/FixedScreen.h"
 
 namespace torva::test {
@@ -25,9 +20,7 @@ public:
     explicit StandardScreen(int workWidth = 1280, int workHeight = 994, int mainHeight = 60)
         : screen_(StandardMetrics(workWidth, workHeight), 0, mainHeight)
     {
-        SetWorkAreaSource([workWidth, workHeight] { return QRect(0, 0, workWidth, workHeight); });
     }
-    ~StandardScreen() { SetWorkAreaSource({}); }
     StandardScreen(const StandardScreen&) = delete;
     StandardScreen& operator=(const StandardScreen&) = delete;
 

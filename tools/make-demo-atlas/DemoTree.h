@@ -45,5 +45,6 @@ private:
 void MakeGrids(DemoTree& tree);        // Grid/
 void MakeDepthCodes(DemoTree& tree);   // Atlas/Depcodes.Dat
 void MakeVectorTiles(DemoTree& tree);  // Atlas/Vector/
+void MakeUnderseaFeatures(DemoTree& tree);  // Atlas/Features.Dat
 
 }  // namespace torva::demo

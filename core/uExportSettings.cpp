@@ -1,0 +1,7 @@
+#include "core/uExportSettings.h"
+
+namespace torva {
+
+tExport* ExportObj = nullptr;
+
+} // namespace torva

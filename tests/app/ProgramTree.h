@@ -1,0 +1,35 @@
+#pragma once
+// A program directory for one test: "Atlas" with a small depth-code table and an
+// empty "Grid"; it is the program directory while it lives.
+#include <QDir>
+#include <QTemporaryDir>
+#include <fstream>
+#include <string>
+
+#include "platform/Paths.h"
+
+namespace torva::test {
+
+class ProgramTree {
+public:
+    ProgramTree() : path_(dir_.path().toStdString() + "/")
+    {
+        SetProgramDirectory(path_);
+        QDir(dir_.path()).mkpath("Atlas");
+        QDir(dir_.path()).mkpath("Grid");
+        std::ofstream(path_ + "Atlas/Depcodes.Dat", std::ios::binary) << "0001    0 coast 1\r\n"
+                                                                          "0002  200 c     1\r\n";
+    }
+    ~ProgramTree() { SetProgramDirectory(""); }
+    ProgramTree(const ProgramTree&) = delete;
+    ProgramTree& operator=(const ProgramTree&) = delete;
+
+    // The directory with a trailing "/".
+    const std::string& Path() const { return path_; }
+
+private:
+    QTemporaryDir dir_;
+    std::string path_;
+};
+
+} // namespace torva::test
