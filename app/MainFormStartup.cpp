@@ -69,6 +69,7 @@ void TMainFrm::FormCreate(QObject*, const std::vector<std::string>& arguments)
 
     UpdateCommandButtons();
     CurrentChart->UpdateMenus();
+    ReadAutoRedrawOption();
     if (MenuItems().Checked("TORVAMap"))
         TORVAMapClick(Item("TORVAMap"));
     else if (MenuItems().Checked("IBCMMap"))
@@ -76,7 +77,7 @@ void TMainFrm::FormCreate(QObject*, const std::vector<std::string>& arguments)
     BuildGridMenus();
 }
 
-void TMainFrm::FormActivate(QObject*)
+void TMainFrm::FormActivate(QObject* Sender)
 {
     // Later activations do nothing.
     if (activated_)
@@ -90,12 +91,7 @@ void TMainFrm::FormActivate(QObject*)
         close();
         return;
     }
-    RunChartDialog();
-}
-
-void TMainFrm::RunChartDialog()
-{
-    setEnabled(true);
+    ShowChartDialogOnAreaPage(Sender);
 }
 
 void TMainFrm::FormClose(QObject*)
