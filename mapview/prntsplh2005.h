@@ -18,6 +18,8 @@ public:
     QLabel* ProductName = nullptr;
     QLabel* Version = nullptr;
     QLabel* Comments = nullptr;
+    QLabel* Image1 = nullptr; // decorative pictures
+    QLabel* Image2 = nullptr;
 };
 
 // The printing notice while it exists.

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -19,10 +20,11 @@ constexpr int DefinedWidth = 241;
 constexpr int DefinedHeight = 50;
 const char* const DefinedMessage = "The chart is being created";
 
-// The desktop's message font.
+// The desktop's message font (face, height, weight and slant), as the platform
+// theme gives it for message boxes.
 QFont MessageFont()
 {
-    return QGuiApplication::font();
+    return QApplication::font("QMessageBox");
 }
 
 } // namespace
@@ -36,6 +38,7 @@ TqxvMsg::TqxvMsg(QWidget* Owner)
     Panel1 = new QLabel(QString::fromLatin1(DefinedMessage), this);
     Panel1->setObjectName("Panel1");
     Panel1->setAlignment(Qt::AlignCenter);
+    Panel1->setFrameStyle(QFrame::NoFrame);
 
     // FormCreate
     const QFont font = MessageFont();
