@@ -30,6 +30,8 @@ std::vector<std::string> WrapLine(const std::string& Line, int32_t Width,
         const size_t blank = rest.rfind(' ', fit);
         if (blank != std::string::npos && blank > 0)
             cut = blank;
+        while (cut > 1 && rest[cut - 1] == ' ')
+            --cut;
         pieces.push_back(rest.substr(0, cut));
         size_t next = cut;
         while (next < rest.size() && rest[next] == ' ')

@@ -258,7 +258,7 @@ void TMemoFrm::SaveAs()
 bool TMemoFrm::IsReadOnly(const std::string& Name)
 {
     const QFileInfo info(ToQString(Name));
-    if (!info.exists() || (info.permissions() & QFileDevice::WriteUser))
+    if (!info.exists() || (info.permissions() & QFileDevice::WriteOwner))
         return false;
     char text[1024];
     std::snprintf(text, sizeof text, "%s is read only.", FromQString(info.fileName()).c_str());
@@ -353,8 +353,9 @@ void TMemoFrm::PrintText()
         throw;
     }
     canvas.Release();
-    printer.setCopyCount(deviceCopies);
+    // The chosen count stays the device's, as the print dialog left it.
     dialog->Copies = copies;
+    printer.setCopyCount(copies);
 }
 
 void TMemoFrm::showEvent(QShowEvent* event)

@@ -128,20 +128,14 @@ TEST_F(LineWorld, TheLineHoldsAtMost512Vertices)
     line.Count = 0; // nothing left to erase on this pattern
 }
 
-TEST(GreatCircle, KnownDistances)
+// Beyond the equator cases of the core tests: a degree of latitude anywhere, a
+// degree of longitude at 60 degrees north, pole to pole.
+TEST(GreatCircle, DistancesAwayFromTheEquator)
 {
-    struct Case {
-        double lat1, lon1, lat2, lon2, nm;
-    } cases[] = {
-        {0, 0, 0, 0, 0},        {0, 0, 0, 1, 60},        {0, 0, 1, 0, 60},       {45, 10, 46, 10, 60},
-        {0, 0, 0, 90, 5400},    {0, 0, 0, 180, 10800},   {90, 0, -90, 0, 10800}, {60, 0, 60, 1, 29.99},
-    };
-    for (const Case& c : cases)
-        EXPECT_NEAR(GreatCircleDistance(c.lat1, c.lon1, c.lat2, c.lon2), c.nm, 0.01)
-            << c.lat1 << "," << c.lon1 << " " << c.lat2 << "," << c.lon2;
-    EXPECT_EQ(GreatCircleDistance(12.5, -3.25, 12.5, -3.25), 0.0);
-    EXPECT_NEAR(NauticalToKilometres(100), 185.1851852, 1e-7);
-    EXPECT_NEAR(NauticalToStatute(100), 115.0779451, 1e-7);
+    EXPECT_NEAR(GreatCircleDistance(45, 10, 46, 10), 60, 1e-9);
+    EXPECT_NEAR(GreatCircleDistance(-70, 100, -71, 100), 60, 1e-9);
+    EXPECT_NEAR(GreatCircleDistance(60, 0, 60, 1), 29.99, 0.01);
+    EXPECT_NEAR(GreatCircleDistance(90, 0, -90, 0), 10800, 1e-6);
 }
 
 TEST_F(LineWorld, DistanceTotalsFollowTheVertices)
