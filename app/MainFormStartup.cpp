@@ -11,6 +11,7 @@
 #include "app/MainFormLayers.h"
 #include "app/MainForm.h"
 #include "app/MainFormFeatures.h"
+#include "app/MainFormTextWindow.h"
 #include "app/frmSplash.h"
 #include "core/FormList.h"
 #include "core/uChart.h"
@@ -57,6 +58,7 @@ void TMainFrm::FormCreate(QObject*, const std::vector<std::string>& arguments)
     RegObj->ReadOptions();
     StartFeatureLayer(*CurrentChart);
     InstallDataLayerHooks();
+    StartTextWindow(this);
     CreatePointLists(*CurrentChart);
 
     // No area is kept between runs.
@@ -100,6 +102,7 @@ void TMainFrm::FormClose(QObject*)
         return;
     closed_ = true;
     ProcessMessages();
+    EndTextWindow();
     if (MapFrm != nullptr) {
         // It writes its placement and frees itself.
         MapFrm->close();
