@@ -44,6 +44,8 @@ protected:
         std::ofstream(program_ + "Atlas/Depcodes.Dat", std::ios::binary) << "0001    0 coast 1\r\n"
                                                                                "0002  200 c     1\r\n"
                                                                                "0003 2000 c     1\r\n";
+        // The start-up reads the sheet set of the chosen series.
+        std::ofstream(program_ + "Atlas/TORVA.Dat", std::ios::binary) << "> 1\n0 0\n10 0\n10 10\n";
         test::GridSpec spec;
         // Sea below the equator, land above it.
         spec.Value = [](int32_t r, int32_t) { return static_cast<int16_t>(r > 90 ? -4000 : 500); };
