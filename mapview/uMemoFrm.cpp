@@ -56,14 +56,6 @@ int ScrollBarWidth()
     return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
 
-class HourGlassCursor {
-public:
-    HourGlassCursor() { QApplication::setOverrideCursor(ScreenCursor(crHourGlass)); }
-    ~HourGlassCursor() { QApplication::restoreOverrideCursor(); }
-    HourGlassCursor(const HourGlassCursor&) = delete;
-    HourGlassCursor& operator=(const HourGlassCursor&) = delete;
-};
-
 // The text's font on a printer: the same physical size as on the screen.
 QFont PrinterFont(const QFont& screenFont, const QWidget& widget)
 {
@@ -200,17 +192,8 @@ void TMemoFrm::FormClose()
     if (closed_)
         return;
     closed_ = true;
-    if (WindowDef) {
-        // The restored rectangle, also of a minimised or maximised window.
-        const QRect normal = (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
-                                 ? normalGeometry()
-                                 : geometry();
-        const QPoint frameOffset = geometry().topLeft() - pos();
-        WindowDef->SetLeft(normal.x() - frameOffset.x());
-        WindowDef->SetTop(normal.y() - frameOffset.y());
-        WindowDef->SetClientWidth(normal.width());
-        WindowDef->SetClientHeight(normal.height());
-    }
+    if (WindowDef)
+        WindowDef->StoreNormalPlacement(*this);
     if (FormListObj)
         FormListObj->SetFormState(TextFormSlot, 0);
     UpdateCommandButtons();
