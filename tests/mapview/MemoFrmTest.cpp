@@ -164,6 +164,24 @@ TEST_F(TextWindow, CopyWithoutSelectionCopiesEverything)
     EXPECT_EQ(QApplication::clipboard()->text(), "second");
 }
 
+TEST_F(TextWindow, AClickInTheTextOffersTheFont)
+{
+    ShowTextWindow("Text", {"first", "second"});
+    MemoFrm->Memo1->selectAll();
+    const QFont before = MemoFrm->Memo1->font();
+    dialogs.Answer = false;
+    MemoFrm->Memo1Click();
+    EXPECT_FALSE(MemoFrm->Memo1->textCursor().hasSelection());
+    EXPECT_EQ(MemoFrm->Memo1->font(), before);
+
+    dialogs.Answer = true;
+    dialogs.Font = QFont("Serif", 20);
+    MemoFrm->Memo1Click();
+    EXPECT_EQ(dialogs.Shown, (std::vector<std::string>{"Font", "Font"}));
+    EXPECT_EQ(MemoFrm->Memo1->font().family(), "Serif");
+    EXPECT_EQ(MemoFrm->Memo1->font().pointSize(), 20);
+}
+
 TEST_F(TextWindow, SaveAsWritesTheExactLines)
 {
     test::MessageRecorder messages(mbNo);
