@@ -12,6 +12,7 @@
 #include "app/MainForm.h"
 #include "app/MainFormFeatures.h"
 #include "app/MainFormCarterSurvey.h"
+#include "app/MainFormTextWindow.h"
 #include "app/frmSplash.h"
 #include "core/FormList.h"
 #include "core/uChart.h"
@@ -60,6 +61,7 @@ void TMainFrm::FormCreate(QObject*, const std::vector<std::string>& arguments)
     RegObj->ReadOptions();
     StartFeatureLayer(*CurrentChart);
     InstallDataLayerHooks();
+    StartTextWindow(this);
     CreatePointLists(*CurrentChart);
 
     // No area is kept between runs.
@@ -72,6 +74,7 @@ void TMainFrm::FormCreate(QObject*, const std::vector<std::string>& arguments)
 
     UpdateCommandButtons();
     CurrentChart->UpdateMenus();
+    ReadAutoRedrawOption();
     if (MenuItems().Checked("TORVAMap"))
         TORVAMapClick(Item("TORVAMap"));
     else if (MenuItems().Checked("IBCMMap"))
@@ -79,7 +82,7 @@ void TMainFrm::FormCreate(QObject*, const std::vector<std::string>& arguments)
     BuildGridMenus();
 }
 
-void TMainFrm::FormActivate(QObject*)
+void TMainFrm::FormActivate(QObject* Sender)
 {
     // Later activations do nothing.
     if (activated_)
@@ -93,12 +96,7 @@ void TMainFrm::FormActivate(QObject*)
         close();
         return;
     }
-    RunChartDialog();
-}
-
-void TMainFrm::RunChartDialog()
-{
-    setEnabled(true);
+    ShowChartDialogOnAreaPage(Sender);
 }
 
 void TMainFrm::FormClose(QObject*)
@@ -107,6 +105,7 @@ void TMainFrm::FormClose(QObject*)
         return;
     closed_ = true;
     ProcessMessages();
+    EndTextWindow();
     if (MapFrm != nullptr) {
         // It writes its placement and frees itself.
         MapFrm->close();

@@ -104,4 +104,16 @@ void SetWindowAlpha(QWidget* Window, uint8_t Alpha)
     Window->setWindowOpacity(Alpha / 255.0);
 }
 
+void tWindowDefObj::StoreNormalPlacement(const QWidget& Window)
+{
+    const QRect normal = (Window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
+                             ? Window.normalGeometry()
+                             : Window.geometry();
+    const QPoint frameOffset = Window.geometry().topLeft() - Window.pos();
+    SetLeft(normal.x() - frameOffset.x());
+    SetTop(normal.y() - frameOffset.y());
+    SetClientWidth(normal.width());
+    SetClientHeight(normal.height());
+}
+
 } // namespace torva

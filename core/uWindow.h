@@ -30,6 +30,9 @@ public:
     // A result beyond 16 bits raises the range error.
     void SetClientWidth(int32_t W);
     void SetClientHeight(int32_t H);
+    // Takes the window's normal (restored) placement, also of a minimised or
+    // maximised window: its frame's left and top, its client width and height.
+    void StoreNormalPlacement(const QWidget& Window);
     // The last client size the owner saw; nothing reads it back.
     void SetClientSize(uint16_t W, uint16_t H);
 

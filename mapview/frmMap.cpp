@@ -53,16 +53,6 @@ QFont CourierBold()
     return font;
 }
 
-
-// The hourglass for the life of the object.
-class HourGlass {
-public:
-    HourGlass() { QApplication::setOverrideCursor(ScreenCursor(crHourGlass)); }
-    ~HourGlass() { QApplication::restoreOverrideCursor(); }
-    HourGlass(const HourGlass&) = delete;
-    HourGlass& operator=(const HourGlass&) = delete;
-};
-
 } // namespace
 
 TMapFrm::TMapFrm(QWidget* Owner)
@@ -258,7 +248,7 @@ void TMapFrm::FormResize()
         return;
     }
     {
-        HourGlass busy;
+        HourGlassCursor busy;
         NeedsFullRedraw = 1;
         if (windowState() & Qt::WindowMaximized) {
             Tag = 0;
@@ -388,15 +378,7 @@ void TMapFrm::FormClose()
         Call(Links.ClearSheetRegions);
     Call(Links.CloseKeyWindow);
 
-    // The restored rectangle, also of a minimised or maximised window.
-    const QRect normal = (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
-                             ? normalGeometry()
-                             : geometry();
-    const QPoint frameOffset = geometry().topLeft() - pos();
-    WindowDef->SetLeft(normal.x() - frameOffset.x());
-    WindowDef->SetTop(normal.y() - frameOffset.y());
-    WindowDef->SetClientWidth(normal.width());
-    WindowDef->SetClientHeight(normal.height());
+    WindowDef->StoreNormalPlacement(*this);
 
     Call(Links.CloseProfileWindow);
     BaseMapCache.reset();

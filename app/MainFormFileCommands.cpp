@@ -1,0 +1,42 @@
+// Print, Save As and Copy act on the front-most child window by its kind. The text
+// window's commands are here; the other windows' come with their modules.
+#include "app/MainForm.h"
+#include "core/FormList.h"
+#include "mapview/uMemoFrm.h"
+
+namespace torva {
+namespace {
+
+// The slot of the front-most child window, or 0 when none is open.
+uint8_t FrontMostSlot()
+{
+    if (!FormListObj)
+        return 0;
+    for (const uint8_t slot : {MapFormSlot, KeyFormSlot, TextFormSlot, ProfileFormSlot})
+        if (FormListObj->GetFormState(slot) == 1)
+            return slot;
+    return 0;
+}
+
+} // namespace
+
+void TMainFrm::Print1Click(QObject*)
+{
+    // The text window runs the print dialog itself.
+    if (FrontMostSlot() == TextFormSlot && MemoFrm)
+        MemoFrm->PrintText();
+}
+
+void TMainFrm::SaveAs1Click(QObject*)
+{
+    if (FrontMostSlot() == TextFormSlot && MemoFrm)
+        MemoFrm->SaveAs();
+}
+
+void TMainFrm::CopyToClipboard1Click(QObject*)
+{
+    if (FrontMostSlot() == TextFormSlot && MemoFrm)
+        MemoFrm->CopyToClipboard();
+}
+
+} // namespace torva

@@ -1,0 +1,423 @@
+#include "mapview/uMemoFrm.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QStyle>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTextFrame>
+#include <QTextFrameFormat>
+#include <cmath>
+#include <fstream>
+
+#include "core/FormList.h"
+#include "core/uFileUtils.h"
+#include "core/uLanguage.h"
+#include "core/uPrinter.h"
+#include "core/uTextWindow.h"
+#include "core/uWindow.h"
+#include "mapview/TextPrintLayout.h"
+#include "mapview/frmMap.h"
+#include "platform/Canvas.h"
+#include "platform/Checked.h"
+#include "platform/CommonDialogs.h"
+#include "platform/Cursors.h"
+#include "platform/Messages.h"
+#include "platform/RunError.h"
+#include "platform/StringConv.h"
+
+namespace torva {
+
+TMemoFrm* MemoFrm = nullptr;
+std::function<void(int Page)> TMemoFrm::OnPrintSheet;
+
+namespace {
+
+constexpr int FontPixels = 12;
+
+void UpdateCommandButtons()
+{
+    if (TMapFrm::Links.UpdateCommandButtons)
+        TMapFrm::Links.UpdateCommandButtons();
+}
+
+void EnableMainWindow(bool Enabled)
+{
+    if (TMapFrm::Links.EnableMainWindow)
+        TMapFrm::Links.EnableMainWindow(Enabled);
+}
+
+int ScrollBarWidth()
+{
+    return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+// The text's font on a printer: the same physical size as on the screen.
+QFont PrinterFont(const QFont& screenFont, const QWidget& widget)
+{
+    QFont font = screenFont;
+    if (screenFont.pixelSize() > 0)
+        font.setPointSizeF(screenFont.pixelSize() * 72.0 / widget.logicalDpiY());
+    return font;
+}
+
+} // namespace
+
+TMemoFrm::TMemoFrm(QWidget* Owner) : QWidget(Owner, Qt::Window)
+{
+    setObjectName("MemoFrm");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("MemoFrm");
+    QFont font("Courier New");
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(FontPixels);
+    setFont(font);
+    setBackgroundRole(QPalette::Button);
+    resize(514, 267);
+
+    Memo1 = new QTextEdit(this);
+    Memo1->setObjectName("Memo1");
+    Memo1->setReadOnly(true);
+    Memo1->setAcceptRichText(false);
+    Memo1->setFrameStyle(QFrame::NoFrame);
+    Memo1->setLineWrapMode(QTextEdit::WidgetWidth);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setGeometry(rect());
+    Memo1->viewport()->installEventFilter(this);
+
+    // FormCreate
+    WindowDef = std::make_unique<tWindowDefObj>("Memo");
+    WindowDef->Load();
+    resizeAttached_ = false;
+    move(WindowDef->GetLeft(), WindowDef->GetTop());
+    resize(WindowDef->GetClientWidth(), WindowDef->GetClientHeight());
+    Memo1->setGeometry(rect());
+    resizeAttached_ = true;
+}
+
+TMemoFrm::~TMemoFrm()
+{
+    if (!closed_)
+        FormClose();
+    if (MemoFrm == this)
+        MemoFrm = nullptr;
+}
+
+std::vector<std::string> TMemoFrm::Lines() const
+{
+    std::vector<std::string> lines;
+    const QString text = Memo1->toPlainText();
+    if (text.isEmpty())
+        return lines;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        lines.push_back(FromQString(line));
+    return lines;
+}
+
+void TMemoFrm::SetLines(const std::vector<std::string>& Lines)
+{
+    QStringList list;
+    for (const std::string& line : Lines)
+        list << ToQString(line);
+    Memo1->setPlainText(list.join(QLatin1Char('\n')));
+    SetTextMargins();
+}
+
+void TMemoFrm::Clear()
+{
+    Memo1->clear();
+}
+
+bool TMemoFrm::HasScrollBar() const
+{
+    return Memo1->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+}
+
+void TMemoFrm::SetTextMargins()
+{
+    QTextFrame* root = Memo1->document()->rootFrame();
+    QTextFrameFormat format = root->frameFormat();
+    format.setLeftMargin(10);
+    format.setRightMargin(10);
+    format.setTopMargin(2);
+    format.setBottomMargin(2);
+    root->setFrameFormat(format);
+    Memo1->document()->setModified(false);
+}
+
+void TMemoFrm::FitScrollBar()
+{
+    const int lineHeight = std::abs(QFontInfo(Memo1->font()).pixelSize()) + 3;
+    const int64_t needed = int64_t{lineHeight} * static_cast<int64_t>(Lines().size());
+    if (needed <= Memo1->height() && HasScrollBar()) {
+        Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        resize(width() - ScrollBarWidth(), height());
+    } else if (needed > Memo1->height() && !HasScrollBar()) {
+        Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        resize(width() + ScrollBarWidth(), height());
+    }
+    Memo1->setGeometry(rect());
+}
+
+void TMemoFrm::FormShow()
+{
+    SetTextMargins();
+    FitScrollBar();
+    SetTextMargins();
+}
+
+void TMemoFrm::FormResize()
+{
+    resizeAttached_ = false;
+    Memo1->setGeometry(rect());
+    SetTextMargins();
+    FitScrollBar();
+    resizeAttached_ = true;
+}
+
+void TMemoFrm::FormActivate()
+{
+    if (FormListObj)
+        FormListObj->SetFormState(TextFormSlot, 1);
+    UpdateCommandButtons();
+}
+
+void TMemoFrm::FormClose()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    if (WindowDef)
+        WindowDef->StoreNormalPlacement(*this);
+    if (FormListObj)
+        FormListObj->SetFormState(TextFormSlot, 0);
+    UpdateCommandButtons();
+    WindowDef.reset(); // writes the placement
+}
+
+void TMemoFrm::Memo1Click()
+{
+    QTextCursor cursor = Memo1->textCursor();
+    cursor.clearSelection();
+    Memo1->setTextCursor(cursor);
+    TFontDialog& dialog = MainDialogs().FontDialog1;
+    dialog.Font = Memo1->font();
+    if (dialog.Execute()) {
+        Memo1->setFont(dialog.Font);
+        SetTextMargins();
+    }
+}
+
+void TMemoFrm::CopyToClipboard()
+{
+    if (Memo1->textCursor().hasSelection()) {
+        QApplication::clipboard()->setText(Memo1->textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n'));
+        return;
+    }
+    QApplication::clipboard()->setText(Memo1->toPlainText());
+    QTextCursor cursor = Memo1->textCursor();
+    cursor.clearSelection();
+    Memo1->setTextCursor(cursor);
+}
+
+void TMemoFrm::SaveAs()
+{
+    TSaveDialog& dialog = MainDialogs().SaveDialog1;
+    dialog.Title = LoadStr(65187);
+    dialog.Filter = "Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
+    dialog.FilterIndex = 1;
+    dialog.FileName.clear();
+    if (!dialog.Execute())
+        return;
+    FileName = MakeValidFileName(dialog.FileName, "txt");
+    SaveText();
+}
+
+bool TMemoFrm::IsReadOnly(const std::string& Name)
+{
+    const QFileInfo info(ToQString(Name));
+    if (!info.exists() || (info.permissions() & QFileDevice::WriteOwner))
+        return false;
+    char text[1024];
+    std::snprintf(text, sizeof text, "%s is read only.", FromQString(info.fileName()).c_str());
+    MessageDlg(text, TMsgDlgType::mtWarning, mbOK);
+    return true;
+}
+
+void TMemoFrm::WriteLines()
+{
+    std::ofstream file(FileName, std::ios::binary | std::ios::trunc);
+    for (const std::string& line : Lines())
+        file << line << "\r\n";
+    file.close();
+    if (!file)
+        throw EInOutError(5, "Cannot write " + FileName);
+    Memo1->document()->setModified(false);
+}
+
+void TMemoFrm::SaveText()
+{
+    if (FileName.empty() || IsReadOnly(FileName)) {
+        SaveAs();
+        return;
+    }
+    if (!QFileInfo::exists(ToQString(FileName))) {
+        WriteLines();
+        return;
+    }
+    if (MessageDlg(FileName + " already exists. Do you want to overwrite it ?", TMsgDlgType::mtWarning,
+                   mbYes | mbNo) == mbYes)
+        WriteLines();
+}
+
+void TMemoFrm::PrintText()
+{
+    TPrintDialog* dialog = MainDialogs().PrintDialog();
+    if (!dialog || !dialog->Execute())
+        return;
+
+    const HourGlassCursor busy;
+    repaint();
+    EnableMainWindow(false);
+    struct Enable {
+        ~Enable() { EnableMainWindow(true); }
+    } enableAgain;
+
+    GetPrintingOffset();
+    const uint16_t copies = Narrow<uint16_t>(std::max(dialog->Copies, 1));
+    const tTextPageGeometry page = TextPageGeometry(MainDialogs().PageSetupDialog1, PrintOffsetLeft,
+                                                    PrintOffsetTop, PrinterDpiX, PrinterDpiY);
+
+    QPrinter& printer = Printer();
+    printer.setDocName(windowTitle());
+    // The pages are repeated here, so the device makes one copy of each.
+    const int deviceCopies = printer.copyCount();
+    printer.setCopyCount(1);
+    TCanvas canvas;
+    canvas.SetFont(PrinterFont(Memo1->font(), *this));
+    canvas.SetBrushStyle(TBrushStyle::bsClear);
+    canvas.SetFontColor(0);
+
+    // The lines wrapped at the printable width, measured in the printer's font.
+    AttachPrinterCanvas(canvas);
+    std::vector<std::string> printed;
+    for (const std::string& line : Lines())
+        for (std::string& piece :
+             WrapLine(line, page.Width, [&canvas](const std::string& s) { return canvas.TextWidth(s); }))
+            printed.push_back(std::move(piece));
+    const int32_t h = canvas.TextHeight("A");
+    const std::vector<size_t> starts = PageStarts(printed.size(), h, page.Top, page.Bottom);
+
+    try {
+        bool firstSheet = true;
+        for (size_t p = 0; p < starts.size(); ++p) {
+            const size_t end = p + 1 < starts.size() ? starts[p + 1] : printed.size();
+            for (uint16_t copy = 0; copy < copies; ++copy) {
+                if (!firstSheet) {
+                    canvas.Painter();
+                    printer.newPage();
+                }
+                firstSheet = false;
+                int32_t y = page.Top;
+                for (size_t i = starts[p]; i < end; ++i, y += h)
+                    canvas.TextOut(page.X, y, printed[i]);
+                if (OnPrintSheet)
+                    OnPrintSheet(static_cast<int>(p + 1));
+            }
+        }
+    } catch (...) {
+        canvas.Release();
+        printer.setCopyCount(deviceCopies);
+        throw;
+    }
+    canvas.Release();
+    // The chosen count stays the device's, as the print dialog left it.
+    dialog->Copies = copies;
+    printer.setCopyCount(copies);
+}
+
+void TMemoFrm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    FormShow();
+}
+
+void TMemoFrm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (resizeAttached_)
+        FormResize();
+    else
+        Memo1->setGeometry(rect());
+}
+
+void TMemoFrm::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    QWidget::closeEvent(event);
+}
+
+bool TMemoFrm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QWidget::event(event);
+}
+
+bool TMemoFrm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Memo1->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            pressPoint_ = static_cast<QMouseEvent*>(event)->position().toPoint();
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            // A click, not the end of a selection drag.
+            if (mouse->button() == Qt::LeftButton && mouse->position().toPoint() == pressPoint_) {
+                Memo1Click();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ShowMemoText(QWidget* Owner, const std::string& Caption, const std::vector<std::string>& Lines)
+{
+    if (!MemoFrm) {
+        MemoFrm = new TMemoFrm(Owner);
+    } else {
+        MemoFrm->hide();
+        MemoFrm->Clear();
+    }
+    MemoFrm->setWindowTitle(ToQString(Caption));
+    MemoFrm->SetLines(Lines);
+    MemoFrm->show();
+    MemoFrm->raise();
+    MemoFrm->activateWindow();
+}
+
+void InstallMemoFrm(QWidget* Owner)
+{
+    InstallTextWindow(
+        [Owner](const std::string& Caption, const std::vector<std::string>& Lines) {
+            ShowMemoText(Owner, Caption, Lines);
+        },
+        CloseMemoFrm);
+}
+
+void CloseMemoFrm()
+{
+    if (!MemoFrm)
+        return;
+    TMemoFrm* frm = MemoFrm;
+    MemoFrm = nullptr;
+    frm->close();
+    delete frm; // at once, not when the event loop next runs
+}
+
+} // namespace torva

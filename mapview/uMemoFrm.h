@@ -1,0 +1,92 @@
+#pragma once
+// The text window: the one window that shows longer texts (query answers, document
+// notes, the stored settings). Its text can take another font, be saved as a plain
+// text file, printed and copied; the main window's Save As, Print and Copy commands
+// act on it while it is the front-most child window.
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QTextEdit;
+
+namespace torva {
+
+class tWindowDefObj;
+
+class TMemoFrm : public QWidget {
+    Q_OBJECT
+public:
+    // FormCreate: the stored placement "Memo"; the window starts hidden.
+    explicit TMemoFrm(QWidget* Owner = nullptr);
+    // FormDestroy: clears MemoFrm when it names this window.
+    ~TMemoFrm() override;
+
+    QTextEdit* Memo1 = nullptr;
+    std::string FileName; // the file of the last save
+    std::unique_ptr<tWindowDefObj> WindowDef;
+
+    // The text as lines, and replacing it.
+    std::vector<std::string> Lines() const;
+    void SetLines(const std::vector<std::string>& Lines);
+    void Clear();
+
+    void FormShow();
+    void FormResize();
+    void FormActivate();
+    void FormClose();
+    // A click in the text: clears the selection and offers the font dialog.
+    void Memo1Click();
+
+    // Prints the lines wrapped at the printable width, each page Copies times.
+    void PrintText();
+    // Copies the selection, or the whole text when nothing is selected.
+    void CopyToClipboard();
+    // The save dialog, then SaveText under the chosen name.
+    void SaveAs();
+    // Writes the lines to FileName (CR LF after each); asks before overwriting.
+    void SaveText();
+    // True (after a warning) when `Name` exists and is read-only.
+    static bool IsReadOnly(const std::string& Name);
+    // The text's margins inside Memo1: 10 pixels left and right, 2 top and bottom.
+    void SetTextMargins();
+
+    // Memo1 shows a vertical scroll bar.
+    bool HasScrollBar() const;
+
+    // Told of every printed sheet with its page number (tests).
+    static std::function<void(int Page)> OnPrintSheet;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Gives Memo1 a vertical scroll bar when its lines do not fit, takes it away
+    // when they do; the window widens or narrows by the bar's width.
+    void FitScrollBar();
+    void WriteLines();
+
+    bool resizeAttached_ = true;
+    bool closed_ = false;
+    QPoint pressPoint_;
+};
+
+// The open text window, or nullptr.
+extern TMemoFrm* MemoFrm;
+
+// The text window as the queries reach it: creates MemoFrm (owner `Owner`) when none
+// exists, otherwise hides and clears it; sets the caption and the lines; shows it.
+void ShowMemoText(QWidget* Owner, const std::string& Caption, const std::vector<std::string>& Lines);
+// Installs ShowMemoText, with `Owner` as the new windows' owner, as the text-window
+// seam of the lower layers.
+void InstallMemoFrm(QWidget* Owner);
+// Closes and frees the text window, if any.
+void CloseMemoFrm();
+
+} // namespace torva
