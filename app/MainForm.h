@@ -60,9 +60,6 @@ public:
     void OpenMapArea(const std::string& Title, double West, double South, double East, double North);
     // A new map window (MapFrm) owned by this window, its links to this window set.
     void CreateMapWindow();
-    // The stored automatic-redraw switch (section "Map", default on) into
-    // AutoRedraw1 and the Redraw items' visibility.
-    void ReadAutoRedrawOption();
     // Switches the chart and the projection marks to the equidistant cylindrical
     // projection and creates it.
     void UseEquidistantProjection();

@@ -284,16 +284,6 @@ void TMainFrm::OpenMapArea(const std::string& Title, double West, double South, 
     UpdateZoomButtons();
 }
 
-void TMainFrm::ReadAutoRedrawOption()
-{
-    IMenuItems& menu = MenuItems();
-    const bool on = RegObj->ReadBool("Map", "Automatic Redraw", true);
-    menu.SetChecked("AutoRedraw1", on);
-    menu.SetVisible("Redraw1", !on);
-    menu.SetVisible("RedrawSeparator", !on);
-    menu.SetVisible("btnRedraw", !on);
-}
-
 void TMainFrm::UseEquidistantProjection()
 {
     CurrentChart->Projection = 1;

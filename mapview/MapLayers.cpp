@@ -1,5 +1,6 @@
 #include "mapview/MapLayers.h"
 
+#include "data/uFeature.h"
 #include "data/uVector.h"
 #include "mapview/frmMap.h"
 
@@ -14,6 +15,7 @@ tMapLayers DefaultLayers()
         tPlotVectorClass plot;
         plot.PlotArea();
     };
+    layers.DrawFeatures = [](TMapFrm&) { DrawFeatureLayer(); };
     layers.DrawPolarOutline = [](TMapFrm& map) { map.DrawPolarOutline(); };
     layers.DrawGraticuleFrame = [](TMapFrm& map) { map.DrawGraticuleFrame(); };
     return layers;

@@ -1,8 +1,8 @@
 #pragma once
 // The layers that the map redraw draws, one entry each, in the order it calls them.
-// The base-map entries and the frame's own layers start filled; the others stay
-// empty until their layer objects exist, and their modules fill them (an empty entry
-// draws nothing). Tests replace entries to watch the order.
+// The vector tiles, the undersea features and the frame's own layers start filled;
+// the others stay empty until their modules fill them (an empty entry draws
+// nothing). Tests replace entries to watch the order.
 #include <QPointF>
 
 #include <functional>
@@ -18,7 +18,8 @@ struct tMapLayers {
     std::function<void(TMapFrm&)> PlotVectorTiles;
 
     // Overlays, each called only when the chart shows the layer:
-    // undersea features (FeatureObj->DrawAllFeatures), symbols or names shown;
+    // undersea features, symbols or names shown (filled: FeatureObj's
+    // DrawAllFeatures while it exists);
     std::function<void(TMapFrm&)> DrawFeatures;
     // place names (PlaceNamesData) and islands (IslandsData);
     std::function<void(TMapFrm&)> PlotPlaceNames;
