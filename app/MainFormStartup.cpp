@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/MainFormLayers.h"
 #include "app/MainForm.h"
 #include "app/MainFormFeatures.h"
 #include "app/frmSplash.h"
@@ -15,6 +16,7 @@
 #include "core/uChart.h"
 #include "core/uFileUtils.h"
 #include "core/uRegistry.h"
+#include "data/uPointLists.h"
 #include "mapview/frmMap.h"
 #include "platform/Image.h"
 #include "platform/CommonDialogs.h"
@@ -54,9 +56,12 @@ void TMainFrm::FormCreate(QObject*, const std::vector<std::string>& arguments)
     RegObj->ReadChartSettings(*CurrentChart);
     RegObj->ReadOptions();
     StartFeatureLayer(*CurrentChart);
+    InstallDataLayerHooks();
+    CreatePointLists(*CurrentChart);
 
     // No area is kept between runs.
     CurrentChart->Area = std::make_unique<tAreaDefObj>(0.0, 0.0, 0.0, 0.0);
+    CreateSheetChart(*CurrentChart);
 
     pToolBar->setVisible(MenuItems().Checked("ToolBar"));
     ApplySizeLimits();
@@ -99,6 +104,8 @@ void TMainFrm::FormClose(QObject*)
         MapFrm->close();
         ProcessMessages();
     }
+    FreeDataLayers();
+    RemoveDataLayerHooks();
     if (CurrentChart != nullptr && RegObj != nullptr)
         RegObj->WriteChartSettings(*CurrentChart);
     if (RegObj != nullptr)
@@ -115,6 +122,8 @@ void TMainFrm::FormClose(QObject*)
 
 void TMainFrm::CancelTools()
 {
+    HidePointLayerPanel(IslandsData);
+    HidePointLayerPanel(PlaceNamesData);
     if (MapFrm == nullptr)
         return;
     IMenuItems& items = MenuItems();

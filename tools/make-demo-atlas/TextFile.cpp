@@ -3,6 +3,8 @@
 #include "AtomicFile.h"
 #include "DemoTree.h"
 
+#include <array>
+#include <charconv>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -38,6 +40,13 @@ void WriteTextFile(const DemoTree& tree, const std::filesystem::path& path, cons
     }
     out.Commit();
     tree.Report(path, "written, " + what);
+}
+
+std::string Number(double value)
+{
+    std::array<char, 32> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return error == std::errc() ? std::string(buffer.data(), end) : std::string("0");
 }
 
 }  // namespace torva::demo

@@ -13,4 +13,7 @@ class DemoTree;
 void WriteTextFile(const DemoTree& tree, const std::filesystem::path& path, const std::string& text,
                    const std::string& what);
 
+// A number in the shortest form that reads back exactly, "." as the decimal separator.
+std::string Number(double value);
+
 }  // namespace torva::demo
