@@ -23,6 +23,7 @@
 #include "core/uRectProj.h"
 #include "core/uRegistry.h"
 #include "core/uWindow.h"
+#include "data/uSheet.h"
 #include "mapview/frmMap.h"
 #include "mapview/frmMapRedraw.h"
 #include "platform/Checked.h"
@@ -34,7 +35,6 @@
 
 namespace torva {
 
-std::function<std::string()> CurrentSheetName;
 std::function<int(TSelectFrm&)> ExecuteChartDialog = [](TSelectFrm& Dialog) { return Dialog.exec(); };
 
 namespace {
@@ -65,9 +65,9 @@ std::string ApplicationTitle()
 // chosen sheet set is current.
 std::string MapTitle()
 {
-    const std::string sheet = CurrentSheetName ? CurrentSheetName() : std::string();
-    if (sheet.empty())
+    if (!SheetChart || SheetChart->Current == 0)
         return ApplicationTitle();
+    const std::string sheet = SheetChart->Area(SheetChart->Current).GetName();
     if (CurrentChart->IsTORVA())
         return ApplicationTitle() + " : [TORVA " + LoadStr(StrSheet) + " " + sheet + "]";
     if (CurrentChart->IsIBCM())

@@ -51,6 +51,8 @@ protected:
         window_ = std::make_unique<TMainFrm>();
         MainFrm = window_.get();
         window_->FormCreate(window_.get(), {});
+        // The directory has no chart-sheet files: start-up has said so.
+        messages_.Texts.clear();
     }
     void TearDown() override
     {
