@@ -47,14 +47,6 @@ constexpr int StrSheet = 65244;
 constexpr size_t MeridianStart = 20;
 constexpr size_t MeridianLength = 8;
 
-// The hourglass while the object lives.
-class HourGlass {
-public:
-    HourGlass() { QApplication::setOverrideCursor(ScreenCursor(crHourGlass)); }
-    ~HourGlass() { QApplication::restoreOverrideCursor(); }
-    HourGlass(const HourGlass&) = delete;
-    HourGlass& operator=(const HourGlass&) = delete;
-};
 
 std::string ApplicationTitle()
 {

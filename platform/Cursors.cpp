@@ -1,5 +1,7 @@
 #include "platform/Cursors.h"
 
+#include <QGuiApplication>
+
 #include <map>
 
 namespace torva {
@@ -25,6 +27,16 @@ QCursor ScreenCursor(int slot)
 void SetScreenCursor(int slot, const QCursor& cursor)
 {
     Slots()[slot] = cursor;
+}
+
+HourGlass::HourGlass()
+{
+    QGuiApplication::setOverrideCursor(ScreenCursor(crHourGlass));
+}
+
+HourGlass::~HourGlass()
+{
+    QGuiApplication::restoreOverrideCursor();
 }
 
 } // namespace torva

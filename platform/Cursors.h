@@ -13,4 +13,14 @@ constexpr int crHourGlass = -11;
 QCursor ScreenCursor(int slot);
 void SetScreenCursor(int slot, const QCursor& cursor);
 
+// The hourglass over the whole application while the object lives; nested ones
+// restore in turn, the last one the default cursor.
+class HourGlass {
+public:
+    HourGlass();
+    ~HourGlass();
+    HourGlass(const HourGlass&) = delete;
+    HourGlass& operator=(const HourGlass&) = delete;
+};
+
 } // namespace torva
