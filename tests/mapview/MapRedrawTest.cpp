@@ -310,8 +310,7 @@ TEST_F(MapRedraw, PolarOutlineWhenTheLimitIsNotAWholeDegree)
             chart->Area->Push(-180, c.limit + 1, 180, 90);
         EXPECT_EQ(PolarOutlineShown(), c.shown) << c.north << " " << c.limit << " " << c.zoomed;
     }
-    // A south bound of -60.5 belongs to a map about the south pole, which the
-    // outline never follows on a cylindrical map.
+    // No outline off the polar projection, whatever the bounds.
     Cylindrical(-180, -60.5, 180, 60.5);
     EXPECT_FALSE(PolarOutlineShown());
 }
