@@ -58,7 +58,7 @@ public:
     // Closes the map, makes a one-entry area stack and opens a new map captioned
     // with Title.
     void OpenMapArea(const std::string& Title, double West, double South, double East, double North);
-    // A new map window (MapFrm) owned by this window, its links to this window set.
+    // A new map window (MapFrm) owned by this window, its redraw and dialog links set.
     void CreateMapWindow();
     // Switches the chart and the projection marks to the equidistant cylindrical
     // projection and creates it.

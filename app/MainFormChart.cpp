@@ -1,9 +1,8 @@
 // The main window's road from a confirmed chart definition to a drawn map: running
 // the chart-definition dialog, creating the projection, the automatic-redraw switch
 // and the manual redraw, and the overview map on which an area is picked.
-#include <QAction>
+#include <QCoreApplication>
 #include <QSpinBox>
-#include <QApplication>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -21,7 +20,6 @@
 #include "core/uMiller.h"
 #include "core/uPolar.h"
 #include "core/uRectProj.h"
-#include "core/uRegistry.h"
 #include "core/uWindow.h"
 #include "data/uSheet.h"
 #include "mapview/frmMap.h"
@@ -46,7 +44,6 @@ constexpr int StrSheet = 65244;
 // "&Central Meridian [ " holds 20 characters: the meridian starts at the 21st.
 constexpr size_t MeridianStart = 20;
 constexpr size_t MeridianLength = 8;
-
 
 std::string ApplicationTitle()
 {
@@ -108,14 +105,9 @@ int16_t CaptionCentralMeridian()
 
 void TMainFrm::CreateMapWindow()
 {
+    // The main window's own links are installed with it.
     InstallMapRedraw();
-    tMapFrmLinks& links = TMapFrm::Links;
-    if (!links.EnableMainWindow)
-        links.EnableMainWindow = [this](bool Enabled) { setEnabled(Enabled); };
-    if (!links.ChartDialogOpen)
-        links.ChartDialogOpen = [] { return SelectFrm != nullptr; };
-    if (!links.UpdateCommandButtons)
-        links.UpdateCommandButtons = [this] { UpdateCommandButtons(); };
+    TMapFrm::Links.ChartDialogOpen = [] { return SelectFrm != nullptr; };
     MapFrm = new TMapFrm(this);
     // The window opens at its stored placement (below the main window by default);
     // a polar map keeps that place when it is sized.

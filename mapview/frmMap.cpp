@@ -53,8 +53,6 @@ QFont CourierBold()
     return font;
 }
 
-
-
 } // namespace
 
 TMapFrm::TMapFrm(QWidget* Owner)

@@ -1,6 +1,6 @@
 #include "mapview/frmMapRedraw.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPrinter>
@@ -45,7 +45,6 @@ void ProcessMessages()
 {
     QCoreApplication::processEvents();
 }
-
 
 void EnableWindows(TMapFrm& Map, bool Enabled)
 {
