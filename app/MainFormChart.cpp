@@ -108,7 +108,11 @@ void TMainFrm::CreateMapWindow()
     // The main window's own links are installed with it.
     InstallMapRedraw();
     TMapFrm::Links.ChartDialogOpen = [] { return SelectFrm != nullptr; };
-    MapFrm = new TMapFrm(this);
+    // Owned, not parented: a window parented to this one would be disabled with it,
+    // and the picking map must take the mouse while this window waits.
+    auto* map = new TMapFrm(nullptr);
+    connect(this, &QObject::destroyed, map, [map] { delete map; });
+    MapFrm = map;
     // The window opens at its stored placement (below the main window by default);
     // a polar map keeps that place when it is sized.
     MapFrm->move(MapFrm->WindowDef->GetLeft(), MapFrm->WindowDef->GetTop());

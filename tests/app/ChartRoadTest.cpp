@@ -216,6 +216,8 @@ TEST_F(ChartRoad, TheOverviewMapIsTheWholeWorldAndKeepsTheChart)
     EXPECT_EQ(chart.GridDataDisplay, 0);
     EXPECT_FALSE(MenuItems().Enabled("Map1"));
     EXPECT_FALSE(window_->isEnabled());
+    // The picking map takes the mouse while the main window waits.
+    EXPECT_TRUE(MapFrm->isEnabled());
 }
 
 } // namespace
