@@ -20,6 +20,7 @@
 
 #include "app/MainFormItems.h"
 #include "app/MainFormMenu.h"
+#include "app/MainFormMagnify.h"
 #include "core/uChart.h"
 #include "mapview/frmMap.h"
 #include "platform/StringConv.h"
@@ -75,6 +76,7 @@ TMainFrm::TMainFrm(QWidget* parent)
     TMapFrm::Links.UpdateCommandButtons = [this] { UpdateCommandButtons(); };
     TMapFrm::Links.EnableMainWindow = [this](bool enabled) { setEnabled(enabled); };
     TMapFrm::Links.FreeSurveyObj = FreeSurveyObj;
+    LinkMagnifier(*this);
     FirstGriddedDataItem = [this] {
         const QMenu* grids = Submenu("DisplayGriddedData");
         return grids == nullptr || grids->actions().isEmpty()

@@ -4,13 +4,17 @@
 // tables connect items to them by name, and HandlerByName finds them.
 
 #define TORVA_MAINFRM_HANDLERS(X) \
-    TORVA_MAINFRM_CHART_HANDLERS(X) TORVA_MAINFRM_CARTER_SURVEY_HANDLERS(X) TORVA_MAINFRM_OTHER_HANDLERS(X)
+    TORVA_MAINFRM_CHART_HANDLERS(X) TORVA_MAINFRM_CARTER_SURVEY_HANDLERS(X) \
+    TORVA_MAINFRM_MAGNIFY_HANDLERS(X) TORVA_MAINFRM_OTHER_HANDLERS(X)
 
 // The chart-dialog and redraw commands (MainFormChart.cpp).
 #define TORVA_MAINFRM_CHART_HANDLERS(X) X(AutoRedraw1Click) X(ChartDefClick) X(Redraw1Click)
 
 // The Carter and survey-box tool commands (MainFormCarterSurvey.cpp).
 #define TORVA_MAINFRM_CARTER_SURVEY_HANDLERS(X) X(Carter1Click) X(SearchSurveyClick)
+
+// The magnifier commands (MainFormMagnify.cpp).
+#define TORVA_MAINFRM_MAGNIFY_HANDLERS(X) X(Magnify1Click) X(RoundView1Click) X(SquareView1Click)
 
 // Every other command.
 #define TORVA_MAINFRM_OTHER_HANDLERS(X) \
@@ -43,20 +47,20 @@
     X(Ice1Click) X(Info1Click) X(InfoShowClick) X(IslandColClick) X(IslandStyleClick) \
     X(IslandsColSpdBtnClick) X(IslandsStyleSpdBtnClick) X(IsolatedSoundingColClick) \
     X(IsolatedSoundingStyleClick) X(Key1Click) X(LandColour1Click) X(LeaveTrailClick) \
-    X(LoadDataDoc1Click) X(LoadHelpClick) X(LocalColourRange1Click) X(Magnify1Click) \
+    X(LoadDataDoc1Click) X(LoadHelpClick) X(LocalColourRange1Click) \
     X(Map1Click) X(N0_360Click) X(N10MinuteData1Click) X(N1800180Click) \
     X(N1MinuteData1Click) X(N3D1Click) X(N5MinuteData1Click) X(North1Click) \
     X(OceanMapClick) X(Overlap1Click) X(OverlayColour1Click) X(OverlayStyle1Click) \
     X(PageSetup1Click) X(Pan1Click) X(PlaceNameColClick) X(PlaceNameStyleClick) \
     X(PlacesColSpdBtnClick) X(PlacesStyleSpdBtnClick) X(Print1Click) X(PrintSetup1Click) \
     X(Profile1Click) X(ProfileDistanceClick) X(Projection1Click) X(QueryUserClick) \
-    X(Resolution1Click) X(ReversePalette1Click) X(RoundView1Click) \
+    X(Resolution1Click) X(ReversePalette1Click) \
     X(SaveAs1Click) X(SeaLevel1Click) X(Search1Click) X(SearchContoursClick) \
     X(SearchFeaturesClick) X(SearchIslandsClick) X(SearchPlacesClick) \
     X(Select1Click) X(SelectAreaClick) X(SelectBackgroundClick) \
     X(SelectCoastlineClick) X(SelectSupplementaryDataClick) X(Show1Click) \
     X(ShowGriddedDataClick) X(Solid1Click) X(SoundingsColSpdBtnClick) \
-    X(SoundingsStyleSpdBtnClick) X(South1Click) X(SquareView1Click) \
+    X(SoundingsStyleSpdBtnClick) X(South1Click) \
     X(SuppDataColour1Click) X(SuppDataStyle1Click) X(SupplementaryToolbar1Click) \
     X(SurveyBoxesColSpdBtnClick) X(SurveyStyleSpdBtnClick) X(TORVAMapClick) \
     X(ToolBarClick) X(TorvaTracklines1Click) X(TrackLineColClick) \

@@ -18,6 +18,7 @@
 #include "core/uFileUtils.h"
 #include "core/uRegistry.h"
 #include "data/uPointLists.h"
+#include "export/uArraySpace.h"
 #include "mapview/frmMap.h"
 #include "platform/Image.h"
 #include "platform/CommonDialogs.h"
@@ -39,6 +40,7 @@ void TMainFrm::FormCreate(QObject*, const std::vector<std::string>& arguments)
 {
     const ArraySpaceSetting arraySpace = ReadArraySpace(arguments);
     ArraySpace = arraySpace.Value;
+    ExportArraySpace = ArraySpace;
     for (const std::string& message : arraySpace.Rejected)
         ShowMessage(message);
 

@@ -5,11 +5,10 @@
 #include <QAction>
 #include <QCoreApplication>
 
-#include "ProgramTree.h"
+#include "MainWithMap.h"
 #include "app/MainForm.h"
 #include "core/uChart.h"
 #include "core/uRegistry.h"
-#include "data/GridFixture.h"
 #include "data/uCarter.h"
 #include "data/uSurvey.h"
 #include "mapview/ToolCursors.h"
@@ -17,27 +16,12 @@
 #include "platform/Cursors.h"
 #include "platform/Image.h"
 #include "platform/MenuItems.h"
-#include "support/MessageRecorder.h"
-#include "support/TempSettings.h"
 
 namespace torva {
 namespace {
 
-class CarterSurveyCommands : public ::testing::Test {
+class CarterSurveyCommands : public test::MainWithMap {
 protected:
-    void SetUp() override
-    {
-        test::WriteGrid(tree_.Path() + "Grid/TORVA_08.nc", test::GridSpec{});
-        window_ = std::make_unique<TMainFrm>();
-        window_->FormCreate(window_.get(), {});
-        MapFrm = new TMapFrm(window_.get());
-    }
-    void TearDown() override
-    {
-        window_->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        window_.reset();
-    }
     // A click on the item: its handler with the item as Sender.
     void Click(const char* item)
     {
@@ -51,11 +35,6 @@ protected:
         return MapFrm->MapImage->cursor().pixmap().toImage() == ScreenCursor(slot).pixmap().toImage() &&
                MapFrm->MapImage->testAttribute(Qt::WA_SetCursor);
     }
-
-    test::TempSettings settings_;
-    test::MessageRecorder messages_;
-    test::ProgramTree tree_;
-    std::unique_ptr<TMainFrm> window_;
 };
 
 } // namespace

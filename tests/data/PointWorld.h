@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "ChartWorld.h"
+#include "support/ChartWorld.h"
 #include "platform/Colour.h"
 #include "support/FakeMapWindow.h"
 

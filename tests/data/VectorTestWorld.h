@@ -22,7 +22,7 @@
 #include "platform/Canvas.h"
 #include "platform/MenuItems.h"
 #include "platform/Paths.h"
-#include "ChartWorld.h"
+#include "support/ChartWorld.h"
 #include "support/FakeMapWindow.h"
 #include "vectile/VecTileWriter.h"
 
@@ -74,29 +74,16 @@ public:
     bool Blinking = false;
 };
 
-// Depth codes of the world: coastline, four contours (1000 disabled), three ice codes.
-inline const char* WorldDepthCodes()
-{
-    return "0001     0 coastline 1\r\n"
-           "0002   200 contour   1\r\n"
-           "0003  1000 contour   0\r\n"
-           "0004  2000 contour   1\r\n"
-           "0005  3000 contour   1\r\n"
-           "0006 22010 ice       1\r\n"
-           "0007 22030 ice       1\r\n"
-           "0008 22050 ice       1\r\n";
-}
-
 class VectorTestWorld : public ChartWorld {
 public:
     // The map shows West..East x South..North on a width x height image.
     VectorTestWorld(double West, double South, double East, double North, int width, int height)
-        : ChartWorld(West, South, East, North, WorldDepthCodes()), Window(width, height)
+        : ChartWorld(West, South, East, North), Window(width, height)
     {
         InstallContourQueryWindow(&Window);
         FitProjection();
     }
-    ~VectorTestWorld()
+    ~VectorTestWorld() override
     {
         FreeQueryContour();
         FreeProjection();
@@ -109,7 +96,6 @@ public:
         std::filesystem::create_directories(Path(folder));
         tile.Save(Path(folder) + "/" + name + ".VEC");
     }
-    tDepthObj& Entry(int k) { return CurrentChart->Depths->Items[static_cast<size_t>(k)]; }
 
     VectorMapWindow Window;  // installed as the map window while it lives
 };

@@ -17,10 +17,24 @@
 
 namespace torva::test {
 
+// Depth codes of the world: coastline, four contours (1000 disabled), three ice codes.
+inline const char* WorldDepthCodes()
+{
+    return "0001     0 coastline 1\r\n"
+           "0002   200 contour   1\r\n"
+           "0003  1000 contour   0\r\n"
+           "0004  2000 contour   1\r\n"
+           "0005  3000 contour   1\r\n"
+           "0006 22010 ice       1\r\n"
+           "0007 22030 ice       1\r\n"
+           "0008 22050 ice       1\r\n";
+}
+
 class ChartWorld {
 public:
     // The chart shows West..East x South..North; `DepthCodes` is "Atlas/Depcodes.Dat".
-    ChartWorld(double West, double South, double East, double North, const std::string& DepthCodes)
+    ChartWorld(double West, double South, double East, double North,
+               const std::string& DepthCodes = WorldDepthCodes())
     {
         SetProgramDirectory(dir_.path().toStdString());
         std::filesystem::create_directories(Path("Atlas"));
@@ -30,7 +44,7 @@ public:
         CurrentChart = new tChartObj(Path("Atlas/Depcodes.Dat"));
         CurrentChart->Area = std::make_unique<tAreaDefObj>(West, South, East, North);
     }
-    ~ChartWorld()
+    virtual ~ChartWorld()
     {
         FreeProjection();
         delete CurrentChart;
@@ -68,6 +82,9 @@ public:
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }
+
+    // Entry k of the chart's depth-code table.
+    tDepthObj& Entry(int k) { return CurrentChart->Depths->Items[static_cast<size_t>(k)]; }
 
     InMemoryMenuItems Menu;
 

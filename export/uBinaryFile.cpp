@@ -1,0 +1,83 @@
+#include "export/uBinaryFile.h"
+
+#include <QSaveFile>
+#include <bit>
+#include <algorithm>
+#include <cstring>
+
+#include "platform/RunError.h"
+#include "platform/StringConv.h"
+
+namespace torva {
+
+namespace {
+
+constexpr int FileNotOpen = 103;
+constexpr int WriteFault = 101;
+
+void Ensure(tBytes& Bytes, size_t End)
+{
+    if (Bytes.size() < End) Bytes.resize(End, 0);
+}
+
+} // namespace
+
+void PutLittleEndian32(tBytes& Bytes, size_t Offset, int32_t Value)
+{
+    Ensure(Bytes, Offset + 4);
+    const auto v = static_cast<uint32_t>(Value);
+    for (int i = 0; i < 4; ++i) Bytes[Offset + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+void PutBigEndian32(tBytes& Bytes, size_t Offset, int32_t Value)
+{
+    Ensure(Bytes, Offset + 4);
+    const auto v = static_cast<uint32_t>(Value);
+    for (int i = 0; i < 4; ++i) Bytes[Offset + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (8 * (3 - i)));
+}
+
+void PutLittleEndianDouble(tBytes& Bytes, size_t Offset, double Value)
+{
+    Ensure(Bytes, Offset + 8);
+    const auto v = std::bit_cast<uint64_t>(Value);
+    for (int i = 0; i < 8; ++i) Bytes[Offset + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+void AppendLittleEndian32(tBytes& Bytes, int32_t Value) { PutLittleEndian32(Bytes, Bytes.size(), Value); }
+void AppendBigEndian32(tBytes& Bytes, int32_t Value) { PutBigEndian32(Bytes, Bytes.size(), Value); }
+void AppendLittleEndianDouble(tBytes& Bytes, double Value) { PutLittleEndianDouble(Bytes, Bytes.size(), Value); }
+
+tBinaryFile::tBinaryFile(const std::string& FileName) : name_(FileName)
+{
+    auto file = std::make_unique<QSaveFile>(ToQString(FileName));
+    if (!FileName.empty() && file->open(QIODevice::WriteOnly)) file_ = std::move(file);
+}
+
+tBinaryFile::~tBinaryFile() = default;
+
+void tBinaryFile::Write(const tBytes& Bytes)
+{
+    if (!file_) throw EInOutError(FileNotOpen, "File not open: " + name_);
+    const auto size = static_cast<qint64>(Bytes.size());
+    if (file_->write(reinterpret_cast<const char*>(Bytes.data()), size) != size)
+        throw EInOutError(WriteFault, "Disk write error: " + name_);
+}
+
+void tBinaryFile::WriteAt(int64_t Position, const tBytes& Bytes)
+{
+    if (!file_) throw EInOutError(FileNotOpen, "File not open: " + name_);
+    const qint64 end = file_->pos();
+    if (!file_->seek(Position)) throw EInOutError(WriteFault, "Seek error: " + name_);
+    Write(Bytes);
+    if (!file_->seek(std::max(end, file_->pos()))) throw EInOutError(WriteFault, "Seek error: " + name_);
+}
+
+void tBinaryFile::Commit()
+{
+    if (!file_) throw EInOutError(FileNotOpen, "File not open: " + name_);
+    const bool ok = file_->commit();
+    file_.reset();
+    if (!ok) throw EInOutError(WriteFault, "Disk write error: " + name_);
+}
+
+} // namespace torva

@@ -1,0 +1,147 @@
+#include "export/uExportDrivers.h"
+
+#include <filesystem>
+#include <utility>
+
+#include "core/uChart.h"
+#include "core/uFileUtils.h"
+#include "export/uDXFFile.h"
+#include "export/uShapeFile.h"
+#include "platform/Messages.h"
+
+namespace torva {
+
+namespace {
+
+// Puts a value back when the scope ends, however it ends.
+template <class T>
+class tRestore {
+public:
+    tRestore(T& place, T value) : place_(place), old_(std::exchange(place, value)) {}
+    ~tRestore() { place_ = old_; }
+    tRestore(const tRestore&) = delete;
+    tRestore& operator=(const tRestore&) = delete;
+
+private:
+    T& place_;
+    T old_;
+};
+
+// The user's name, back in the road's settings at the end of the driver.
+class tUserName {
+public:
+    explicit tUserName(tVectorExportRoad& road) : road_(road), name_(road.GetFileName()) {}
+    ~tUserName() { road_.SetFileName(name_); }
+    tUserName(const tUserName&) = delete;
+    tUserName& operator=(const tUserName&) = delete;
+    const std::string& Name() const { return name_; }
+
+private:
+    tVectorExportRoad& road_;
+    std::string name_;
+};
+
+// The output name (after the replace question) and the intermediate name; false
+// when nothing is to be written.
+bool Prepare(const std::string& user, const std::string& extension, std::string& output, std::string& intermediate)
+{
+    output = MakeValidFileName(user, extension);
+    if (output.empty()) {
+        ShowMessage(user + " is an invalid filename");
+        return false;
+    }
+    std::error_code ec;
+    if (std::filesystem::exists(output, ec)) {
+        if (MessageDlg(output + " already exists. Do you want to replace it ?", TMsgDlgType::mtConfirmation,
+                       mbYes | mbNo) != mbYes)
+            return false;
+        std::filesystem::remove(output, ec);
+    }
+    const std::string temp = GetTempDirectory();
+    if (temp.empty()) return false;
+    intermediate = IntermediateName(temp, output);
+    return true;
+}
+
+// Runs the road into the intermediate file; its name as the road read it back.
+std::string RunIntoIntermediate(tVectorExportRoad& road, const std::string& intermediate, bool ordered, bool contiguous)
+{
+    road.SetFileName(intermediate);
+    road.ExportArea(ordered, contiguous);
+    return road.GetFileName();
+}
+
+void ConvertToShapeFile(const std::string& segments, const std::string& output, uint8_t type)
+{
+    tShapeFile shapes(output, type);
+    const tRestore<tShapeFile*> global(ShapeFileObj, &shapes);
+    shapes.Write(segments);
+    shapes.Close();
+}
+
+} // namespace
+
+std::string IntermediateName(const std::string& TempDirectory, const std::string& OutputName)
+{
+    const size_t slash = OutputName.find_last_of("\\/:");
+    std::string file = slash == std::string::npos ? OutputName : OutputName.substr(slash + 1);
+    const size_t dot = file.rfind('.');
+    file = dot == std::string::npos ? file + "." : file.substr(0, dot + 1);
+    return TempDirectory + file + "$$$";
+}
+
+std::string SoundingsName(const std::string& OutputName)
+{
+    const std::string stem = OutputName.size() >= 4 ? OutputName.substr(0, OutputName.size() - 4) : std::string();
+    return stem + "Soundings.shp";
+}
+
+void ExportDXF(tVectorExportRoad& Road, bool Ordered, bool Contiguous)
+{
+    const tUserName user(Road);
+    std::string output, intermediate;
+    if (!Prepare(user.Name(), "dxf", output, intermediate)) return;
+
+    const std::string segments = RunIntoIntermediate(Road, intermediate, Ordered, Contiguous);
+    tDXFFile dxf(output);
+    const tRestore<tDXFFile*> global(DXFFileObj, &dxf);
+    dxf.Closed = Road.Closed();
+    dxf.Write(segments);
+}
+
+void ExportShapeFile(tVectorExportRoad& Road, bool Ordered, bool Contiguous)
+{
+    const tUserName user(Road);
+    std::string output, intermediate;
+    if (!Prepare(user.Name(), "shp", output, intermediate)) return;
+
+    tChartObj& chart = *CurrentChart;
+    const bool lines = chart.BathymetryDisplay || chart.CoastlineDisplay ||
+                       ((chart.Trackline2.Visible || chart.Trackline3.Visible) && !chart.IsIBCM());
+    if (!lines) {
+        if (chart.Trackline4.Visible)
+            ConvertToShapeFile(RunIntoIntermediate(Road, intermediate, Ordered, Contiguous), output,
+                               tShapeFile::PointType);
+        return;
+    }
+
+    const bool soundings = chart.Trackline4.Visible != 0;
+    {
+        const tRestore<uint8_t> hidden(chart.Trackline4.Visible, 0);
+        ConvertToShapeFile(RunIntoIntermediate(Road, intermediate, Ordered, Contiguous), output,
+                           tShapeFile::PolyLineType);
+    }
+    if (!soundings) return;
+    {
+        // The soundings alone.
+        const tRestore<uint8_t> bathymetry(chart.BathymetryDisplay, 0);
+        const tRestore<uint8_t> coastline(chart.CoastlineDisplay, 0);
+        const tRestore<uint8_t> tracks(chart.Trackline2.Visible, 0);
+        const tRestore<uint8_t> boxes(chart.Trackline3.Visible, 0);
+        ConvertToShapeFile(RunIntoIntermediate(Road, intermediate, Ordered, Contiguous), SoundingsName(output),
+                           tShapeFile::PointType);
+    }
+    ShowMessage("The Isolated Soundings have been saved in " + user.Name() + "Soundings.shp");
+}
+
+} // namespace torva
