@@ -58,11 +58,8 @@ public:
     // Closes the map, makes a one-entry area stack and opens a new map captioned
     // with Title.
     void OpenMapArea(const std::string& Title, double West, double South, double East, double North);
-    // A new map window (MapFrm) owned by this window, its links to this window set.
+    // A new map window (MapFrm) owned by this window, its redraw and dialog links set.
     void CreateMapWindow();
-    // The stored automatic-redraw switch (section "Map", default on) into
-    // AutoRedraw1 and the Redraw items' visibility.
-    void ReadAutoRedrawOption();
     // Switches the chart and the projection marks to the equidistant cylindrical
     // projection and creates it.
     void UseEquidistantProjection();

@@ -1,9 +1,8 @@
 // The main window's road from a confirmed chart definition to a drawn map: running
 // the chart-definition dialog, creating the projection, the automatic-redraw switch
 // and the manual redraw, and the overview map on which an area is picked.
-#include <QAction>
+#include <QCoreApplication>
 #include <QSpinBox>
-#include <QApplication>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -21,8 +20,8 @@
 #include "core/uMiller.h"
 #include "core/uPolar.h"
 #include "core/uRectProj.h"
-#include "core/uRegistry.h"
 #include "core/uWindow.h"
+#include "data/uSheet.h"
 #include "mapview/frmMap.h"
 #include "mapview/frmMapRedraw.h"
 #include "platform/Checked.h"
@@ -34,7 +33,6 @@
 
 namespace torva {
 
-std::function<std::string()> CurrentSheetName;
 std::function<int(TSelectFrm&)> ExecuteChartDialog = [](TSelectFrm& Dialog) { return Dialog.exec(); };
 
 namespace {
@@ -47,15 +45,6 @@ constexpr int StrSheet = 65244;
 constexpr size_t MeridianStart = 20;
 constexpr size_t MeridianLength = 8;
 
-// The hourglass while the object lives.
-class HourGlass {
-public:
-    HourGlass() { QApplication::setOverrideCursor(ScreenCursor(crHourGlass)); }
-    ~HourGlass() { QApplication::restoreOverrideCursor(); }
-    HourGlass(const HourGlass&) = delete;
-    HourGlass& operator=(const HourGlass&) = delete;
-};
-
 std::string ApplicationTitle()
 {
     return FromQString(QCoreApplication::applicationName());
@@ -65,9 +54,9 @@ std::string ApplicationTitle()
 // chosen sheet set is current.
 std::string MapTitle()
 {
-    const std::string sheet = CurrentSheetName ? CurrentSheetName() : std::string();
-    if (sheet.empty())
+    if (!SheetChart || SheetChart->Current == 0)
         return ApplicationTitle();
+    const std::string sheet = SheetChart->Area(SheetChart->Current).GetName();
     if (CurrentChart->IsTORVA())
         return ApplicationTitle() + " : [TORVA " + LoadStr(StrSheet) + " " + sheet + "]";
     if (CurrentChart->IsIBCM())
@@ -116,15 +105,14 @@ int16_t CaptionCentralMeridian()
 
 void TMainFrm::CreateMapWindow()
 {
+    // The main window's own links are installed with it.
     InstallMapRedraw();
-    tMapFrmLinks& links = TMapFrm::Links;
-    if (!links.EnableMainWindow)
-        links.EnableMainWindow = [this](bool Enabled) { setEnabled(Enabled); };
-    if (!links.ChartDialogOpen)
-        links.ChartDialogOpen = [] { return SelectFrm != nullptr; };
-    if (!links.UpdateCommandButtons)
-        links.UpdateCommandButtons = [this] { UpdateCommandButtons(); };
-    MapFrm = new TMapFrm(this);
+    TMapFrm::Links.ChartDialogOpen = [] { return SelectFrm != nullptr; };
+    // Owned, not parented: a window parented to this one would be disabled with it,
+    // and the picking map must take the mouse while this window waits.
+    auto* map = new TMapFrm(nullptr);
+    connect(this, &QObject::destroyed, map, [map] { delete map; });
+    MapFrm = map;
     // The window opens at its stored placement (below the main window by default);
     // a polar map keeps that place when it is sized.
     MapFrm->move(MapFrm->WindowDef->GetLeft(), MapFrm->WindowDef->GetTop());
@@ -282,16 +270,6 @@ void TMainFrm::OpenMapArea(const std::string& Title, double West, double South, 
         menu.SetBold("btnRedraw", false);
     }
     UpdateZoomButtons();
-}
-
-void TMainFrm::ReadAutoRedrawOption()
-{
-    IMenuItems& menu = MenuItems();
-    const bool on = RegObj->ReadBool("Map", "Automatic Redraw", true);
-    menu.SetChecked("AutoRedraw1", on);
-    menu.SetVisible("Redraw1", !on);
-    menu.SetVisible("RedrawSeparator", !on);
-    menu.SetVisible("btnRedraw", !on);
 }
 
 void TMainFrm::UseEquidistantProjection()

@@ -74,7 +74,6 @@ void TMainFrm::FormCreate(QObject*, const std::vector<std::string>& arguments)
 
     UpdateCommandButtons();
     CurrentChart->UpdateMenus();
-    ReadAutoRedrawOption();
     if (MenuItems().Checked("TORVAMap"))
         TORVAMapClick(Item("TORVAMap"));
     else if (MenuItems().Checked("IBCMMap"))

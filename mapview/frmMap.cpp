@@ -248,7 +248,7 @@ void TMapFrm::FormResize()
         return;
     }
     {
-        HourGlassCursor busy;
+        HourGlass busy;
         NeedsFullRedraw = 1;
         if (windowState() & Qt::WindowMaximized) {
             Tag = 0;

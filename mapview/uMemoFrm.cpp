@@ -281,7 +281,7 @@ void TMemoFrm::PrintText()
     if (!dialog || !dialog->Execute())
         return;
 
-    const HourGlassCursor busy;
+    const HourGlass busy;
     repaint();
     EnableMainWindow(false);
     struct Enable {

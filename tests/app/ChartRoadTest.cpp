@@ -53,6 +53,8 @@ protected:
         window_ = std::make_unique<TMainFrm>();
         MainFrm = window_.get();
         window_->FormCreate(window_.get(), {});
+        // The directory has no chart-sheet files: start-up has said so.
+        messages_.Texts.clear();
     }
     void TearDown() override
     {
@@ -216,6 +218,8 @@ TEST_F(ChartRoad, TheOverviewMapIsTheWholeWorldAndKeepsTheChart)
     EXPECT_EQ(chart.GridDataDisplay, 0);
     EXPECT_FALSE(MenuItems().Enabled("Map1"));
     EXPECT_FALSE(window_->isEnabled());
+    // The picking map takes the mouse while the main window waits.
+    EXPECT_TRUE(MapFrm->isEnabled());
 }
 
 } // namespace

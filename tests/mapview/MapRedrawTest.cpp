@@ -34,6 +34,7 @@
 #include "platform/RunError.h"
 #include "support/FakeMapWindow.h"
 #include "support/MessageRecorder.h"
+#include "tests/mapview/MapTestCharts.h"
 #include "support/StandardScreen.h"
 #include "support/TempSettings.h"
 #include "tests/core/ChartTestSupport.h"
@@ -68,6 +69,19 @@ public:
 
 private:
     std::vector<std::string>& log_;
+};
+
+// An A4 PDF printer of the given resolution, the current printer while it lives.
+struct PdfPrinter : QPrinter {
+    PdfPrinter(const QString& path, int dpi) : QPrinter(QPrinter::HighResolution)
+    {
+        setOutputFormat(QPrinter::PdfFormat);
+        setOutputFileName(path);
+        setPageSize(QPageSize(QPageSize::A4));
+        setResolution(dpi);
+        InstallPrinter(this);
+    }
+    ~PdfPrinter() override { InstallPrinter(nullptr); }
 };
 
 struct MapRedraw : ::testing::Test {
@@ -128,27 +142,23 @@ struct MapRedraw : ::testing::Test {
 
     void Cylindrical(double w, double s, double e, double n)
     {
-        chart->Projection = 1;
-        chart->Area = std::make_unique<tAreaDefObj>(w, s, e, n);
-        menu.SetChecked("Polar1", false);
-        projection = std::make_unique<tRectProjObj>();
-        CurrentProjection = projection.get();
+        test::UseCylindricalChart(*chart, menu, projection, w, s, e, n);
     }
-    void Polar(bool north, double limit)
-    {
-        chart->Projection = 3;
-        chart->Area = north ? std::make_unique<tAreaDefObj>(-180, limit, 180, 90)
-                            : std::make_unique<tAreaDefObj>(-180, -90, 180, limit);
-        menu.SetChecked("Polar1", true);
-        projection = std::make_unique<tPolarObj>(north, 0);
-        CurrentProjection = projection.get();
-    }
+    void Polar(bool north, double limit) { test::UsePolarChart(*chart, menu, projection, north, limit); }
     TMapFrm& OpenMap()
     {
         map = std::make_unique<TMapFrm>();
         MapFrm = map.get();
         map->SetMapSize();
         return *map;
+    }
+    // The map image and the drawing target of another size.
+    static void ResizeMap(TMapFrm& m, int width, int height)
+    {
+        m.MapImageCanvas()->Release();
+        m.MapImage->SetPictureSize(width, height);
+        m.DrawTarget().SetWidth(width);
+        m.DrawTarget().SetHeight(height);
     }
     QRgb Pixel(int x, int y)
     {
@@ -300,8 +310,7 @@ TEST_F(MapRedraw, PolarOutlineWhenTheLimitIsNotAWholeDegree)
             chart->Area->Push(-180, c.limit + 1, 180, 90);
         EXPECT_EQ(PolarOutlineShown(), c.shown) << c.north << " " << c.limit << " " << c.zoomed;
     }
-    // A south bound of -60.5 belongs to a map about the south pole, which the
-    // outline never follows on a cylindrical map.
+    // No outline off the polar projection, whatever the bounds.
     Cylindrical(-180, -60.5, 180, 60.5);
     EXPECT_FALSE(PolarOutlineShown());
 }
@@ -361,20 +370,12 @@ TEST_F(MapRedraw, NewMapWithoutAGridClosesTheMap)
 TEST_F(MapRedraw, PrintingFitsThePageWidth)
 {
     QTemporaryDir dir;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath("map.pdf"));
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setResolution(300);
-    InstallPrinter(&printer);
+    PdfPrinter printer(dir.filePath("map.pdf"), 300);
 
     Cylindrical(-180, -90, 180, 90);
     chart->GridDataDisplay = 0;
     TMapFrm& m = OpenMap();
-    m.MapImageCanvas()->Release();
-    m.MapImage->SetPictureSize(800, 400);
-    m.DrawTarget().SetWidth(800);
-    m.DrawTarget().SetHeight(400);
+    ResizeMap(m, 800, 400);
     TCanvas* screenCanvas = m.MapImageCanvas();
 
     struct Seen {
@@ -407,28 +408,19 @@ TEST_F(MapRedraw, PrintingFitsThePageWidth)
     EXPECT_EQ(PrintSplashForm, nullptr);
     EXPECT_EQ(m.NeedsFullRedraw, 0);
     EXPECT_GT(QFileInfo(dir.filePath("map.pdf")).size(), 0);
-    InstallPrinter(nullptr);
 }
 
 TEST_F(MapRedraw, ThePrintedPageMasksTheMarginsAndMeasuresTheLabelInItsFont)
 {
     QTemporaryDir dir;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath("page.pdf"));
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setResolution(150);
-    InstallPrinter(&printer);
+    PdfPrinter printer(dir.filePath("page.pdf"), 150);
     GetPrinterPageSize();
 
     Cylindrical(-180, -90, 180, 90);
     chart->GridDataDisplay = 0;
     chart->CursorOnMap = 1;
     TMapFrm& m = OpenMap();
-    m.MapImageCanvas()->Release();
-    m.MapImage->SetPictureSize(800, 400);
-    m.DrawTarget().SetWidth(800);
-    m.DrawTarget().SetHeight(400);
+    ResizeMap(m, 800, 400);
     QFont labelFont("Courier New");
     labelFont.setPixelSize(12);
     m.LatLonPos->setFont(labelFont);
@@ -449,7 +441,6 @@ TEST_F(MapRedraw, ThePrintedPageMasksTheMarginsAndMeasuresTheLabelInItsFont)
     m.NeedsFullRedraw = 1;
     PrintMap(m, canvas);
     canvas.Release();
-    InstallPrinter(nullptr);
 
     const int left = Round((1000 - PrintOffsetLeft) * PrinterDpiX / 1000);
     const int top = Round((1000 - PrintOffsetTop) * PrinterDpiY / 1000);
