@@ -45,9 +45,24 @@ public:
     void CancelTools();
     void UpdateCommandButtons();
     void BuildGridMenus();
-    // Runs the chart-definition dialog; until the dialog exists it enables the
-    // window, as the dialog's closing would.
+    // Chart dialog, projection, redraw and overview map (MainFormChart.cpp).
+    // Runs SelectFrm modally and, on OK, draws the chart (or marks the redraw
+    // pending while automatic redraw is off).
     void RunChartDialog();
+    // Creates SelectFrm on its area page, runs it and clears it.
+    void ShowChartDialogOnAreaPage(QObject* Sender);
+    // The only place that creates CurrentProjection (from the chart's code).
+    void CreateProjection(bool North);
+    // Opens the whole-world (or IBCM) picking map in the equidistant projection.
+    void OpenOverviewMap();
+    // Closes the map, makes a one-entry area stack and opens a new map captioned
+    // with Title.
+    void OpenMapArea(const std::string& Title, double West, double South, double East, double North);
+    // A new map window (MapFrm) owned by this window, its links to this window set.
+    void CreateMapWindow();
+    // Switches the chart and the projection marks to the equidistant cylindrical
+    // projection and creates it.
+    void UseEquidistantProjection();
 
     void pToolBarMouseDown(QObject* Sender, Qt::MouseButton Button, int32_t X, int32_t Y);
 

@@ -6,7 +6,7 @@ namespace torva {
 
 #define TORVA_LATER_HANDLER(name) \
     void TMainFrm::name(QObject*) {}
-TORVA_MAINFRM_HANDLERS(TORVA_LATER_HANDLER)
+TORVA_MAINFRM_OTHER_HANDLERS(TORVA_LATER_HANDLER)
 #undef TORVA_LATER_HANDLER
 
 } // namespace torva

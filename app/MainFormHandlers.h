@@ -3,12 +3,18 @@
 // X(name) for each. The class declares them from this list, the menu and toolbar
 // tables connect items to them by name, and HandlerByName finds them.
 
-#define TORVA_MAINFRM_HANDLERS(X) \
+#define TORVA_MAINFRM_HANDLERS(X) TORVA_MAINFRM_CHART_HANDLERS(X) TORVA_MAINFRM_OTHER_HANDLERS(X)
+
+// The chart-dialog and redraw commands (MainFormChart.cpp).
+#define TORVA_MAINFRM_CHART_HANDLERS(X) X(AutoRedraw1Click) X(ChartDefClick) X(Redraw1Click)
+
+// Every other command.
+#define TORVA_MAINFRM_OTHER_HANDLERS(X) \
     X(About1Click) X(AddUserData1Click) X(Adjacent1Click) X(AreaOutlineColClick) \
-    X(AreaOutlineStyleClick) X(AutoRedraw1Click) X(Bathy1Click) X(BathyOverlay1Click) \
+    X(AreaOutlineStyleClick) X(Bathy1Click) X(BathyOverlay1Click) \
     X(BestQuality1Click) X(BoldText1Click) X(BoxShapeChangeClick) X(BoxShapeFixedClick) \
     X(ByChartArea1Click) X(ByZoom1Click) X(CClick) X(Carter1Click) \
-    X(CentralMeridian1Click) X(ChangeProjection) X(ChartClick) X(ChartDefClick) \
+    X(CentralMeridian1Click) X(ChangeProjection) X(ChartClick) \
     X(ChartNumber1Click) X(Close1Click) X(CoastColour1Click) X(CoastRes1Click) \
     X(ContinousGradationClick) X(ContourLine1Click) X(ContourText1Click) \
     X(CopyToClipboard1Click) X(CurPosBkgrdColourClick) X(CurPosCaptionClick) \
@@ -40,7 +46,7 @@
     X(PageSetup1Click) X(Pan1Click) X(PlaceNameColClick) X(PlaceNameStyleClick) \
     X(PlacesColSpdBtnClick) X(PlacesStyleSpdBtnClick) X(Print1Click) X(PrintSetup1Click) \
     X(Profile1Click) X(ProfileDistanceClick) X(Projection1Click) X(QueryUserClick) \
-    X(Redraw1Click) X(Resolution1Click) X(ReversePalette1Click) X(RoundView1Click) \
+    X(Resolution1Click) X(ReversePalette1Click) X(RoundView1Click) \
     X(SaveAs1Click) X(SeaLevel1Click) X(Search1Click) X(SearchContoursClick) \
     X(SearchFeaturesClick) X(SearchIslandsClick) X(SearchPlacesClick) \
     X(SearchSurveyClick) X(Select1Click) X(SelectAreaClick) X(SelectBackgroundClick) \

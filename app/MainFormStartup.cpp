@@ -69,7 +69,7 @@ void TMainFrm::FormCreate(QObject*, const std::vector<std::string>& arguments)
     BuildGridMenus();
 }
 
-void TMainFrm::FormActivate(QObject*)
+void TMainFrm::FormActivate(QObject* Sender)
 {
     // Later activations do nothing.
     if (activated_)
@@ -83,12 +83,7 @@ void TMainFrm::FormActivate(QObject*)
         close();
         return;
     }
-    RunChartDialog();
-}
-
-void TMainFrm::RunChartDialog()
-{
-    setEnabled(true);
+    ShowChartDialogOnAreaPage(Sender);
 }
 
 void TMainFrm::FormClose(QObject*)

@@ -13,6 +13,7 @@
 #include "core/uProjection.h"
 #include "core/uRegistry.h"
 #include "data/uVector.h"
+#include "platform/Colour.h"
 #include "platform/Checked.h"
 #include "platform/Messages.h"
 #include "platform/MenuItems.h"

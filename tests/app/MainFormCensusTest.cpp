@@ -279,7 +279,8 @@ TEST_F(MainFormCensus, ClickSeesTheStateBeforeTheClick)
         {"ToolBarClick", true}, {"AutoRedraw1Click", false}, {"QueryUserClick", false}};
     EXPECT_EQ(calls, expected);
     EXPECT_TRUE(MenuItems().Checked("ToolBar"));
-    EXPECT_FALSE(MenuItems().Checked("AutoRedraw1"));
+    // The switch sets its own new state.
+    EXPECT_TRUE(MenuItems().Checked("AutoRedraw1"));
 
     // A submenu's handler runs as it opens.
     calls.clear();

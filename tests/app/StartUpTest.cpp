@@ -8,12 +8,15 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <fstream>
 #include <netcdf.h>
 
 #include "app/MainForm.h"
+#include "app/MainFormChart.h"
+#include "app/frmSelect.h"
 #include "app/frmSplash.h"
 #include "core/FormList.h"
 #include "core/uChart.h"
@@ -125,7 +128,21 @@ TEST_F(StartUp, GlobalGridsBecomeTheGridMenus)
     EXPECT_EQ(window.y(), 0);
     EXPECT_EQ(window.height(), window.maximumHeight());
 
+    // The first activation runs the chart dialog on its area page; Cancel enables
+    // the window.
+    MainFrm = &window;
+    int dialogs = 0;
+    ExecuteChartDialog = [&dialogs](TSelectFrm& dialog) {
+        ++dialogs;
+        EXPECT_EQ(dialog.PageControl1->currentWidget(), dialog.tsArea);
+        dialog.CancelBtnClick(&dialog);
+        return dialog.result();
+    };
     window.FormActivate(&window);
+    window.FormActivate(&window);
+    ExecuteChartDialog = [](TSelectFrm& dialog) { return dialog.exec(); };
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(SelectFrm, nullptr);
     EXPECT_TRUE(window.isEnabled());
     EXPECT_EQ(messages.Texts.size(), 2u);
 

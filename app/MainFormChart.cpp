@@ -1,0 +1,353 @@
+// The main window's road from a confirmed chart definition to a drawn map: running
+// the chart-definition dialog, creating the projection, the automatic-redraw switch
+// and the manual redraw, and the overview map on which an area is picked.
+#include <QAction>
+#include <QSpinBox>
+#include <QApplication>
+#include <QTabWidget>
+#include <QWidget>
+
+#include <charconv>
+
+#include "app/MainForm.h"
+#include "app/MainFormChart.h"
+#include "app/frmSelect.h"
+#include "core/uArea.h"
+#include "core/uBehrmann.h"
+#include "core/uChart.h"
+#include "core/uLambert.h"
+#include "core/uLanguage.h"
+#include "core/uMercator.h"
+#include "core/uMiller.h"
+#include "core/uPolar.h"
+#include "core/uRectProj.h"
+#include "mapview/frmMap.h"
+#include "mapview/frmMapRedraw.h"
+#include "platform/Checked.h"
+#include "platform/Cursors.h"
+#include "platform/MenuItems.h"
+#include "platform/Messages.h"
+#include "platform/RunError.h"
+#include "platform/StringConv.h"
+
+namespace torva {
+
+std::function<std::string()> CurrentSheetName;
+std::function<int(TSelectFrm&)> ExecuteChartDialog = [](TSelectFrm& Dialog) { return Dialog.exec(); };
+
+namespace {
+
+constexpr uint8_t PolarProjection = 3;
+constexpr int StrInvalidArea = 65218;
+constexpr int StrWest = 65242;
+constexpr int StrSheet = 65244;
+// "&Central Meridian [ " holds 20 characters: the meridian starts at the 21st.
+constexpr size_t MeridianStart = 20;
+constexpr size_t MeridianLength = 8;
+
+// The hourglass while the object lives.
+class HourGlass {
+public:
+    HourGlass() { QApplication::setOverrideCursor(ScreenCursor(crHourGlass)); }
+    ~HourGlass() { QApplication::restoreOverrideCursor(); }
+    HourGlass(const HourGlass&) = delete;
+    HourGlass& operator=(const HourGlass&) = delete;
+};
+
+std::string ApplicationTitle()
+{
+    return FromQString(QCoreApplication::applicationName());
+}
+
+// The map's title: the application title, followed by the sheet while one of the
+// chosen sheet set is current.
+std::string MapTitle()
+{
+    const std::string sheet = CurrentSheetName ? CurrentSheetName() : std::string();
+    if (sheet.empty())
+        return ApplicationTitle();
+    if (CurrentChart->IsTORVA())
+        return ApplicationTitle() + " : [TORVA " + LoadStr(StrSheet) + " " + sheet + "]";
+    if (CurrentChart->IsIBCM())
+        return ApplicationTitle() + " : [IBCM " + LoadStr(StrSheet) + " " + sheet + "]";
+    return std::string();
+}
+
+void UpdateZoomButtons()
+{
+    IMenuItems& menu = MenuItems();
+    menu.SetEnabled("sbZoomIn", MapFrm != nullptr);
+    menu.SetEnabled("sbZoomOut", CurrentChart->Area && CurrentChart->Area->HasPrevious());
+}
+
+// Closes the map window now, so that nothing of it outlives the call.
+void CloseMapWindow()
+{
+    TMapFrm* map = MapFrm;
+    if (!map)
+        return;
+    map->close();
+    QCoreApplication::sendPostedEvents(map, QEvent::DeferredDelete);
+    if (MapFrm == map)
+        MapFrm = nullptr;
+}
+
+// The central meridian shown in the caption of CentralMeridian1: the whole number
+// from the 21st character up to the first blank, negated when the letter after the
+// blank is the west letter.
+int16_t CaptionCentralMeridian()
+{
+    const std::string caption = MenuItems().Caption("CentralMeridian1");
+    const std::string part = caption.size() > MeridianStart ? caption.substr(MeridianStart, MeridianLength) : "";
+    const size_t blank = part.find(' ');
+    const std::string number = blank == std::string::npos ? std::string() : part.substr(0, blank);
+    int value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (number.empty() || error != std::errc() || end != number.data() + number.size())
+        throw EConvertError("'" + number + "' is not a valid integer value");
+    const int16_t meridian = Narrow<int16_t>(value);
+    const std::string letter = part.substr(blank + 1, 1);
+    return letter == LoadStr(StrWest) ? Narrow<int16_t>(-meridian) : meridian;
+}
+
+} // namespace
+
+void TMainFrm::CreateMapWindow()
+{
+    InstallMapRedraw();
+    tMapFrmLinks& links = TMapFrm::Links;
+    if (!links.EnableMainWindow)
+        links.EnableMainWindow = [this](bool Enabled) { setEnabled(Enabled); };
+    if (!links.ChartDialogOpen)
+        links.ChartDialogOpen = [] { return SelectFrm != nullptr; };
+    if (!links.UpdateCommandButtons)
+        links.UpdateCommandButtons = [this] { UpdateCommandButtons(); };
+    MapFrm = new TMapFrm(this);
+}
+
+void TMainFrm::ShowChartDialogOnAreaPage(QObject* Sender)
+{
+    SelectFrm = new TSelectFrm(this);
+    SelectFrm->DPanel1Click(Sender);
+    SelectFrm->PageControl1->setCurrentWidget(SelectFrm->tsArea);
+    try {
+        RunChartDialog();
+    } catch (...) {
+        SelectFrm = nullptr;
+        throw;
+    }
+    SelectFrm = nullptr;
+}
+
+void TMainFrm::ChartDefClick(QObject* Sender)
+{
+    ShowChartDialogOnAreaPage(Sender);
+}
+
+void TMainFrm::RunChartDialog()
+{
+    if (ExecuteChartDialog(*SelectFrm) != QDialog::Accepted)
+        return; // the dialog has closed itself and restored the chart
+    int16_t centre = 0;
+    if (CurrentChart->Projection == PolarProjection)
+        centre = Narrow<int16_t>(SelectFrm->seCentre->value());
+    const std::string title = MapTitle();
+    tAreaDefObj& area = *CurrentChart->Area;
+    IMenuItems& menu = MenuItems();
+
+    if (area.GetNorth() == area.GetSouth()) {
+        ShowMessage(LoadStr(StrInvalidArea));
+    } else if (menu.Checked("AutoRedraw1")) {
+        const HourGlass busy;
+        if (!MapFrm)
+            CreateMapWindow();
+        else
+            MapFrm->NeedsFullRedraw = 1;
+        CreateProjection(area.GetNorth() == 90);
+        if (CurrentChart->Projection == PolarProjection)
+            if (auto* polar = dynamic_cast<tPolarObj*>(CurrentProjection))
+                polar->SetCentreLon(centre);
+        NewMap(*MapFrm, true);
+        if (MapFrm)
+            MapFrm->setWindowTitle(ToQString(title));
+    } else {
+        menu.SetVisible("btnRedraw", true);
+        menu.SetBold("btnRedraw", true);
+        menu.SetEnabled("Redraw1", true);
+    }
+    UpdateZoomButtons();
+}
+
+void TMainFrm::CreateProjection(bool North)
+{
+    tChartObj& chart = *CurrentChart;
+    SavedCursorOnMap = chart.CursorOnMap;
+    SavedCursorInCaption = chart.CursorInCaption;
+    chart.CursorOnMap = 0;
+    chart.CursorInCaption = 0;
+    const auto restoreCursorSwitches = [&] {
+        chart.CursorOnMap = SavedCursorOnMap;
+        chart.CursorInCaption = SavedCursorInCaption;
+    };
+    try {
+        // The meridian is read before the old projection goes, so that a caption
+        // that does not convert leaves the map with the projection it has.
+        const int16_t meridian = chart.Projection == PolarProjection ? CaptionCentralMeridian() : 0;
+        delete CurrentProjection;
+        CurrentProjection = nullptr;
+        QCoreApplication::processEvents();
+        switch (chart.Projection) {
+        case PolarProjection: CurrentProjection = new tPolarObj(North, meridian); break;
+        case 2: CurrentProjection = new tMercatorObj(); break;
+        case 4: CurrentProjection = new tLambertObj(); break;
+        case 5: CurrentProjection = new tMillerObj(); break;
+        case 6: CurrentProjection = new tBehrmannObj(); break;
+        default: CurrentProjection = new tRectProjObj(); break;
+        }
+    } catch (...) {
+        restoreCursorSwitches();
+        throw;
+    }
+    restoreCursorSwitches();
+}
+
+void TMainFrm::AutoRedraw1Click(QObject* Sender)
+{
+    IMenuItems& menu = MenuItems();
+    menu.SetChecked("AutoRedraw1", !menu.Checked("AutoRedraw1"));
+    const bool manual = !menu.Checked("AutoRedraw1");
+    menu.SetVisible("Redraw1", manual);
+    menu.SetVisible("btnRedraw", manual);
+    if (menu.Bold("btnRedraw")) {
+        Redraw1Click(Sender);
+        menu.SetBold("btnRedraw", false);
+    }
+}
+
+void TMainFrm::Redraw1Click(QObject*)
+{
+    IMenuItems& menu = MenuItems();
+    if (!menu.Bold("btnRedraw"))
+        return;
+    const bool autoRedraw = menu.Checked("AutoRedraw1");
+    menu.SetChecked("AutoRedraw1", true);
+    setEnabled(false);
+    const auto restore = [&] {
+        setEnabled(true);
+        menu.SetChecked("AutoRedraw1", autoRedraw);
+    };
+    try {
+        if (!MapFrm)
+            CreateMapWindow();
+        // A chart confirmed while automatic redraw was off may find no projection.
+        if (!CurrentProjection)
+            CreateProjection(CurrentChart->Area->GetNorth() == 90);
+        NewMap(*MapFrm, false);
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+}
+
+void TMainFrm::OpenMapArea(const std::string& Title, double West, double South, double East, double North)
+{
+    IMenuItems& menu = MenuItems();
+    const bool autoRedraw = menu.Checked("AutoRedraw1");
+    menu.SetChecked("AutoRedraw1", true);
+    CloseMapWindow();
+    {
+        const HourGlass busy;
+        CurrentChart->Area.reset();
+        QCoreApplication::processEvents();
+        CurrentChart->Area = std::make_unique<tAreaDefObj>(West, South, East, North);
+        const std::string sheetPrefix = "TORVA " + LoadStr(StrSheet);
+        if (Title != sheetPrefix + " G.01" && Title != sheetPrefix + " 5.18" && menu.Checked("Polar1"))
+            UseEquidistantProjection();
+        CreateMapWindow();
+        NewMap(*MapFrm, true);
+    }
+    if (MapFrm)
+        MapFrm->setWindowTitle(ToQString(Title.empty() ? ApplicationTitle()
+                                                       : ApplicationTitle() + " : [" + Title + "]"));
+    menu.SetChecked("AutoRedraw1", autoRedraw);
+    if (!autoRedraw) {
+        menu.SetVisible("Redraw1", true);
+        menu.SetVisible("btnRedraw", true);
+        menu.SetBold("btnRedraw", false);
+    }
+    UpdateZoomButtons();
+}
+
+void TMainFrm::UseEquidistantProjection()
+{
+    CurrentChart->Projection = 1;
+    const char* items[] = {"Equidistant1", "Mercator1", "Polar1", "Lambert1", "Miller1", "Behrmann1"};
+    for (const char* item : items)
+        MenuItems().SetChecked(item, std::string(item) == "Equidistant1");
+    CreateProjection(false);
+}
+
+void TMainFrm::OpenOverviewMap()
+{
+    tChartObj& chart = *CurrentChart;
+    IMenuItems& menu = MenuItems();
+    const uint8_t projection = chart.Projection;
+    chart.Projection = 1;
+    if (projection != 1)
+        CreateProjection(false);
+
+    struct Kept {
+        uint8_t ColourScheme, GraticuleScale, Land, Key, Coastline, Grid, Graticule;
+        uint8_t FeatureSymbols, FeatureNames, PlaceNames, Islands, Tracklines, Surveys, Soundings;
+        bool Bathymetry;
+    };
+    const Kept kept{chart.ColourScheme,       chart.GraticuleScale,     chart.Land.Visible,
+                    chart.KeyDisplay,         chart.CoastlineDisplay,   chart.GridDataDisplay,
+                    chart.Graticule.Visible,  chart.Feature1.Visible,   chart.FeatureName.Visible,
+                    chart.Feature3.Visible,   chart.Feature2.Visible,   chart.Trackline2.Visible,
+                    chart.Trackline3.Visible, chart.Trackline4.Visible, menu.Checked("Bathy1")};
+    SavedCursorOnMap = chart.CursorOnMap;
+    SavedCursorInCaption = chart.CursorInCaption;
+
+    chart.ColourScheme = 2;
+    chart.GraticuleScale = 0;
+    chart.Land.Visible = 0;
+    chart.BathymetryDisplay = 0;
+    chart.Graticule.Visible = 1;
+    chart.GridDataDisplay = 1;
+    chart.KeyDisplay = 0;
+    chart.CoastlineDisplay = 0;
+    chart.Feature1.Visible = chart.FeatureName.Visible = chart.Feature3.Visible = chart.Feature2.Visible = 0;
+    chart.Trackline2.Visible = chart.Trackline3.Visible = chart.Trackline4.Visible = 0;
+    chart.CursorOnMap = 0;
+    chart.CursorInCaption = 0;
+
+    if (chart.IsTORVA())
+        OpenMapArea("", -180, -90, 180, 90);
+    else
+        OpenMapArea("", -6, 30, 42, 47.5);
+    if (MapToolbar)
+        MapToolbar->hide();
+    menu.SetEnabled("Map1", false);
+
+    chart.ColourScheme = kept.ColourScheme;
+    chart.GraticuleScale = kept.GraticuleScale;
+    chart.Land.Visible = kept.Land;
+    chart.KeyDisplay = kept.Key;
+    chart.CoastlineDisplay = kept.Coastline;
+    chart.GridDataDisplay = kept.Grid;
+    chart.Graticule.Visible = kept.Graticule;
+    chart.Feature1.Visible = kept.FeatureSymbols;
+    chart.FeatureName.Visible = kept.FeatureNames;
+    chart.Feature3.Visible = kept.PlaceNames;
+    chart.Feature2.Visible = kept.Islands;
+    chart.Trackline2.Visible = kept.Tracklines;
+    chart.Trackline3.Visible = kept.Surveys;
+    chart.Trackline4.Visible = kept.Soundings;
+    chart.BathymetryDisplay = kept.Bathymetry ? 1 : 0;
+    chart.Projection = projection;
+    setEnabled(false);
+}
+
+} // namespace torva
