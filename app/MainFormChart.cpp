@@ -122,6 +122,7 @@ void TMainFrm::CreateMapWindow()
         links.ChartDialogOpen = [] { return SelectFrm != nullptr; };
     if (!links.UpdateCommandButtons)
         links.UpdateCommandButtons = [this] { UpdateCommandButtons(); };
+    LinkKeyWindow();
     MapFrm = new TMapFrm(this);
 }
 

@@ -3,10 +3,14 @@
 // X(name) for each. The class declares them from this list, the menu and toolbar
 // tables connect items to them by name, and HandlerByName finds them.
 
-#define TORVA_MAINFRM_HANDLERS(X) TORVA_MAINFRM_CHART_HANDLERS(X) TORVA_MAINFRM_OTHER_HANDLERS(X)
+#define TORVA_MAINFRM_HANDLERS(X) \
+    TORVA_MAINFRM_CHART_HANDLERS(X) TORVA_MAINFRM_FILE_HANDLERS(X) TORVA_MAINFRM_OTHER_HANDLERS(X)
 
 // The chart-dialog and redraw commands (MainFormChart.cpp).
 #define TORVA_MAINFRM_CHART_HANDLERS(X) X(AutoRedraw1Click) X(ChartDefClick) X(Redraw1Click)
+
+// The File commands on the front-most child window (MainFormFileCommands.cpp).
+#define TORVA_MAINFRM_FILE_HANDLERS(X) X(CopyToClipboard1Click) X(Print1Click) X(SaveAs1Click)
 
 // Every other command.
 #define TORVA_MAINFRM_OTHER_HANDLERS(X) \
@@ -17,7 +21,7 @@
     X(CentralMeridian1Click) X(ChangeProjection) X(ChartClick) \
     X(ChartNumber1Click) X(Close1Click) X(CoastColour1Click) X(CoastRes1Click) \
     X(ContinousGradationClick) X(ContourLine1Click) X(ContourText1Click) \
-    X(CopyToClipboard1Click) X(CurPosBkgrdColourClick) X(CurPosCaptionClick) \
+    X(CurPosBkgrdColourClick) X(CurPosCaptionClick) \
     X(CurPosFormatDDClick) X(CurPosFormatDDMClick) X(CurPosFormatDMSClick) \
     X(CurPosMapClick) X(CurPosOverlayClick) X(CurPosTextColourClick) X(Cyclic1Click) \
     X(Dash1Click) X(DeleteUserData1Click) X(Depths1Click) X(DiscreteGradationClick) \
@@ -44,10 +48,10 @@
     X(N1MinuteData1Click) X(N3D1Click) X(N5MinuteData1Click) X(North1Click) \
     X(OceanMapClick) X(Overlap1Click) X(OverlayColour1Click) X(OverlayStyle1Click) \
     X(PageSetup1Click) X(Pan1Click) X(PlaceNameColClick) X(PlaceNameStyleClick) \
-    X(PlacesColSpdBtnClick) X(PlacesStyleSpdBtnClick) X(Print1Click) X(PrintSetup1Click) \
+    X(PlacesColSpdBtnClick) X(PlacesStyleSpdBtnClick) X(PrintSetup1Click) \
     X(Profile1Click) X(ProfileDistanceClick) X(Projection1Click) X(QueryUserClick) \
     X(Resolution1Click) X(ReversePalette1Click) X(RoundView1Click) \
-    X(SaveAs1Click) X(SeaLevel1Click) X(Search1Click) X(SearchContoursClick) \
+    X(SeaLevel1Click) X(Search1Click) X(SearchContoursClick) \
     X(SearchFeaturesClick) X(SearchIslandsClick) X(SearchPlacesClick) \
     X(SearchSurveyClick) X(Select1Click) X(SelectAreaClick) X(SelectBackgroundClick) \
     X(SelectCoastlineClick) X(SelectSupplementaryDataClick) X(Show1Click) \
