@@ -208,6 +208,7 @@ void TKeyDockFrm::PrintKey()
     printer.setDocName(windowTitle());
     const QRect fitted(DrawTarget->GetXOffset(), DrawTarget->GetYOffset(), DrawTarget->GetWidth(),
                        DrawTarget->GetHeight());
+    PrintedArea = fitted;
     const tCanvasClass pageTarget = *DrawTarget;
     // The key is drawn at the screen's measures into a picture of the window's size,
     // which is scaled onto the fitted area of the page.

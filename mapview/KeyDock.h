@@ -3,6 +3,7 @@
 // map window. It draws the colour bars of the gridded data, the depth contours and
 // one row per displayed layer on its image or on the printer, saves the image as a
 // Windows bitmap and copies it to the clipboard.
+#include <QRect>
 #include <QWidget>
 
 #include <cstdint>
@@ -46,6 +47,8 @@ public:
     uint8_t LandBlockHeight = 0;
     std::unique_ptr<tWindowDefObj> WindowDef;
     std::unique_ptr<tCanvasClass> DrawTarget;
+    // The area of the page (printer pixels) the key was last printed on.
+    QRect PrintedArea;
 
     // Draws the key on KeyImage (false) or prints it (true).
     void DrawKey(bool ToPrinter);
