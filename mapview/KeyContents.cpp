@@ -89,6 +89,19 @@ IceGroups DisplayedIceGroups(const tVectorDepthObj& Depths)
     return groups;
 }
 
+// What every part of one drawing reads of the drawing target: the canvas, the
+// origin, the text height, half of it as measured at creation, the mark colour.
+struct KeyMeasures {
+    KeyMeasures(const tCanvasClass& Target, uint8_t HalfText, TColor Background)
+        : Canvas(*Target.GetCanvas()), OX(Target.GetXOffset()), OY(Target.GetYOffset()),
+          TH(Canvas.TextHeight("A")), Half(HalfText), Mark(KeyMarkColour(Background))
+    {
+    }
+    TCanvas& Canvas;
+    int32_t OX, OY, TH, Half;
+    TColor Mark;
+};
+
 int LastTableEntry(const tVectorDepthObj& Depths)
 {
     return std::min<int>(Depths.Count(), MaxDepthEntries - 1);
@@ -164,12 +177,10 @@ void TKeyDockFrm::DrawKeySymbolEntry(const tLineObj& Layer, const std::string& C
 void TKeyDockFrm::DrawLandBar()
 {
     const tChartObj& chart = *CurrentChart;
-    TCanvas& c = *DrawTarget->GetCanvas();
-    const int32_t ox = DrawTarget->GetXOffset();
-    const int32_t oy = DrawTarget->GetYOffset();
-    const int32_t TH = c.TextHeight("A");
-    const int32_t Half = HalfTextHeight;
-    const TColor mark = KeyMarkColour(chart.Background);
+    const KeyMeasures m(*DrawTarget, HalfTextHeight, chart.Background);
+    TCanvas& c = m.Canvas;
+    const int32_t ox = m.OX, oy = m.OY, TH = m.TH, Half = m.Half;
+    const TColor mark = m.Mark;
     c.SetBrushStyle(TBrushStyle::bsClear);
     c.SetPenStyle(TPenStyle::psSolid);
     if (chart.Land.Visible) {
@@ -212,12 +223,10 @@ void TKeyDockFrm::DrawLandBar()
 void TKeyDockFrm::DrawContinuousDepthBar()
 {
     const tChartObj& chart = *CurrentChart;
-    TCanvas& c = *DrawTarget->GetCanvas();
-    const int32_t ox = DrawTarget->GetXOffset();
-    const int32_t oy = DrawTarget->GetYOffset();
-    const int32_t TH = c.TextHeight("A");
-    const int32_t Half = HalfTextHeight;
-    const TColor mark = KeyMarkColour(chart.Background);
+    const KeyMeasures m(*DrawTarget, HalfTextHeight, chart.Background);
+    TCanvas& c = m.Canvas;
+    const int32_t ox = m.OX, oy = m.OY, TH = m.TH, Half = m.Half;
+    const TColor mark = m.Mark;
     const int32_t Max = chart.UseGlobalDepths ? ViewMaxDepth(false) : chart.DepthRange->GetMaxDepth();
     // A range without depth has no bar (the scale would divide by zero).
     if (Max <= 0)
@@ -259,11 +268,9 @@ void TKeyDockFrm::DrawKeyContents()
         return;
     const tChartObj& chart = *CurrentChart;
     const tVectorDepthObj& depths = *chart.Depths;
-    TCanvas& c = *DrawTarget->GetCanvas();
-    const int32_t ox = DrawTarget->GetXOffset();
-    const int32_t oy = DrawTarget->GetYOffset();
-    const int32_t TH = c.TextHeight("A");
-    const int32_t Half = HalfTextHeight;
+    const KeyMeasures m(*DrawTarget, HalfTextHeight, chart.Background);
+    TCanvas& c = m.Canvas;
+    const int32_t ox = m.OX, oy = m.OY, TH = m.TH, Half = m.Half;
     const uint16_t viewMax = ViewMaxDepth(true);
     const bool gridShown = chart.GridDataDisplay != 0;
     const int last = LastTableEntry(depths);
@@ -390,7 +397,7 @@ void TKeyDockFrm::DrawKeyContents()
         KeyCanvas().Release();
         KeyImage->SetPictureSize(KeyPanel->width(), KeyPanel->height());
     }
-    const TColor mark = KeyMarkColour(chart.Background);
+    const TColor mark = m.Mark;
     c.SetBrushColor(PanelColour());
     c.FillRect(ox, oy, ox + clientWidth_, oy + clientHeight_);
     // Captions in the mark colour of the current background.

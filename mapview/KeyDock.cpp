@@ -49,15 +49,6 @@ TColor ChartBackground()
     return CurrentChart ? CurrentChart->Background : White;
 }
 
-// The hourglass while the object lives.
-class HourGlass {
-public:
-    HourGlass() { QApplication::setOverrideCursor(ScreenCursor(crHourGlass)); }
-    ~HourGlass() { QApplication::restoreOverrideCursor(); }
-    HourGlass(const HourGlass&) = delete;
-    HourGlass& operator=(const HourGlass&) = delete;
-};
-
 // Trunc((margin - offset) x dpi / 1000) of both margins of one axis.
 int32_t MarginPixels(double Near, double Far, double Offset, uint16_t Dpi)
 {
@@ -200,7 +191,7 @@ void TKeyDockFrm::PrintKey()
         throw;
     }
 
-    const HourGlass busy;
+    const HourGlassCursor busy;
     repaint();
     PrintSplashForm = new TPrintSplashForm(this);
     PrintSplashForm->show();

@@ -1,5 +1,7 @@
 #include "platform/Cursors.h"
 
+#include <QApplication>
+
 #include <map>
 
 namespace torva {
@@ -25,6 +27,16 @@ QCursor ScreenCursor(int slot)
 void SetScreenCursor(int slot, const QCursor& cursor)
 {
     Slots()[slot] = cursor;
+}
+
+HourGlassCursor::HourGlassCursor()
+{
+    QApplication::setOverrideCursor(ScreenCursor(crHourGlass));
+}
+
+HourGlassCursor::~HourGlassCursor()
+{
+    QApplication::restoreOverrideCursor();
 }
 
 } // namespace torva

@@ -13,4 +13,13 @@ constexpr int crHourGlass = -11;
 QCursor ScreenCursor(int slot);
 void SetScreenCursor(int slot, const QCursor& cursor);
 
+// The hourglass over the whole application while the object lives.
+class HourGlassCursor {
+public:
+    HourGlassCursor();
+    ~HourGlassCursor();
+    HourGlassCursor(const HourGlassCursor&) = delete;
+    HourGlassCursor& operator=(const HourGlassCursor&) = delete;
+};
+
 } // namespace torva

@@ -11,7 +11,6 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -30,6 +29,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/StandardScreen.h"
 #include "support/TempSettings.h"
+#include "tests/core/ChartTestSupport.h"
 
 using namespace torva;
 
@@ -40,20 +40,12 @@ constexpr TColor White = 0x00FFFFFF;
 constexpr TColor Sand = 0x0060C0E0;
 
 // Coastline, three depth codes, two ice codes of group 1 and 2.
-struct KeyDepthFile {
-    QTemporaryDir dir;
-    std::string path;
-    KeyDepthFile()
-    {
-        path = dir.filePath("Depcodes.Dat").toStdString();
-        std::ofstream(path, std::ios::binary) << "0001    0 coast 1\r\n"
-                                                 "0002  200 c     1\r\n"
-                                                 "0003 1000 c     1\r\n"
-                                                 "0004 2000 c     1\r\n"
-                                                 "0005 22010 ice  1\r\n"
-                                                 "0006 22030 ice  1\r\n";
-    }
-};
+const char* const KeyDepthCodes = "0001    0 coast 1\r\n"
+                                  "0002  200 c     1\r\n"
+                                  "0003 1000 c     1\r\n"
+                                  "0004 2000 c     1\r\n"
+                                  "0005 22010 ice  1\r\n"
+                                  "0006 22030 ice  1\r\n";
 
 TColor PixelAt(const QImage& image, int x, int y)
 {
@@ -62,7 +54,7 @@ TColor PixelAt(const QImage& image, int x, int y)
 
 struct KeyDock : ::testing::Test {
     test::TempSettings settings;
-    KeyDepthFile depthFile;
+    test::ChartDepthFile depthFile{KeyDepthCodes};
     test::StandardScreen screen;
     InMemoryMenuItems menu;
     std::unique_ptr<tRegObj> store;
