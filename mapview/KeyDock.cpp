@@ -75,7 +75,6 @@ TKeyDockFrm::TKeyDockFrm(QWidget* Owner)
                          Qt::WindowCloseButtonHint)
 {
     setObjectName("KeyDockFrm");
-    setAttribute(Qt::WA_DeleteOnClose, false);
     QFont font("Arial");
     font.setPixelSize(11);
     setFont(font);
@@ -105,6 +104,14 @@ TKeyDockFrm::TKeyDockFrm(QWidget* Owner)
 
 TKeyDockFrm::~TKeyDockFrm()
 {
+    // Destroyed with its owner without closing: the placement and the window list
+    // still learn of it.
+    if (!closed_) {
+        WindowDef->SetLeft(x());
+        WindowDef->SetTop(y());
+        if (FormListObj)
+            FormListObj->SetFormState(KeyFormSlot, 0);
+    }
     if (KeyDockFrm == this)
         KeyDockFrm = nullptr;
 }

@@ -468,3 +468,23 @@ TEST_F(KeyDock, ActivationAndTheMapWindowsLink)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(KeyDock, DestroyedWithItsOwnerLeavesTheWindowList)
+{
+    GridOnly();
+    auto owner = std::make_unique<QWidget>();
+    KeyDockFrm = new TKeyDockFrm(owner.get());
+    KeyDockFrm->FormActivate();
+    KeyDockFrm->move(300, 200);
+    owner.reset();
+    EXPECT_EQ(KeyDockFrm, nullptr);
+    EXPECT_EQ(forms->GetFormState(KeyFormSlot), 0);
+    tWindowPlacement read;
+    RegObj->ReadWindow("Key", read);
+    EXPECT_EQ(read.Left, 300);
+    EXPECT_EQ(read.Top, 200);
+}
+
+} // namespace
