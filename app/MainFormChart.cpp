@@ -21,6 +21,9 @@
 #include "core/uMiller.h"
 #include "core/uPolar.h"
 #include "core/uRectProj.h"
+#include "core/uRegistry.h"
+#include "core/uWindow.h"
+#include "data/uSheet.h"
 #include "mapview/frmMap.h"
 #include "mapview/frmMapRedraw.h"
 #include "platform/Checked.h"
@@ -32,7 +35,6 @@
 
 namespace torva {
 
-std::function<std::string()> CurrentSheetName;
 std::function<int(TSelectFrm&)> ExecuteChartDialog = [](TSelectFrm& Dialog) { return Dialog.exec(); };
 
 namespace {
@@ -45,14 +47,6 @@ constexpr int StrSheet = 65244;
 constexpr size_t MeridianStart = 20;
 constexpr size_t MeridianLength = 8;
 
-// The hourglass while the object lives.
-class HourGlass {
-public:
-    HourGlass() { QApplication::setOverrideCursor(ScreenCursor(crHourGlass)); }
-    ~HourGlass() { QApplication::restoreOverrideCursor(); }
-    HourGlass(const HourGlass&) = delete;
-    HourGlass& operator=(const HourGlass&) = delete;
-};
 
 std::string ApplicationTitle()
 {
@@ -63,9 +57,9 @@ std::string ApplicationTitle()
 // chosen sheet set is current.
 std::string MapTitle()
 {
-    const std::string sheet = CurrentSheetName ? CurrentSheetName() : std::string();
-    if (sheet.empty())
+    if (!SheetChart || SheetChart->Current == 0)
         return ApplicationTitle();
+    const std::string sheet = SheetChart->Area(SheetChart->Current).GetName();
     if (CurrentChart->IsTORVA())
         return ApplicationTitle() + " : [TORVA " + LoadStr(StrSheet) + " " + sheet + "]";
     if (CurrentChart->IsIBCM())
@@ -124,6 +118,9 @@ void TMainFrm::CreateMapWindow()
         links.UpdateCommandButtons = [this] { UpdateCommandButtons(); };
     LinkKeyWindow();
     MapFrm = new TMapFrm(this);
+    // The window opens at its stored placement (below the main window by default);
+    // a polar map keeps that place when it is sized.
+    MapFrm->move(MapFrm->WindowDef->GetLeft(), MapFrm->WindowDef->GetTop());
 }
 
 void TMainFrm::ShowChartDialogOnAreaPage(QObject* Sender)

@@ -8,12 +8,15 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/MainFormLayers.h"
 #include "app/MainForm.h"
+#include "app/MainFormFeatures.h"
 #include "app/frmSplash.h"
 #include "core/FormList.h"
 #include "core/uChart.h"
 #include "core/uFileUtils.h"
 #include "core/uRegistry.h"
+#include "data/uPointLists.h"
 #include "mapview/frmMap.h"
 #include "platform/Image.h"
 #include "platform/CommonDialogs.h"
@@ -52,9 +55,13 @@ void TMainFrm::FormCreate(QObject*, const std::vector<std::string>& arguments)
     CurrentChart->TracklineWarningShown = 0;
     RegObj->ReadChartSettings(*CurrentChart);
     RegObj->ReadOptions();
+    StartFeatureLayer(*CurrentChart);
+    InstallDataLayerHooks();
+    CreatePointLists(*CurrentChart);
 
     // No area is kept between runs.
     CurrentChart->Area = std::make_unique<tAreaDefObj>(0.0, 0.0, 0.0, 0.0);
+    CreateSheetChart(*CurrentChart);
 
     pToolBar->setVisible(MenuItems().Checked("ToolBar"));
     ApplySizeLimits();
@@ -97,12 +104,15 @@ void TMainFrm::FormClose(QObject*)
         MapFrm->close();
         ProcessMessages();
     }
+    FreeDataLayers();
+    RemoveDataLayerHooks();
     if (CurrentChart != nullptr && RegObj != nullptr)
         RegObj->WriteChartSettings(*CurrentChart);
     if (RegObj != nullptr)
         RegObj->WriteOptions();
     delete CurrentChart;
     CurrentChart = nullptr;
+    EndFeatureLayer();
     FreeGlobalGrid();
     delete RegObj;
     RegObj = nullptr;
@@ -112,10 +122,14 @@ void TMainFrm::FormClose(QObject*)
 
 void TMainFrm::CancelTools()
 {
+    HidePointLayerPanel(IslandsData);
+    HidePointLayerPanel(PlaceNamesData);
     if (MapFrm == nullptr)
         return;
     IMenuItems& items = MenuItems();
     MapFrm->ZoomState = 0;
+    if (items.Checked("SearchFeatures"))
+        EndFeatureBlink();
     MapFrm->Timer1->stop();
     items.SetChecked("SearchFeatures", false);
     items.SetChecked("SearchIslands", false);

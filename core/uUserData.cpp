@@ -13,6 +13,7 @@ tUserData::tUserData()
 
 tUserData::~tUserData()
 {
+    delete LabelPanel;
     Trace("tUserData.Destroy");
 }
 

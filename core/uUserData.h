@@ -3,13 +3,13 @@
 // list, the user's own files): its fields and the ten user-data slots. The settings
 // store creates the slots; reading, plotting and querying a file belong to the data
 // layer, which works on these records (see docs/seams.md).
+#include <QPointer>
+#include <QWidget>
 #include <array>
 #include <cstdint>
 #include <fstream>
 #include <memory>
 #include <string>
-
-class QWidget;
 
 namespace torva {
 
@@ -30,7 +30,9 @@ public:
     double Lon = 0;
     uint8_t LabelPosition = 0;    // label placement 0..9 of the current record
     std::string Label;            // label of the current record
-    QWidget* LabelPanel = nullptr; // the query answer panel (owned by its window); none until used
+    // The query answer panel, owned by the map window; none until used. It clears
+    // itself when the window frees it, and the record frees it with itself.
+    QPointer<QWidget> LabelPanel;
 };
 
 inline constexpr int UserDataSlotCount = 10;

@@ -198,7 +198,7 @@ void TKeyDockFrm::PrintKey()
         throw;
     }
 
-    const HourGlassCursor busy;
+    const HourGlass busy;
     repaint();
     PrintSplashForm = new TPrintSplashForm(this);
     PrintSplashForm->show();

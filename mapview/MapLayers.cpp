@@ -1,5 +1,8 @@
 #include "mapview/MapLayers.h"
 
+#include "core/uUserData.h"
+#include "data/uFeature.h"
+#include "data/uPointLists.h"
 #include "data/uVector.h"
 #include "mapview/frmMap.h"
 
@@ -14,8 +17,12 @@ tMapLayers DefaultLayers()
         tPlotVectorClass plot;
         plot.PlotArea();
     };
+    layers.DrawFeatures = [](TMapFrm&) { DrawFeatureLayer(); };
+    layers.PlotPlaceNames = [](TMapFrm&) { PlotPointLayer(PlaceNamesData); };
+    layers.PlotIslands = [](TMapFrm&) { PlotPointLayer(IslandsData); };
     layers.DrawPolarOutline = [](TMapFrm& map) { map.DrawPolarOutline(); };
     layers.DrawGraticuleFrame = [](TMapFrm& map) { map.DrawGraticuleFrame(); };
+    layers.PlotUserData = [](TMapFrm&, int Slot) { PlotPointLayer(UserDataFiles.at(static_cast<size_t>(Slot)).get()); };
     return layers;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The layers that the map redraw draws, one entry each, in the order it calls them.
-// The base-map entries and the frame's own layers start filled; the others stay
-// empty until their layer objects exist, and their modules fill them (an empty entry
-// draws nothing). Tests replace entries to watch the order.
+// The map layers start filled (each draws nothing while its layer object does not
+// exist); the profile, key and printed-line entries stay empty until their modules
+// fill them (an empty entry draws nothing). Tests replace entries to watch the order.
 #include <QPointF>
 
 #include <functional>
@@ -18,15 +18,16 @@ struct tMapLayers {
     std::function<void(TMapFrm&)> PlotVectorTiles;
 
     // Overlays, each called only when the chart shows the layer:
-    // undersea features (FeatureObj->DrawAllFeatures), symbols or names shown;
+    // undersea features, symbols or names shown (filled: FeatureObj's
+    // DrawAllFeatures while it exists);
     std::function<void(TMapFrm&)> DrawFeatures;
-    // place names (PlaceNamesData) and islands (IslandsData);
+    // place names (PlaceNamesData) and islands (IslandsData) (filled);
     std::function<void(TMapFrm&)> PlotPlaceNames;
     std::function<void(TMapFrm&)> PlotIslands;
-    // the polar outline and the graticule with its labels (filled: the map frame's);
+    // the polar outline and the graticule with its labels (filled: the frame's);
     std::function<void(TMapFrm&)> DrawPolarOutline;
     std::function<void(TMapFrm&)> DrawGraticuleFrame;
-    // user data file Slot (1..10): UserDataFiles[Slot]->Plot.
+    // user data file Slot (1..10) (filled: UserDataFiles[Slot]).
     std::function<void(TMapFrm&, int Slot)> PlotUserData;
 
     // After the map on screen: the profile line and its window, while Profile1 is

@@ -54,14 +54,6 @@ QFont CourierBold()
 }
 
 
-// The hourglass for the life of the object.
-class HourGlass {
-public:
-    HourGlass() { QApplication::setOverrideCursor(ScreenCursor(crHourGlass)); }
-    ~HourGlass() { QApplication::restoreOverrideCursor(); }
-    HourGlass(const HourGlass&) = delete;
-    HourGlass& operator=(const HourGlass&) = delete;
-};
 
 } // namespace
 

@@ -46,14 +46,6 @@ void ProcessMessages()
     QCoreApplication::processEvents();
 }
 
-// The hourglass while the object lives.
-class HourGlass {
-public:
-    HourGlass() { QApplication::setOverrideCursor(ScreenCursor(crHourGlass)); }
-    ~HourGlass() { QApplication::restoreOverrideCursor(); }
-    HourGlass(const HourGlass&) = delete;
-    HourGlass& operator=(const HourGlass&) = delete;
-};
 
 void EnableWindows(TMapFrm& Map, bool Enabled)
 {

@@ -1,6 +1,6 @@
 #include "platform/Cursors.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 
 #include <map>
 
@@ -29,14 +29,14 @@ void SetScreenCursor(int slot, const QCursor& cursor)
     Slots()[slot] = cursor;
 }
 
-HourGlassCursor::HourGlassCursor()
+HourGlass::HourGlass()
 {
-    QApplication::setOverrideCursor(ScreenCursor(crHourGlass));
+    QGuiApplication::setOverrideCursor(ScreenCursor(crHourGlass));
 }
 
-HourGlassCursor::~HourGlassCursor()
+HourGlass::~HourGlass()
 {
-    QApplication::restoreOverrideCursor();
+    QGuiApplication::restoreOverrideCursor();
 }
 
 } // namespace torva

@@ -13,13 +13,14 @@ constexpr int crHourGlass = -11;
 QCursor ScreenCursor(int slot);
 void SetScreenCursor(int slot, const QCursor& cursor);
 
-// The hourglass over the whole application while the object lives.
-class HourGlassCursor {
+// The hourglass over the whole application while the object lives; nested ones
+// restore in turn, the last one the default cursor.
+class HourGlass {
 public:
-    HourGlassCursor();
-    ~HourGlassCursor();
-    HourGlassCursor(const HourGlassCursor&) = delete;
-    HourGlassCursor& operator=(const HourGlassCursor&) = delete;
+    HourGlass();
+    ~HourGlass();
+    HourGlass(const HourGlass&) = delete;
+    HourGlass& operator=(const HourGlass&) = delete;
 };
 
 } // namespace torva

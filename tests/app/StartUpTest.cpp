@@ -17,11 +17,15 @@
 #include "app/MainForm.h"
 #include "app/MainFormChart.h"
 #include "app/frmSelect.h"
+#include "app/frmSelectLayers.h"
 #include "app/frmSplash.h"
 #include "core/FormList.h"
 #include "core/uChart.h"
 #include "core/uRegistry.h"
+#include "core/uUserData.h"
 #include "data/GridFixture.h"
+#include "data/uPointLists.h"
+#include "data/uSheet.h"
 #include "mapview/frmMap.h"
 #include "platform/CommonDialogs.h"
 #include "platform/MenuItems.h"
@@ -32,6 +36,7 @@
 #include "platform/StringConv.h"
 #include "support/MessageRecorder.h"
 #include "support/TempSettings.h"
+#include "ProgramTree.h"
 
 namespace torva {
 namespace {
@@ -67,17 +72,6 @@ QStringList CheckedCaptions(const QMenu* menu)
 
 class StartUp : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        program_ = dir_.path().toStdString() + "/";
-        SetProgramDirectory(program_);
-        QDir(dir_.path()).mkpath("Atlas");
-        QDir(dir_.path()).mkpath("Grid");
-        std::ofstream(program_ + "Atlas/Depcodes.Dat", std::ios::binary) << "0001    0 coast 1\r\n"
-                                                                               "0002  200 c     1\r\n";
-    }
-    void TearDown() override { SetProgramDirectory(""); }
-
     void GlobalGrid(const std::string& name) { test::WriteGrid(Grid(name), test::GridSpec{}); }
     // A grid of the same layout whose first variable ends at 179.5.
     void RegionalGrid(const std::string& name)
@@ -91,11 +85,10 @@ protected:
         ASSERT_EQ(nc_close(nc), NC_NOERR);
     }
     void JunkFile(const std::string& name) { std::ofstream(Grid(name)) << "not a grid at all\n"; }
-    std::string Grid(const std::string& name) const { return program_ + "Grid/" + name; }
+    std::string Grid(const std::string& name) const { return tree_.Path() + "Grid/" + name; }
 
     test::TempSettings settings_;
-    QTemporaryDir dir_;
-    std::string program_;
+    test::ProgramTree tree_;
 };
 
 TEST_F(StartUp, GlobalGridsBecomeTheGridMenus)
@@ -278,6 +271,42 @@ TEST_F(StartUp, CancelToolsEndsTheMapTools)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(MapFrm, nullptr);
     EXPECT_EQ(FormListObj, nullptr);
+}
+
+TEST_F(StartUp, SheetSetAndPointListsLiveWithTheMainWindow)
+{
+    GlobalGrid("TORVA_08.nc");
+    test::MessageRecorder messages;
+    {
+        TMainFrm window;
+        window.FormCreate(&window, {});
+        ASSERT_NE(SheetChart, nullptr);
+        EXPECT_EQ(SheetChart->Count, 1);
+        const std::vector<TSelectSheet> sheets = SelectSheets();
+        ASSERT_EQ(sheets.size(), 1u);
+        EXPECT_EQ(sheets[0].Name, "1");
+        EXPECT_EQ(sheets[0].East, 10);
+        EXPECT_EQ(IslandsData != nullptr, CurrentChart->Feature2.Visible != 0);
+        SelectLayerHooks().SwitchIslands(true, CurrentChart->Feature2);
+        ASSERT_NE(IslandsData, nullptr);
+        EXPECT_EQ(IslandsData->FileName, RegObj->IslandsFile);
+        EXPECT_EQ(IslandsData->Symbol, CurrentChart->Feature2.Style);
+        window.close();
+    }
+    EXPECT_EQ(SheetChart, nullptr);
+    EXPECT_EQ(IslandsData, nullptr);
+    EXPECT_FALSE(SelectLayerHooks().Sheets);
+    EXPECT_TRUE(messages.Texts.empty());
+
+    // A sheet file that fails is reported; the start-up goes on without a set.
+    std::ofstream(tree_.Path() + "Atlas/TORVA.Dat", std::ios::binary) << "> 1\n0 x\n10 0\n";
+    TMainFrm window;
+    window.FormCreate(&window, {});
+    EXPECT_EQ(SheetChart, nullptr);
+    EXPECT_EQ(messages.Texts,
+              (std::vector<std::string>{tree_.Path() + "Atlas/TORVA.Dat line 2: 'x' is not a valid floating point value"}));
+    EXPECT_TRUE(SelectSheets().empty());
+    window.close();
 }
 
 TEST_F(StartUp, UpdateCommandButtonsFollowsTheFrontWindow)

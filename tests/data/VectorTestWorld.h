@@ -1,7 +1,6 @@
 #pragma once
-// A program directory with a depth-code table and tile folders, a settings store, a
-// chart on an area, an equidistant projection and a fake map window with an image,
-// for the vector plotting and the contour query.
+// The chart world with the depth codes of the tiles, an equidistant projection and a
+// fake map window with an image, for the vector plotting and the contour query.
 #include <QImage>
 #include <QPoint>
 #include <QTemporaryDir>
@@ -23,8 +22,8 @@
 #include "platform/Canvas.h"
 #include "platform/MenuItems.h"
 #include "platform/Paths.h"
+#include "ChartWorld.h"
 #include "support/FakeMapWindow.h"
-#include "support/TempSettings.h"
 #include "vectile/VecTileWriter.h"
 
 namespace torva::test {
@@ -88,44 +87,22 @@ inline const char* WorldDepthCodes()
            "0008 22050 ice       1\r\n";
 }
 
-class VectorTestWorld {
+class VectorTestWorld : public ChartWorld {
 public:
     // The map shows West..East x South..North on a width x height image.
     VectorTestWorld(double West, double South, double East, double North, int width, int height)
-        : Window(width, height)
+        : ChartWorld(West, South, East, North, WorldDepthCodes()), Window(width, height)
     {
-        SetProgramDirectory(dir_.path().toStdString());
-        std::filesystem::create_directories(Path("Atlas"));
-        std::ofstream(Path("Atlas/Depcodes.Dat"), std::ios::binary) << WorldDepthCodes();
-        InstallMenuItems(&Menu);
-        RegObj = new tRegObj;
-        CurrentChart = new tChartObj(Path("Atlas/Depcodes.Dat"));
-        CurrentChart->Area = std::make_unique<tAreaDefObj>(West, South, East, North);
         InstallContourQueryWindow(&Window);
-        CurrentProjection = new tRectProjObj;
-        CurrentProjection->FitToArea(false);
+        FitProjection();
     }
     ~VectorTestWorld()
     {
         FreeQueryContour();
-        delete CurrentProjection;
-        CurrentProjection = nullptr;
+        FreeProjection();
         InstallContourQueryWindow(nullptr);
-        delete CurrentChart;
-        CurrentChart = nullptr;
-        delete RegObj;
-        RegObj = nullptr;
-        InstallMenuItems(nullptr);
-        SetProgramDirectory("");
     }
-    VectorTestWorld(const VectorTestWorld&) = delete;
-    VectorTestWorld& operator=(const VectorTestWorld&) = delete;
 
-    // A path beneath the program directory ("Atlas/Vector/Qel_Con").
-    std::string Path(const std::string& relative) const
-    {
-        return (std::filesystem::path(dir_.path().toStdString()) / relative).string();
-    }
     // Saves a tile into a tile folder beneath the program directory.
     void Save(const vectile::VecTileWriter& tile, const std::string& folder, const std::string& name) const
     {
@@ -134,12 +111,7 @@ public:
     }
     tDepthObj& Entry(int k) { return CurrentChart->Depths->Items[static_cast<size_t>(k)]; }
 
-    InMemoryMenuItems Menu;
     VectorMapWindow Window;  // installed as the map window while it lives
-
-private:
-    QTemporaryDir dir_;
-    TempSettings settings_;
 };
 
 }  // namespace torva::test

@@ -20,6 +20,7 @@
 #include "platform/Settings.h"
 #include "platform/SystemSettings.h"
 #include "core/ChartTestSupport.h"
+#include "tests/mapview/MapTestCharts.h"
 #include "support/StandardScreen.h"
 #include "support/TempSettings.h"
 
@@ -70,20 +71,9 @@ struct MapFixture : ::testing::Test {
     }
     void Cylindrical(double w, double s, double e, double n)
     {
-        chart->Projection = 1;
-        chart->Area = std::make_unique<tAreaDefObj>(w, s, e, n);
-        projection = std::make_unique<tRectProjObj>();
-        CurrentProjection = projection.get();
+        test::UseCylindricalChart(*chart, menu, projection, w, s, e, n);
     }
-    void Polar(bool north, double limit)
-    {
-        chart->Projection = 3;
-        chart->Area = north ? std::make_unique<tAreaDefObj>(-180, limit, 180, 90)
-                            : std::make_unique<tAreaDefObj>(-180, -90, 180, limit);
-        menu.SetChecked("Polar1", true);
-        projection = std::make_unique<tPolarObj>(north, 0);
-        CurrentProjection = projection.get();
-    }
+    void Polar(bool north, double limit) { test::UsePolarChart(*chart, menu, projection, north, limit); }
     std::string Stored(const std::string& name)
     {
         SettingsKey key;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPageSize>
 #include <QPointer>
 #include <QPrinter>
@@ -33,6 +34,7 @@
 #include "platform/RunError.h"
 #include "support/FakeMapWindow.h"
 #include "support/MessageRecorder.h"
+#include "tests/mapview/MapTestCharts.h"
 #include "support/StandardScreen.h"
 #include "support/TempSettings.h"
 #include "tests/core/ChartTestSupport.h"
@@ -67,6 +69,19 @@ public:
 
 private:
     std::vector<std::string>& log_;
+};
+
+// An A4 PDF printer of the given resolution, the current printer while it lives.
+struct PdfPrinter : QPrinter {
+    PdfPrinter(const QString& path, int dpi) : QPrinter(QPrinter::HighResolution)
+    {
+        setOutputFormat(QPrinter::PdfFormat);
+        setOutputFileName(path);
+        setPageSize(QPageSize(QPageSize::A4));
+        setResolution(dpi);
+        InstallPrinter(this);
+    }
+    ~PdfPrinter() override { InstallPrinter(nullptr); }
 };
 
 struct MapRedraw : ::testing::Test {
@@ -127,27 +142,23 @@ struct MapRedraw : ::testing::Test {
 
     void Cylindrical(double w, double s, double e, double n)
     {
-        chart->Projection = 1;
-        chart->Area = std::make_unique<tAreaDefObj>(w, s, e, n);
-        menu.SetChecked("Polar1", false);
-        projection = std::make_unique<tRectProjObj>();
-        CurrentProjection = projection.get();
+        test::UseCylindricalChart(*chart, menu, projection, w, s, e, n);
     }
-    void Polar(bool north, double limit)
-    {
-        chart->Projection = 3;
-        chart->Area = north ? std::make_unique<tAreaDefObj>(-180, limit, 180, 90)
-                            : std::make_unique<tAreaDefObj>(-180, -90, 180, limit);
-        menu.SetChecked("Polar1", true);
-        projection = std::make_unique<tPolarObj>(north, 0);
-        CurrentProjection = projection.get();
-    }
+    void Polar(bool north, double limit) { test::UsePolarChart(*chart, menu, projection, north, limit); }
     TMapFrm& OpenMap()
     {
         map = std::make_unique<TMapFrm>();
         MapFrm = map.get();
         map->SetMapSize();
         return *map;
+    }
+    // The map image and the drawing target of another size.
+    static void ResizeMap(TMapFrm& m, int width, int height)
+    {
+        m.MapImageCanvas()->Release();
+        m.MapImage->SetPictureSize(width, height);
+        m.DrawTarget().SetWidth(width);
+        m.DrawTarget().SetHeight(height);
     }
     QRgb Pixel(int x, int y)
     {
@@ -360,20 +371,12 @@ TEST_F(MapRedraw, NewMapWithoutAGridClosesTheMap)
 TEST_F(MapRedraw, PrintingFitsThePageWidth)
 {
     QTemporaryDir dir;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath("map.pdf"));
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setResolution(300);
-    InstallPrinter(&printer);
+    PdfPrinter printer(dir.filePath("map.pdf"), 300);
 
     Cylindrical(-180, -90, 180, 90);
     chart->GridDataDisplay = 0;
     TMapFrm& m = OpenMap();
-    m.MapImageCanvas()->Release();
-    m.MapImage->SetPictureSize(800, 400);
-    m.DrawTarget().SetWidth(800);
-    m.DrawTarget().SetHeight(400);
+    ResizeMap(m, 800, 400);
     TCanvas* screenCanvas = m.MapImageCanvas();
 
     struct Seen {
@@ -406,7 +409,67 @@ TEST_F(MapRedraw, PrintingFitsThePageWidth)
     EXPECT_EQ(PrintSplashForm, nullptr);
     EXPECT_EQ(m.NeedsFullRedraw, 0);
     EXPECT_GT(QFileInfo(dir.filePath("map.pdf")).size(), 0);
-    InstallPrinter(nullptr);
+}
+
+TEST_F(MapRedraw, ThePrintedPageMasksTheMarginsAndMeasuresTheLabelInItsFont)
+{
+    QTemporaryDir dir;
+    PdfPrinter printer(dir.filePath("page.pdf"), 150);
+    GetPrinterPageSize();
+
+    Cylindrical(-180, -90, 180, 90);
+    chart->GridDataDisplay = 0;
+    chart->CursorOnMap = 1;
+    TMapFrm& m = OpenMap();
+    ResizeMap(m, 800, 400);
+    QFont labelFont("Courier New");
+    labelFont.setPixelSize(12);
+    m.LatLonPos->setFont(labelFont);
+    m.LatLonPos->setText("12.3456N 45.6789E");
+    m.LatLonPos->move(20, 10);
+    m.LatLonPos->setAutoFillBackground(true);
+    QPalette palette = m.LatLonPos->palette();
+    palette.setColor(QPalette::Window, Qt::red);
+    m.LatLonPos->setPalette(palette);
+
+    // The page as an image, black where nothing is drawn, with a large font set.
+    QImage page(PrinterPageWidth(), PrinterPageHeight(), QImage::Format_RGB32);
+    page.fill(Qt::black);
+    TCanvas canvas(&page);
+    QFont large("Sans");
+    large.setPixelSize(60);
+    canvas.SetFont(large);
+    m.NeedsFullRedraw = 1;
+    PrintMap(m, canvas);
+    canvas.Release();
+
+    const int left = Round((1000 - PrintOffsetLeft) * PrinterDpiX / 1000);
+    const int top = Round((1000 - PrintOffsetTop) * PrinterDpiY / 1000);
+    const int width = page.width() - 2 * left;
+    const int height = Round(width / 2.0);
+    EXPECT_EQ(page.pixel(left + 5, top + height - 5), 0xFF000080u); // the map's background
+    EXPECT_EQ(page.pixel(left + 5, top + height + 5), 0xFFFFFFFFu); // the band below
+    EXPECT_EQ(page.pixel(left + 5, page.height() - 1), 0xFFFFFFFFu);
+    EXPECT_EQ(page.pixel(left / 2, top + 5), 0xFFFFFFFFu);           // the left band
+    EXPECT_EQ(page.pixel(page.width() - left / 2, top + 5), 0xFFFFFFFFu);
+    EXPECT_EQ(page.pixel(left + 5, top / 2), 0xFFFFFFFFu);
+
+    // The label's background is exactly as wide as its text in its own font.
+    TCanvas measure(&page);
+    measure.SetFont(labelFont);
+    const int textWidth = measure.TextWidth("12.3456N 45.6789E");
+    const int y = top + 10 + 1;
+    int first = -1, last = -1;
+    for (int x = left; x < left + width; ++x)
+        if (page.pixel(x, y) == 0xFFFF0000u) {
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+    EXPECT_EQ(first, left + 20);
+    EXPECT_LE(last - first + 1, textWidth);
+    EXPECT_GT(last - first + 1, textWidth * 3 / 4);
+    EXPECT_EQ(page.pixel(left + 20 + textWidth + 2, y), 0xFF000080u);
 }
 
 TEST(BusyNotice, KeepsTheWidthOfItsDefinedMessage)

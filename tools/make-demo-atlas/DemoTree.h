@@ -45,5 +45,8 @@ private:
 void MakeGrids(DemoTree& tree);        // Grid/
 void MakeDepthCodes(DemoTree& tree);   // Atlas/Depcodes.Dat
 void MakeVectorTiles(DemoTree& tree);  // Atlas/Vector/
+void MakeUnderseaFeatures(DemoTree& tree);  // Atlas/Features.Dat
+void MakePointFiles(DemoTree& tree);   // Atlas/Islands.Dat, Atlas/Places.Dat
+void MakeChartSheets(DemoTree& tree);  // Atlas/TORVA.Dat, Atlas/IBCM.Dat
 
 }  // namespace torva::demo

@@ -1,15 +1,11 @@
 // Atlas/Depcodes.Dat: the depth-code table.
 #include "DepthCodes.h"
 
-#include "AtomicFile.h"
 #include "DemoTree.h"
+#include "TextFile.h"
 
 #include <array>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <sstream>
-#include <stdexcept>
 
 namespace torva::demo {
 
@@ -53,14 +49,6 @@ constexpr std::array kCodes = {
 };
 static_assert(kCodes.size() <= 184, "the atlas holds at most 184 depth codes");
 
-std::string ReadWhole(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return {};
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 }  // namespace
 
 std::span<const DemoDepthCode> DemoDepthCodes()
@@ -86,22 +74,8 @@ std::string DepthCodeFileText()
 
 void MakeDepthCodes(DemoTree& tree)
 {
-    const auto path = tree.Folder("Atlas") / "Depcodes.Dat";
-    const std::string text = DepthCodeFileText();
-    if (tree.IsCurrent(path, false, [&] { return ReadWhole(path) == text; })) {
-        tree.Report(path, "up to date");
-        return;
-    }
-    AtomicFile out(path);
-    {
-        std::ofstream file(out.TempPath(), std::ios::binary | std::ios::trunc);
-        file << text;
-        file.close();
-        if (!file)
-            throw std::runtime_error("cannot write " + out.TempPath().string());
-    }
-    out.Commit();
-    tree.Report(path, "written, " + std::to_string(kCodes.size()) + " codes");
+    WriteTextFile(tree, tree.Folder("Atlas") / "Depcodes.Dat", DepthCodeFileText(),
+                  std::to_string(kCodes.size()) + " codes");
 }
 
 }  // namespace torva::demo

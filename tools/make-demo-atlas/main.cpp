@@ -100,6 +100,9 @@ int main(int argc, char** argv)
         torva::demo::MakeGrids(tree);
         torva::demo::MakeDepthCodes(tree);
         torva::demo::MakeVectorTiles(tree);
+        torva::demo::MakeUnderseaFeatures(tree);
+        torva::demo::MakePointFiles(tree);
+        torva::demo::MakeChartSheets(tree);
     } catch (const std::exception& error) {
         std::cerr << "make-demo-atlas: " << error.what() << '\n';
         return 1;

@@ -1,0 +1,20 @@
+#pragma once
+// The shared text window as the lower layers see it. Queries and document commands
+// hand it a caption and lines; the window (created when none exists, otherwise
+// cleared) takes the caption, shows the lines and comes to the front. The window
+// installs the implementation at start-up; with none installed nothing is shown.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace torva {
+
+using TextWindowShow =
+    std::function<void(const std::string& Caption, const std::vector<std::string>& Lines)>;
+
+// Installs the text window's implementation; an empty function removes it.
+void InstallTextWindow(TextWindowShow Show);
+// Shows `Lines` under `Caption` in the text window (nothing while none is installed).
+void ShowTextWindow(const std::string& Caption, const std::vector<std::string>& Lines);
+
+} // namespace torva

@@ -1,0 +1,222 @@
+// The road from the chart dialog's OK to a drawn map: the first activation, the
+// projection, the automatic-redraw switch and the manual redraw.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+#include <fstream>
+
+#include "app/MainForm.h"
+#include "app/MainFormChart.h"
+#include "app/frmSelect.h"
+#include "core/uChart.h"
+#include "core/uMercator.h"
+#include "core/uPolar.h"
+#include "core/uRectProj.h"
+#include "core/uRegistry.h"
+#include "data/GridFixture.h"
+#include "mapview/frmMap.h"
+#include "platform/Image.h"
+#include "platform/MenuItems.h"
+#include "platform/Paths.h"
+#include "platform/RunError.h"
+#include "platform/StringConv.h"
+#include "support/MessageRecorder.h"
+#include "support/TempSettings.h"
+
+namespace torva {
+namespace {
+
+// A program directory with a one-degree global grid and a depth-code table, and a
+// main window started on it whose chart dialog answers as the test says.
+class ChartRoad : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        program_ = dir_.path().toStdString() + "/";
+        SetProgramDirectory(program_);
+        QDir(dir_.path()).mkpath("Atlas");
+        QDir(dir_.path()).mkpath("Grid");
+        std::ofstream(program_ + "Atlas/Depcodes.Dat", std::ios::binary) << "0001    0 coast 1\r\n"
+                                                                               "0002  200 c     1\r\n"
+                                                                               "0003 2000 c     1\r\n";
+        test::GridSpec spec;
+        // Sea below the equator, land above it.
+        spec.Value = [](int32_t r, int32_t) { return static_cast<int16_t>(r > 90 ? -4000 : 500); };
+        test::WriteGrid(program_ + "Grid/TORVA_08.nc", spec);
+        window_ = std::make_unique<TMainFrm>();
+        MainFrm = window_.get();
+        window_->FormCreate(window_.get(), {});
+        // The directory has no chart-sheet files: start-up has said so.
+        messages_.Texts.clear();
+    }
+    void TearDown() override
+    {
+        ExecuteChartDialog = [](TSelectFrm& dialog) { return dialog.exec(); };
+        window_->close();
+        window_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete CurrentProjection;
+        CurrentProjection = nullptr;
+        SetProgramDirectory("");
+    }
+
+    // The dialog's answer: the area typed, then OK.
+    void AnswerOk(double North, double South, double West, double East, int Projection = 1, int Centre = 0)
+    {
+        ExecuteChartDialog = [=, this](TSelectFrm& dialog) {
+            ++dialogs_;
+            dialog.ProjectionButtons[size_t(Projection - 1)]->click();
+            dialog.seCentre->setValue(Centre);
+            dialog.SetArea(North, South, West, East);
+            dialog.OKBtnClick(&dialog);
+            return dialog.result();
+        };
+    }
+    QRgb MapPixel(double Lon, double Lat)
+    {
+        int32_t x = 0, y = 0;
+        CurrentProjection->LatLonToScreen(Lon, Lat, x, y);
+        MapFrm->MapImageCanvas()->Release();
+        return MapFrm->MapImage->Picture().pixel(x, y);
+    }
+
+    QTemporaryDir dir_;
+    std::string program_;
+    test::TempSettings settings_;
+    test::MessageRecorder messages_;
+    std::unique_ptr<TMainFrm> window_;
+    int dialogs_ = 0;
+};
+
+TEST_F(ChartRoad, TheFirstOkDrawsTheWholeWorld)
+{
+    EXPECT_TRUE(MenuItems().Checked("AutoRedraw1")); // the stored default
+    AnswerOk(90, -90, -180, 180);
+    window_->FormActivate(window_.get());
+    EXPECT_EQ(dialogs_, 1);
+    ASSERT_NE(MapFrm, nullptr);
+    EXPECT_NE(dynamic_cast<tRectProjObj*>(CurrentProjection), nullptr);
+    EXPECT_TRUE(window_->isEnabled());
+    EXPECT_TRUE(MapFrm->isEnabled());
+    EXPECT_FALSE(MapFrm->isHidden());
+    EXPECT_EQ(MapFrm->NeedsFullRedraw, 0);
+    EXPECT_EQ(FromQString(MapFrm->windowTitle()), "TORVA Digital Atlas");
+    EXPECT_FALSE(MenuItems().Bold("btnRedraw"));
+    EXPECT_TRUE(MenuItems().Enabled("sbZoomIn"));
+    EXPECT_FALSE(MenuItems().Enabled("sbZoomOut"));
+    // Coloured by depth: the sea and the land differ, north is up.
+    const QRgb sea = MapPixel(15, -45);
+    const QRgb land = MapPixel(15, 45);
+    EXPECT_NE(sea, land);
+    EXPECT_EQ(MapPixel(15, -55), sea);
+    EXPECT_EQ(MapPixel(15, 55), land);
+    EXPECT_TRUE(messages_.Texts.empty());
+}
+
+TEST_F(ChartRoad, APolarChartGetsItsPoleAndMeridian)
+{
+    AnswerOk(90, 60.5, -180, 180, 3, -30);
+    window_->FormActivate(window_.get());
+    auto* polar = dynamic_cast<tPolarObj*>(CurrentProjection);
+    ASSERT_NE(polar, nullptr);
+    EXPECT_EQ(polar->IsNorth, 1);
+    EXPECT_EQ(polar->GetCentreLon(), -30);
+    ASSERT_NE(MapFrm, nullptr);
+    EXPECT_EQ(MapFrm->width(), MapFrm->height());
+}
+
+TEST_F(ChartRoad, WithAutomaticRedrawOffTheRedrawCommandDraws)
+{
+    window_->AutoRedraw1Click(window_->Item("AutoRedraw1"));
+    EXPECT_FALSE(MenuItems().Checked("AutoRedraw1"));
+    EXPECT_TRUE(MenuItems().Visible("btnRedraw"));
+    AnswerOk(60, -60, -90, 90);
+    window_->FormActivate(window_.get());
+    EXPECT_EQ(MapFrm, nullptr);
+    EXPECT_TRUE(MenuItems().Bold("btnRedraw"));
+
+    window_->Redraw1Click(window_->Item("Redraw1"));
+    ASSERT_NE(MapFrm, nullptr);
+    EXPECT_FALSE(MenuItems().Bold("btnRedraw"));
+    EXPECT_FALSE(MenuItems().Checked("AutoRedraw1"));
+    EXPECT_TRUE(window_->isEnabled());
+    const int width = MapFrm->MapImageWidth();
+    EXPECT_GT(width, 0);
+
+    // A colour change only marks the redraw; switching automatic redraw on draws.
+    MapFrm->NeedsFullRedraw = 1;
+    MapFrm->RedrawMap(false);
+    EXPECT_TRUE(MenuItems().Bold("btnRedraw"));
+    EXPECT_EQ(MapFrm->NeedsFullRedraw, 1);
+    window_->AutoRedraw1Click(window_->Item("AutoRedraw1"));
+    EXPECT_TRUE(MenuItems().Checked("AutoRedraw1"));
+    EXPECT_FALSE(MenuItems().Bold("btnRedraw"));
+    EXPECT_FALSE(MenuItems().Visible("btnRedraw"));
+    EXPECT_EQ(MapFrm->NeedsFullRedraw, 0);
+}
+
+TEST_F(ChartRoad, TheProjectionFollowsTheChartAndTheMeridianCaption)
+{
+    tChartObj& chart = *CurrentChart;
+    chart.CursorOnMap = 1;
+    chart.CursorInCaption = 1;
+    chart.Projection = 2;
+    window_->CreateProjection(false);
+    EXPECT_NE(dynamic_cast<tMercatorObj*>(CurrentProjection), nullptr);
+    EXPECT_EQ(chart.CursorOnMap, 1);
+    EXPECT_EQ(chart.CursorInCaption, 1);
+
+    const struct {
+        const char* caption;
+        bool north;
+        double centre;
+    } cases[] = {{"&Central Meridian [ 30 W ]", true, -30},
+                 {"&Central Meridian [ 0 E ]", false, 0},
+                 {"&Central Meridian [ 175 E ]", true, 175}};
+    chart.Projection = 3;
+    for (const auto& c : cases) {
+        MenuItems().SetCaption("CentralMeridian1", c.caption);
+        window_->CreateProjection(c.north);
+        auto* polar = dynamic_cast<tPolarObj*>(CurrentProjection);
+        ASSERT_NE(polar, nullptr) << c.caption;
+        EXPECT_EQ(polar->IsNorth != 0, c.north) << c.caption;
+        EXPECT_EQ(polar->GetCentreLon(), c.centre) << c.caption;
+    }
+
+    // A caption that does not convert leaves the projection and the switches.
+    tProjectionObj* before = CurrentProjection;
+    MenuItems().SetCaption("CentralMeridian1", "&Central Meridian [ x E ]");
+    EXPECT_THROW(window_->CreateProjection(true), EConvertError);
+    EXPECT_EQ(CurrentProjection, before);
+    EXPECT_EQ(chart.CursorOnMap, 1);
+    EXPECT_EQ(chart.CursorInCaption, 1);
+}
+
+TEST_F(ChartRoad, TheOverviewMapIsTheWholeWorldAndKeepsTheChart)
+{
+    tChartObj& chart = *CurrentChart;
+    chart.SetTORVA();
+    chart.Projection = 2;
+    chart.ColourScheme = 4;
+    chart.Graticule.Visible = 0;
+    chart.GridDataDisplay = 0;
+    window_->OpenOverviewMap();
+    ASSERT_NE(MapFrm, nullptr);
+    EXPECT_NE(dynamic_cast<tRectProjObj*>(CurrentProjection), nullptr);
+    EXPECT_EQ(chart.Area->GetWest(), -180);
+    EXPECT_EQ(chart.Area->GetNorth(), 90);
+    EXPECT_EQ(chart.Projection, 2);
+    EXPECT_EQ(chart.ColourScheme, 4);
+    EXPECT_EQ(chart.Graticule.Visible, 0);
+    EXPECT_EQ(chart.GridDataDisplay, 0);
+    EXPECT_FALSE(MenuItems().Enabled("Map1"));
+    EXPECT_FALSE(window_->isEnabled());
+}
+
+} // namespace
+} // namespace torva

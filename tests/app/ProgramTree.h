@@ -1,0 +1,36 @@
+#pragma once
+// A program directory for one test: "Atlas" with a small depth-code table and a
+// one-sheet chart-sheet set, and an empty "Grid"; it is the program directory while it lives.
+#include <QDir>
+#include <QTemporaryDir>
+#include <fstream>
+#include <string>
+
+#include "platform/Paths.h"
+
+namespace torva::test {
+
+class ProgramTree {
+public:
+    ProgramTree() : path_(dir_.path().toStdString() + "/")
+    {
+        SetProgramDirectory(path_);
+        QDir(dir_.path()).mkpath("Atlas");
+        QDir(dir_.path()).mkpath("Grid");
+        std::ofstream(path_ + "Atlas/Depcodes.Dat", std::ios::binary) << "0001    0 coast 1\r\n"
+                                                                          "0002  200 c     1\r\n";
+        std::ofstream(path_ + "Atlas/TORVA.Dat", std::ios::binary) << "> 1\n0 0\n10 0\n10 10\n";
+    }
+    ~ProgramTree() { SetProgramDirectory(""); }
+    ProgramTree(const ProgramTree&) = delete;
+    ProgramTree& operator=(const ProgramTree&) = delete;
+
+    // The directory with a trailing "/".
+    const std::string& Path() const { return path_; }
+
+private:
+    QTemporaryDir dir_;
+    std::string path_;
+};
+
+} // namespace torva::test
