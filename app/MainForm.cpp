@@ -1,4 +1,5 @@
 #include "app/MainForm.h"
+#include "app/MainFormCarterSurvey.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -73,6 +74,7 @@ TMainFrm::TMainFrm(QWidget* parent)
     InstallMainFrm(geometry_.get());
     TMapFrm::Links.UpdateCommandButtons = [this] { UpdateCommandButtons(); };
     TMapFrm::Links.EnableMainWindow = [this](bool enabled) { setEnabled(enabled); };
+    TMapFrm::Links.FreeSurveyObj = FreeSurveyObj;
     FirstGriddedDataItem = [this] {
         const QMenu* grids = Submenu("DisplayGriddedData");
         return grids == nullptr || grids->actions().isEmpty()
@@ -88,6 +90,9 @@ TMainFrm::~TMainFrm()
     FirstGriddedDataItem = nullptr;
     TMapFrm::Links.UpdateCommandButtons = nullptr;
     TMapFrm::Links.EnableMainWindow = nullptr;
+    TMapFrm::Links.FreeSurveyObj = nullptr;
+    FreeSurveyObj();
+    FreeCarterObj();
     InstallMainFrm(nullptr);
     InstallMenuItems(nullptr);
     // Inner menus first.

@@ -4,10 +4,14 @@
 // tables connect items to them by name, and HandlerByName finds them.
 
 #define TORVA_MAINFRM_HANDLERS(X) \
-    TORVA_MAINFRM_CHART_HANDLERS(X) TORVA_MAINFRM_FILE_HANDLERS(X) TORVA_MAINFRM_OTHER_HANDLERS(X)
+    TORVA_MAINFRM_CHART_HANDLERS(X) TORVA_MAINFRM_CARTER_SURVEY_HANDLERS(X) \
+    TORVA_MAINFRM_FILE_HANDLERS(X) TORVA_MAINFRM_OTHER_HANDLERS(X)
 
 // The chart-dialog and redraw commands (MainFormChart.cpp).
 #define TORVA_MAINFRM_CHART_HANDLERS(X) X(AutoRedraw1Click) X(ChartDefClick) X(Redraw1Click)
+
+// The Carter and survey-box tool commands (MainFormCarterSurvey.cpp).
+#define TORVA_MAINFRM_CARTER_SURVEY_HANDLERS(X) X(Carter1Click) X(SearchSurveyClick)
 
 // The File commands on the front-most child window (MainFormFileCommands.cpp).
 #define TORVA_MAINFRM_FILE_HANDLERS(X) X(CopyToClipboard1Click) X(Print1Click) X(SaveAs1Click)
@@ -17,7 +21,7 @@
     X(About1Click) X(AddUserData1Click) X(Adjacent1Click) X(AreaOutlineColClick) \
     X(AreaOutlineStyleClick) X(Bathy1Click) X(BathyOverlay1Click) \
     X(BestQuality1Click) X(BoldText1Click) X(BoxShapeChangeClick) X(BoxShapeFixedClick) \
-    X(ByChartArea1Click) X(ByZoom1Click) X(CClick) X(Carter1Click) \
+    X(ByChartArea1Click) X(ByZoom1Click) X(CClick) \
     X(CentralMeridian1Click) X(ChangeProjection) X(ChartClick) \
     X(ChartNumber1Click) X(Close1Click) X(CoastColour1Click) X(CoastRes1Click) \
     X(ContinousGradationClick) X(ContourLine1Click) X(ContourText1Click) \
@@ -53,7 +57,7 @@
     X(Resolution1Click) X(ReversePalette1Click) X(RoundView1Click) \
     X(SeaLevel1Click) X(Search1Click) X(SearchContoursClick) \
     X(SearchFeaturesClick) X(SearchIslandsClick) X(SearchPlacesClick) \
-    X(SearchSurveyClick) X(Select1Click) X(SelectAreaClick) X(SelectBackgroundClick) \
+    X(Select1Click) X(SelectAreaClick) X(SelectBackgroundClick) \
     X(SelectCoastlineClick) X(SelectSupplementaryDataClick) X(Show1Click) \
     X(ShowGriddedDataClick) X(Solid1Click) X(SoundingsColSpdBtnClick) \
     X(SoundingsStyleSpdBtnClick) X(South1Click) X(SquareView1Click) \

@@ -11,6 +11,7 @@
 #include "app/MainFormLayers.h"
 #include "app/MainForm.h"
 #include "app/MainFormFeatures.h"
+#include "app/MainFormCarterSurvey.h"
 #include "app/frmSplash.h"
 #include "core/FormList.h"
 #include "core/uChart.h"
@@ -134,6 +135,10 @@ void TMainFrm::CancelTools()
     items.SetChecked("SearchFeatures", false);
     items.SetChecked("SearchIslands", false);
     items.SetChecked("SearchPlaces", false);
+    if (items.Checked("SearchSurvey"))
+        FreeSurveyObj();
+    if (items.Checked("Carter1"))
+        EndCarterTool();
     for (int i = 1; i <= 10; ++i) {
         const std::string slot = std::to_string(i);
         if (items.Visible("DisplayUser" + slot) && items.Checked("QueryUser" + slot)) {

@@ -5,20 +5,34 @@
 namespace torva {
 namespace {
 
-TextWindowShow& Installed()
+struct Installed {
+    TextWindowShow Show;
+    TextWindowClose Close;
+};
+
+Installed& Current()
 {
-    static TextWindowShow show;
-    return show;
+    static Installed installed;
+    return installed;
 }
 
 } // namespace
 
-void InstallTextWindow(TextWindowShow Show) { Installed() = std::move(Show); }
+void InstallTextWindow(TextWindowShow Show, TextWindowClose Close)
+{
+    Current() = {std::move(Show), std::move(Close)};
+}
 
 void ShowTextWindow(const std::string& Caption, const std::vector<std::string>& Lines)
 {
-    if (Installed())
-        Installed()(Caption, Lines);
+    if (Current().Show)
+        Current().Show(Caption, Lines);
+}
+
+void CloseTextWindow()
+{
+    if (Current().Close)
+        Current().Close();
 }
 
 } // namespace torva

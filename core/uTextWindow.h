@@ -11,10 +11,13 @@ namespace torva {
 
 using TextWindowShow =
     std::function<void(const std::string& Caption, const std::vector<std::string>& Lines)>;
+using TextWindowClose = std::function<void()>;
 
-// Installs the text window's implementation; an empty function removes it.
-void InstallTextWindow(TextWindowShow Show);
+// Installs the text window's implementation; empty functions remove it.
+void InstallTextWindow(TextWindowShow Show, TextWindowClose Close = {});
 // Shows `Lines` under `Caption` in the text window (nothing while none is installed).
 void ShowTextWindow(const std::string& Caption, const std::vector<std::string>& Lines);
+// Closes and frees the text window when it exists.
+void CloseTextWindow();
 
 } // namespace torva

@@ -48,5 +48,7 @@ void MakeVectorTiles(DemoTree& tree);  // Atlas/Vector/
 void MakeUnderseaFeatures(DemoTree& tree);  // Atlas/Features.Dat
 void MakePointFiles(DemoTree& tree);   // Atlas/Islands.Dat, Atlas/Places.Dat
 void MakeChartSheets(DemoTree& tree);  // Atlas/TORVA.Dat, Atlas/IBCM.Dat
+void MakeCarterTables(DemoTree& tree); // Atlas/Carter.Idx, Atlas/Carter.Cor
+void MakeSurveyBoxes(DemoTree& tree);  // Atlas/SrvArea.Dat, Atlas/Surveys.Dat
 
 }  // namespace torva::demo

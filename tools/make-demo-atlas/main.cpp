@@ -103,6 +103,8 @@ int main(int argc, char** argv)
         torva::demo::MakeUnderseaFeatures(tree);
         torva::demo::MakePointFiles(tree);
         torva::demo::MakeChartSheets(tree);
+        torva::demo::MakeCarterTables(tree);
+        torva::demo::MakeSurveyBoxes(tree);
     } catch (const std::exception& error) {
         std::cerr << "make-demo-atlas: " << error.what() << '\n';
         return 1;
