@@ -26,6 +26,7 @@
 #include "platform/CommonDialogs.h"
 #include "platform/MenuItems.h"
 #include "support/FixedScreen.h"
+#include "support/PdfPrinter.h"
 #include "support/ScriptedDialogs.h"
 #include "support/StandardScreen.h"
 #include "support/TempSettings.h"
@@ -368,12 +369,7 @@ TEST_F(KeyDock, PrintsBetweenThePageMarginsOncePerCopy)
 {
     GridOnly();
     QTemporaryDir dir;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath("key.pdf"));
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setResolution(300);
-    InstallPrinter(&printer);
+    test::PdfPrinter printer(dir.filePath("key.pdf"), 300);
     test::ScriptedDialogs dialogs;
     dialogs.Copies = 3;
     TPageSetupDialog& setup = MainDialogs().PageSetupDialog1;
@@ -411,7 +407,6 @@ TEST_F(KeyDock, PrintsBetweenThePageMarginsOncePerCopy)
     else
         EXPECT_EQ(pages, 1);
     setup = kept;
-    InstallPrinter(nullptr);
 }
 
 TEST_F(KeyDock, PlacementComesFromAndGoesToTheStore)
