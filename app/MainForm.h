@@ -63,6 +63,11 @@ public:
     // Switches the chart and the projection marks to the equidistant cylindrical
     // projection and creates it.
     void UseEquidistantProjection();
+    // Key window (MainFormKey.cpp): with a map window open, closes any key window
+    // and opens a new one owned by the map window, drawn on the screen.
+    void ShowKeyWindow();
+    // Fills the map window's and the redraw's links to the key window.
+    void LinkKeyWindow();
 
     void pToolBarMouseDown(QObject* Sender, Qt::MouseButton Button, int32_t X, int32_t Y);
 

@@ -107,7 +107,13 @@ void TMainFrm::CreateMapWindow()
 {
     // The main window's own links are installed with it.
     InstallMapRedraw();
-    TMapFrm::Links.ChartDialogOpen = [] { return SelectFrm != nullptr; };
+    tMapFrmLinks& links = TMapFrm::Links;
+    links.ChartDialogOpen = [] { return SelectFrm != nullptr; };
+    if (!links.EnableMainWindow)
+        links.EnableMainWindow = [this](bool Enabled) { setEnabled(Enabled); };
+    if (!links.UpdateCommandButtons)
+        links.UpdateCommandButtons = [this] { UpdateCommandButtons(); };
+    LinkKeyWindow();
     // Owned, not parented: a window parented to this one would be disabled with it,
     // and the picking map must take the mouse while this window waits.
     auto* map = new TMapFrm(nullptr);

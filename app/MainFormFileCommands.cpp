@@ -1,8 +1,10 @@
-// Print, Save As and Copy act on the front-most child window by its kind. The text
-// window's commands are here; the other windows' come with their modules.
+// Print, Save As and Copy act on the front-most child window by its kind. The key
+// and text windows' commands are here; the other windows' come with their modules.
 #include "app/MainForm.h"
 #include "core/FormList.h"
+#include "mapview/KeyDock.h"
 #include "mapview/uMemoFrm.h"
+#include "platform/CommonDialogs.h"
 
 namespace torva {
 namespace {
@@ -22,20 +24,32 @@ uint8_t FrontMostSlot()
 
 void TMainFrm::Print1Click(QObject*)
 {
-    // The text window runs the print dialog itself.
-    if (FrontMostSlot() == TextFormSlot && MemoFrm)
+    const uint8_t slot = FrontMostSlot();
+    if (slot == KeyFormSlot && KeyDockFrm) {
+        TPrintDialog* dialog = MainDialogs().PrintDialog();
+        if (dialog && dialog->Execute() && KeyDockFrm)
+            KeyDockFrm->DrawKey(true);
+    } else if (slot == TextFormSlot && MemoFrm) {
+        // The text window runs the print dialog itself.
         MemoFrm->PrintText();
+    }
 }
 
 void TMainFrm::SaveAs1Click(QObject*)
 {
-    if (FrontMostSlot() == TextFormSlot && MemoFrm)
+    const uint8_t slot = FrontMostSlot();
+    if (slot == KeyFormSlot && KeyDockFrm)
+        KeyDockFrm->SaveKeyAs();
+    else if (slot == TextFormSlot && MemoFrm)
         MemoFrm->SaveAs();
 }
 
 void TMainFrm::CopyToClipboard1Click(QObject*)
 {
-    if (FrontMostSlot() == TextFormSlot && MemoFrm)
+    const uint8_t slot = FrontMostSlot();
+    if (slot == KeyFormSlot && KeyDockFrm)
+        KeyDockFrm->CopyKeyToClipboard();
+    else if (slot == TextFormSlot && MemoFrm)
         MemoFrm->CopyToClipboard();
 }
 

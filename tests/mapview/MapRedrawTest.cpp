@@ -34,6 +34,7 @@
 #include "platform/RunError.h"
 #include "support/FakeMapWindow.h"
 #include "support/MessageRecorder.h"
+#include "support/PdfPrinter.h"
 #include "tests/mapview/MapTestCharts.h"
 #include "support/StandardScreen.h"
 #include "support/TempSettings.h"
@@ -71,18 +72,7 @@ private:
     std::vector<std::string>& log_;
 };
 
-// An A4 PDF printer of the given resolution, the current printer while it lives.
-struct PdfPrinter : QPrinter {
-    PdfPrinter(const QString& path, int dpi) : QPrinter(QPrinter::HighResolution)
-    {
-        setOutputFormat(QPrinter::PdfFormat);
-        setOutputFileName(path);
-        setPageSize(QPageSize(QPageSize::A4));
-        setResolution(dpi);
-        InstallPrinter(this);
-    }
-    ~PdfPrinter() override { InstallPrinter(nullptr); }
-};
+using test::PdfPrinter;
 
 struct MapRedraw : ::testing::Test {
     test::TempSettings settings;

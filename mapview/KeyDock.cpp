@@ -1,0 +1,358 @@
+#include "mapview/KeyDock.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPrinter>
+#include <QScreen>
+
+#include <cmath>
+
+#include "core/FormList.h"
+#include "core/uChart.h"
+#include "core/uFileUtils.h"
+#include "core/uLanguage.h"
+#include "core/uPrinter.h"
+#include "core/uWindow.h"
+#include "mapview/frmMap.h"
+#include "mapview/prntsplh2005.h"
+#include "platform/Checked.h"
+#include "platform/Colour.h"
+#include "platform/CommonDialogs.h"
+#include "platform/Cursors.h"
+#include "platform/Messages.h"
+#include "platform/StringConv.h"
+
+namespace torva {
+
+TKeyDockFrm* KeyDockFrm = nullptr;
+
+namespace {
+
+constexpr int SaveKeyTitle = 65185;          // "Save Key As"
+constexpr int ColourDialogFailed = 65239;    // "Colour Dialog failed to load"
+constexpr TColor Black = 0x00000000;
+constexpr TColor White = 0x00FFFFFF;
+
+int ScreenPixelsPerInch()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchY())) : 96;
+}
+
+TColor ChartBackground()
+{
+    return CurrentChart ? CurrentChart->Background : White;
+}
+
+// Trunc((margin - offset) x dpi / 1000) of both margins of one axis.
+int32_t MarginPixels(double Near, double Far, double Offset, uint16_t Dpi)
+{
+    return static_cast<int32_t>(Trunc(((Near - Offset) + (Far - Offset)) * Dpi / 1000));
+}
+
+} // namespace
+
+void TKeyImage::paintEvent(QPaintEvent*)
+{
+    const QImage& picture = Picture();
+    if (picture.isNull())
+        return;
+    // The lower-left pixel's colour is see-through, so the panel shows there.
+    const QRgb transparent = picture.pixel(0, picture.height() - 1);
+    QPixmap pixmap = QPixmap::fromImage(picture);
+    pixmap.setMask(QBitmap::fromImage(picture.createMaskFromColor(transparent, Qt::MaskInColor)));
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, pixmap);
+}
+
+TKeyDockFrm::TKeyDockFrm(QWidget* Owner)
+    : QWidget(Owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint)
+{
+    setObjectName("KeyDockFrm");
+    QFont font("Arial");
+    font.setPixelSize(11);
+    setFont(font);
+
+    KeyPanel = new QWidget(this);
+    KeyPanel->setObjectName("KeyPanel");
+    KeyPanel->setAutoFillBackground(true);
+    KeyImage = new TKeyImage(KeyPanel);
+    KeyImage->setObjectName("KeyImage");
+    connect(KeyImage, &TImage::MouseDown, this,
+            [this](Qt::MouseButton b, Qt::KeyboardModifiers, int, int) { FormMouseDown(b); });
+
+    // FormCreate
+    const TColor background = ChartBackground();
+    SetPanelColour(background);
+    keyCanvas_ = std::make_unique<TCanvas>(&KeyImage->Picture());
+    keyCanvas_->SetFont(font);
+    keyCanvas_->SetFontColor(background == Black ? White : FromQColor(palette().color(QPalette::WindowText)));
+    setWindowTitle(QApplication::applicationDisplayName() + " : Legend");
+    WindowDef = std::make_unique<tWindowDefObj>("Key");
+    WindowDef->Load();
+    DrawTarget = std::make_unique<tCanvasClass>();
+    PointTargetAtKeyImage();
+    HalfTextHeight = Narrow<uint8_t>(keyCanvas_->TextHeight("A") / 2);
+    move(WindowDef->GetLeft(), WindowDef->GetTop());
+}
+
+TKeyDockFrm::~TKeyDockFrm()
+{
+    // Destroyed with its owner without closing: the placement and the window list
+    // still learn of it.
+    if (!closed_) {
+        WindowDef->SetLeft(x());
+        WindowDef->SetTop(y());
+        if (FormListObj)
+            FormListObj->SetFormState(KeyFormSlot, 0);
+    }
+    if (KeyDockFrm == this)
+        KeyDockFrm = nullptr;
+}
+
+void TKeyDockFrm::PointTargetAtKeyImage()
+{
+    DrawTarget->SetCanvas(keyCanvas_.get());
+    DrawTarget->SetXOffset(0);
+    DrawTarget->SetYOffset(0);
+    DrawTarget->SetPixelsPerInchX(ScreenPixelsPerInch());
+    DrawTarget->SetPixelsPerInchY(ScreenPixelsPerInch());
+}
+
+TColor TKeyDockFrm::PanelColour() const
+{
+    return FromQColor(KeyPanel->palette().color(QPalette::Window));
+}
+
+void TKeyDockFrm::SetPanelColour(TColor Colour)
+{
+    QPalette pal = KeyPanel->palette();
+    pal.setColor(QPalette::Window, ToQColor(Colour));
+    KeyPanel->setPalette(pal);
+}
+
+void TKeyDockFrm::SetKeyClientSize(int Width, int Height)
+{
+    const uint16_t w = Narrow<uint16_t>(Width);
+    const uint16_t h = Narrow<uint16_t>(Height);
+    resize(w, h);
+    // The panel and its image fill the client area at once, as a docked panel does.
+    KeyPanel->setGeometry(0, 0, w, h);
+    KeyImage->setGeometry(0, 0, w, h);
+}
+
+void TKeyDockFrm::resizeEvent(QResizeEvent*)
+{
+    KeyPanel->setGeometry(rect());
+    KeyImage->setGeometry(KeyPanel->rect());
+}
+
+void TKeyDockFrm::DrawKey(bool ToPrinter)
+{
+    if (!ToPrinter) {
+        SetPanelColour(ChartBackground());
+        PointTargetAtKeyImage();
+        printing_ = false;
+        DrawKeyContents();
+        if (!closed_)
+            SetKeyClientSize(KeyPanel->width(), KeyPanel->height());
+        return;
+    }
+    PrintKey();
+}
+
+void TKeyDockFrm::PrintKey()
+{
+    QPrinter& printer = Printer();
+    TCanvas page;
+    GetPrintingOffset();
+    AttachPrinterCanvas(page);
+    DrawTarget->SetCanvas(&page);
+
+    // The printable area between the page set-up margins, fitted to the key's shape.
+    const TPageSetupDialog& setup = MainDialogs().PageSetupDialog1;
+    const int32_t printableHeight =
+        PrinterPageHeight() - MarginPixels(setup.MarginTop, setup.MarginBottom, PrintOffsetTop, PrinterDpiY);
+    const int32_t printableWidth =
+        PrinterPageWidth() - MarginPixels(setup.MarginLeft, setup.MarginRight, PrintOffsetLeft, PrinterDpiX);
+    const double imageWidth = std::max(1, KeyImage->Picture().width());
+    const double imageHeight = std::max(1, KeyImage->Picture().height());
+    try {
+        if (double(printableHeight) / printableWidth > imageHeight / imageWidth) {
+            DrawTarget->SetWidth(printableWidth);
+            DrawTarget->SetHeight(static_cast<int>(Trunc(imageHeight / imageWidth * printableWidth)));
+        } else {
+            DrawTarget->SetHeight(printableHeight);
+            DrawTarget->SetWidth(static_cast<int>(Trunc(imageWidth / imageHeight * printableHeight)));
+        }
+        DrawTarget->SetXOffset(PageOrigin(setup.MarginLeft, PrintOffsetLeft, PrinterDpiX));
+        DrawTarget->SetYOffset(PageOrigin(setup.MarginTop, PrintOffsetTop, PrinterDpiY));
+    } catch (...) {
+        PointTargetAtKeyImage();
+        throw;
+    }
+
+    const HourGlass busy;
+    repaint();
+    PrintSplashForm = new TPrintSplashForm(this);
+    PrintSplashForm->show();
+
+    printer.setDocName(windowTitle());
+    const QRect fitted(DrawTarget->GetXOffset(), DrawTarget->GetYOffset(), DrawTarget->GetWidth(),
+                       DrawTarget->GetHeight());
+    PrintedArea = fitted;
+    const tCanvasClass pageTarget = *DrawTarget;
+    // The key is drawn at the screen's measures into a picture of the window's size,
+    // which is scaled onto the fitted area of the page.
+    QImage picture(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
+    TCanvas pictureCanvas(&picture);
+    pictureCanvas.SetFont(keyCanvas_->Font());
+    pictureCanvas.SetFontColor(keyCanvas_->FontColor());
+    const auto drawOnce = [&] {
+        DrawTarget->SetCanvas(&pictureCanvas);
+        DrawTarget->SetXOffset(0);
+        DrawTarget->SetYOffset(0);
+        printing_ = true;
+        DrawKeyContents();
+        printing_ = false;
+        *DrawTarget = pageTarget;
+        pictureCanvas.Release();
+        if (!closed_)
+            page.Painter().drawImage(fitted, picture);
+    };
+    const auto finish = [&] {
+        printing_ = false;
+        page.Release(); // ends the job
+        if (closed_)
+            DrawTarget->SetCanvas(nullptr);
+        else
+            PointTargetAtKeyImage();
+        delete PrintSplashForm; // clears PrintSplashForm
+        QCoreApplication::processEvents();
+    };
+    try {
+        if (PrintCopiesByDriver) {
+            drawOnce();
+        } else {
+            const TPrintDialog* dialog = MainDialogs().PrintDialog();
+            const int32_t copies = dialog ? dialog->Copies : 1;
+            for (int32_t copy = 1; copy <= copies && !closed_; ++copy) {
+                if (copy > 1)
+                    printer.newPage();
+                drawOnce();
+            }
+        }
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+}
+
+void TKeyDockFrm::SaveKeyAs()
+{
+    TSaveDialog& dialog = MainDialogs().SaveDialog1;
+    dialog.Title = LoadStr(SaveKeyTitle);
+    dialog.Filter = "Windows bitmap (*.bmp)|*.bmp";
+    if (!dialog.Execute())
+        return;
+    const std::string name = MakeValidFileName(dialog.FileName, "bmp");
+    if (name.empty())
+        return;
+    if (!KeyImage->Picture().save(ToQString(name), "BMP"))
+        throw EInOutError(0, "Cannot write " + name);
+}
+
+void TKeyDockFrm::CopyKeyToClipboard()
+{
+    QApplication::clipboard()->setImage(KeyImage->Picture());
+}
+
+bool TKeyDockFrm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QWidget::event(event);
+}
+
+void TKeyDockFrm::FormActivate()
+{
+    if (FormListObj)
+        FormListObj->SetFormState(KeyFormSlot, 1);
+    if (TMapFrm::Links.UpdateCommandButtons)
+        TMapFrm::Links.UpdateCommandButtons();
+}
+
+void TKeyDockFrm::mousePressEvent(QMouseEvent* event)
+{
+    FormMouseDown(event->button());
+}
+
+void TKeyDockFrm::FormMouseDown(Qt::MouseButton Button)
+{
+    if (Button != Qt::RightButton)
+        return;
+    TColorDialog& dialog = MainDialogs().ColorDialog1;
+    dialog.Color = PanelColour();
+    bool chosen = false;
+    try {
+        chosen = dialog.Execute();
+    } catch (const std::exception&) {
+        ShowMessage(LoadStr(ColourDialogFailed));
+        return;
+    }
+    if (!chosen)
+        return;
+    repaint();
+    SetPanelColour(dialog.Color);
+}
+
+void TKeyDockFrm::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    event->accept();
+}
+
+void TKeyDockFrm::FormClose()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    if (WindowDef) {
+        WindowDef->SetLeft(x());
+        WindowDef->SetTop(y());
+        WindowDef.reset(); // writes the placement
+    }
+    QCoreApplication::processEvents();
+    keyCanvas_->Release();
+    DrawTarget->SetCanvas(nullptr);
+    QCoreApplication::processEvents();
+    if (FormListObj)
+        FormListObj->SetFormState(KeyFormSlot, 0);
+    if (KeyDockFrm == this)
+        KeyDockFrm = nullptr;
+    hide();
+    deleteLater();
+}
+
+void CloseKeyWindow()
+{
+    if (KeyDockFrm) {
+        TKeyDockFrm* key = KeyDockFrm;
+        KeyDockFrm = nullptr;
+        key->close();
+    }
+}
+
+void InstallKeyWindowLinks()
+{
+    TMapFrm::Links.CloseKeyWindow = [] { CloseKeyWindow(); };
+}
+
+} // namespace torva
