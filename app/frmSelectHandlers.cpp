@@ -421,6 +421,7 @@ void TSelectFrm::PageControl1Change(QObject*)
     if (PageControl1->currentWidget() != tsPalette)
         return;
     if (CurrentChart->Area->IsEmpty()) {
+        imgLocal->Picture().fill(ToQColor(ButtonFaceColour()));
         DrawNoAreaText();
         return;
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +16,7 @@
 #include "app/frmSelect.h"
 #include "core/uChart.h"
 #include "mapview/uMemoFrm.h"
+#include "platform/Image.h"
 #include "platform/StringConv.h"
 #include "tests/app/SelectFrmSupport.h"
 
@@ -203,6 +205,67 @@ TEST_F(SelectFrmPages, ThePalettePageReloadsTheGridOnlyForAChangedArea)
     f.PageControl1->setCurrentWidget(f.tsPalette);
     ASSERT_EQ(messages.Texts.size(), 1u);
     EXPECT_NE(messages.Texts[0].find("does not exist"), std::string::npos) << messages.Texts[0];
+}
+
+} // namespace
+
+namespace {
+
+// The tick marks of a palette preview: black pixels in the tick column.
+int Ticks(TImage* image)
+{
+    const QImage& picture = image->Picture();
+    const int x = picture.width() - 45;
+    int ticks = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        ticks += (picture.pixel(x, y) & 0x00FFFFFF) == 0 ? 1 : 0;
+    return ticks;
+}
+
+struct PaletteTicks : SelectFrmPages {
+    ~PaletteTicks() override { GridMaxDepth = nullptr; }
+};
+
+TEST_F(PaletteTicks, TheLocalScaleStepFollowsTheMaximum)
+{
+    TSelectFrm& f = Open();
+    const struct {
+        uint16_t max;
+        int ticks;
+    } cases[] = {{250, 6}, {4321, 9}, {60, 7}, {2000, 5}, {7000, 8}};
+    for (const auto& c : cases) {
+        GridMaxDepth = [&c](bool) { return c.max; };
+        f.DrawLocalPalette(1);
+        EXPECT_EQ(Ticks(f.imgLocal), c.ticks) << c.max;
+    }
+}
+
+TEST_F(PaletteTicks, TheGlobalScaleTicksOnlyOnDrawnBands)
+{
+    TSelectFrm& f = Open();
+    GridMaxDepth = [](bool) -> uint16_t { return 7000; };
+    CurrentChart->DiscreteGradation = 1;
+    CurrentChart->DiscreteBand = 300;
+    f.DrawGlobalPalette(6);
+    EXPECT_EQ(Ticks(f.imgGlobal), 3); // 0, 3000, 6000
+    CurrentChart->DiscreteGradation = 0;
+    f.DrawGlobalPalette(6);
+    EXPECT_EQ(Ticks(f.imgGlobal), 8);
+}
+
+TEST_F(PaletteTicks, TheNoticeHidesTheCaptionUntilASingleHuePalette)
+{
+    TSelectFrm& f = Open();
+    GridMaxDepth = [](bool) -> uint16_t { return 500; };
+    CurrentChart->Area = std::make_unique<tAreaDefObj>(0.0, 0.0, 0.0, 0.0);
+    f.DrawLocalPalette(1);
+    EXPECT_TRUE(f.lblLocalDepths->isHidden());
+    CurrentChart->Area = std::make_unique<tAreaDefObj>(-20.0, -40.0, 30.0, 10.0);
+    f.rgColour->SetItemIndex(3);
+    f.DrawLocalRainbowPalette();
+    EXPECT_TRUE(f.lblLocalDepths->isHidden());
+    f.DrawLocalPalette(1);
+    EXPECT_FALSE(f.lblLocalDepths->isHidden());
 }
 
 } // namespace
