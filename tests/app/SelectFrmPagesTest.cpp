@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -14,6 +15,8 @@
 #include "app/DialogControls.h"
 #include "app/TracklineWarning.h"
 #include "app/frmSelect.h"
+#include "app/frmSelectLayers.h"
+#include "core/uArea.h"
 #include "core/uChart.h"
 #include "mapview/uMemoFrm.h"
 #include "platform/Image.h"
@@ -266,6 +269,68 @@ TEST_F(PaletteTicks, TheNoticeHidesTheCaptionUntilASingleHuePalette)
     EXPECT_TRUE(f.lblLocalDepths->isHidden());
     f.DrawLocalPalette(1);
     EXPECT_FALSE(f.lblLocalDepths->isHidden());
+}
+
+} // namespace
+
+namespace {
+
+struct SeriesSwitch : SelectFrmPages {
+    SeriesSwitch()
+    {
+        SelectLayerHooks().Sheets = [] {
+            std::vector<TSelectSheet> sheets;
+            const int count = CurrentChart->IsTORVA() ? 3 : 2;
+            for (int i = 1; i <= count; ++i)
+                sheets.push_back({(CurrentChart->IsTORVA() ? "T." : "I.") + std::to_string(i), 10, 0, 0, 10});
+            return sheets;
+        };
+    }
+    ~SeriesSwitch() override { SelectLayerHooks().Sheets = nullptr; }
+};
+
+TEST_F(SeriesSwitch, TheSeriesRelabelsTheCoastlinesAndRefillsTheSheetNames)
+{
+    CurrentChart->SetTORVA();
+    CurrentChart->CoastlineResolution = 2;
+    TSelectFrm& f = Open();
+    TRadioGroup* coast = f.rgCoast;
+    EXPECT_EQ(coast->title(), " TORVA Coastline Resolution ");
+    ASSERT_EQ(coast->Count(), 8);
+    EXPECT_EQ(coast->ItemIndex(), 2);
+    EXPECT_EQ(coast->Item(2), "WVS Full Resolution && SCAR Full Resolution");
+    EXPECT_EQ(f.cbChartNumber->count(), 4);
+
+    for (int round = 0; round < 2; ++round) {
+        f.rgSeries->SetItemIndex(1);
+        EXPECT_TRUE(CurrentChart->IsIBCM());
+        EXPECT_EQ(coast->title(), " IBCM Coastline Resolution ");
+        ASSERT_EQ(coast->Count(), 8);
+        EXPECT_EQ(coast->Item(0), "IBCM 1:1 000 000");
+        ASSERT_EQ(f.cbChartNumber->count(), 3);
+        EXPECT_EQ(f.cbChartNumber->itemText(0), "");
+        EXPECT_EQ(f.cbChartNumber->itemText(2), "I.2");
+        // A new series starts without an area.
+        const tAreaDefObj& area = *CurrentChart->Area;
+        EXPECT_EQ(area.GetNorth(), 0);
+        EXPECT_EQ(area.GetSouth(), 0);
+        EXPECT_EQ(area.GetWest(), 0);
+        EXPECT_EQ(area.GetEast(), 0);
+
+        f.rgSeries->SetItemIndex(0);
+        EXPECT_EQ(coast->Count(), 8);
+        EXPECT_EQ(coast->Item(0), "TORVA Coastline");
+        EXPECT_EQ(f.cbChartNumber->count(), 4);
+    }
+}
+
+TEST_F(SeriesSwitch, AStoredGraticuleFormatIsShownAgain)
+{
+    Open().rgGraticuleFormat->SetItemIndex(0);
+    EXPECT_EQ(CurrentChart->GraticuleFormat, 2);
+    dialog->OKBtnClick(dialog);
+    delete dialog.data();
+    EXPECT_EQ(Open().rgGraticuleFormat->ItemIndex(), 0);
 }
 
 } // namespace
