@@ -55,6 +55,16 @@ protected:
         action->trigger();
     }
     void ResetCounts() { redraws_ = fullRedraws_ = 0; }
+    // With automatic redraw off a click only marks the full redraw pending.
+    void ExpectOnlyPending(const char* item)
+    {
+        MenuItems().SetChecked("AutoRedraw1", false);
+        ResetCounts();
+        Click(item);
+        EXPECT_EQ(redraws_, 0) << item;
+        EXPECT_TRUE(MenuItems().Bold("btnRedraw")) << item;
+        EXPECT_EQ(MapFrm->NeedsFullRedraw, 1) << item;
+    }
 
     std::function<void(TMapFrm&, bool)> saved_;
     int redraws_ = 0;
@@ -99,13 +109,8 @@ TEST_F(PaletteViewCommands, SchemeItemsSetTheSchemeAndRebuildWhileDepthColoursSh
     EXPECT_EQ(redraws_, 1);
 
     // Automatic redraw off: only the pending marker.
-    menu.SetChecked("AutoRedraw1", false);
-    ResetCounts();
-    Click("BlueBlack1");
+    ExpectOnlyPending("BlueBlack1");
     EXPECT_EQ(chart.ColourScheme, 2);
-    EXPECT_EQ(redraws_, 0);
-    EXPECT_TRUE(menu.Bold("btnRedraw"));
-    EXPECT_EQ(MapFrm->NeedsFullRedraw, 1);
 }
 
 TEST_F(PaletteViewCommands, ColourRangeReverseAndUnselected)
@@ -211,13 +216,8 @@ TEST_F(PaletteViewCommands, ChangingTheProjectionRecreatesItAndRebuilds)
     }
 
     // Automatic redraw off: the map stays, the Redraw button turns bold.
-    menu.SetChecked("AutoRedraw1", false);
-    ResetCounts();
-    Click("Mercator1");
+    ExpectOnlyPending("Mercator1");
     EXPECT_EQ(chart.Projection, 2);
-    EXPECT_EQ(redraws_, 0);
-    EXPECT_TRUE(menu.Bold("btnRedraw"));
-    EXPECT_EQ(MapFrm->NeedsFullRedraw, 1);
 
     // The overview map's stand-in runs the Equidistant command from any marks.
     window_->UseEquidistantProjection();
