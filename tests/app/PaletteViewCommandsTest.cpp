@@ -16,6 +16,7 @@
 #include "core/uRectProj.h"
 #include "mapview/frmMap.h"
 #include "platform/MenuItems.h"
+#include "platform/RunError.h"
 
 namespace torva {
 namespace {
@@ -218,6 +219,22 @@ TEST_F(PaletteViewCommands, ChangingTheProjectionRecreatesItAndRebuilds)
     // Automatic redraw off: the map stays, the Redraw button turns bold.
     ExpectOnlyPending("Mercator1");
     EXPECT_EQ(chart.Projection, 2);
+
+    // An unreadable central meridian keeps the projection, its code and its marks.
+    menu.SetCaption("CentralMeridian1", "&Central Meridian [ x E ]");
+    chart.Area = std::make_unique<tAreaDefObj>(-180.0, 0.0, 180.0, 90.0);
+    tProjectionObj* kept = CurrentProjection;
+    EXPECT_THROW(window_->ChangeProjection(window_->Item("Polar1")), EConvertError);
+    EXPECT_EQ(CurrentProjection, kept);
+    EXPECT_EQ(chart.Projection, 2);
+    EXPECT_TRUE(menu.Checked("Mercator1"));
+    EXPECT_FALSE(menu.Checked("Polar1"));
+    menu.SetCaption("CentralMeridian1", "&Central Meridian [ 30 W ]");
+    Click("Polar1");
+    auto* polar = dynamic_cast<tPolarObj*>(CurrentProjection);
+    ASSERT_NE(polar, nullptr);
+    EXPECT_EQ(polar->GetCentreLon(), -30);
+    EXPECT_NE(polar->IsNorth, 0);
 
     // The overview map's stand-in runs the Equidistant command from any marks.
     window_->UseEquidistantProjection();
