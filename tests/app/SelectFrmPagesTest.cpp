@@ -326,6 +326,20 @@ TEST_F(SeriesSwitch, TheSeriesRelabelsTheCoastlinesAndRefillsTheSheetNames)
     }
 }
 
+TEST_F(SeriesSwitch, WithoutASeriesNoCoastlineIsOffered)
+{
+    CurrentChart->UseTORVACharts = 0;
+    CurrentChart->UseIBCMCharts = 0;
+    CurrentChart->CoastlineResolution = 3;
+    TSelectFrm& f = Open();
+    EXPECT_EQ(f.rgCoast->Count(), 0);
+    EXPECT_EQ(f.rgCoast->ItemIndex(), -1);
+    ASSERT_EQ(f.cbChartNumber->count(), 3);
+    EXPECT_EQ(f.cbChartNumber->itemText(0), "");
+    EXPECT_EQ(f.cbChartNumber->itemText(1), "I.1");
+    EXPECT_EQ(CurrentChart->CoastlineResolution, 3);
+}
+
 TEST_F(SeriesSwitch, AStoredGraticuleFormatIsShownAgain)
 {
     Open().rgGraticuleFormat->SetItemIndex(0);
