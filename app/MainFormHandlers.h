@@ -5,7 +5,7 @@
 
 #define TORVA_MAINFRM_HANDLERS(X) \
     TORVA_MAINFRM_CHART_HANDLERS(X) TORVA_MAINFRM_FILE_HANDLERS(X) \
-    TORVA_MAINFRM_CARTER_SURVEY_HANDLERS(X) TORVA_MAINFRM_MAGNIFY_HANDLERS(X) TORVA_MAINFRM_OTHER_HANDLERS(X)
+    TORVA_MAINFRM_CARTER_SURVEY_HANDLERS(X) TORVA_MAINFRM_MAGNIFY_HANDLERS(X) TORVA_MAINFRM_EXPORT_HANDLERS(X) TORVA_MAINFRM_OTHER_HANDLERS(X)
 
 // The chart-dialog and redraw commands (MainFormChart.cpp).
 #define TORVA_MAINFRM_CHART_HANDLERS(X) X(AutoRedraw1Click) X(ChartDefClick) X(Redraw1Click)
@@ -18,6 +18,9 @@
 
 // The magnifier commands (MainFormMagnify.cpp).
 #define TORVA_MAINFRM_MAGNIFY_HANDLERS(X) X(Magnify1Click) X(RoundView1Click) X(SquareView1Click)
+
+// The export commands (MainFormExport.cpp).
+#define TORVA_MAINFRM_EXPORT_HANDLERS(X) X(Export1Click) X(ExportGridClick) X(ExportVectorClick)
 
 // Every other command.
 #define TORVA_MAINFRM_OTHER_HANDLERS(X) \
@@ -38,7 +41,7 @@
     X(DisplayPlaceNameClick) X(DisplayTrackLineClick) X(DisplayUFNNameClick) \
     X(DisplayUFNSymbolClick) X(DisplayUFNTypesClick) X(DisplayUserClick) \
     X(Distance1Click) X(Dot1Click) X(East1Click) X(Exact1Click) X(Exit1Click) \
-    X(Export1Click) X(ExportGridClick) X(ExportVectorClick) X(FastDraw1Click) \
+    X(FastDraw1Click) \
     X(FastRedraw1Click) X(FeatureStyleClick) X(File1Click) X(FitToScreen1Click) \
     X(FromTheMapClick) X(GeodasTracklines1Click) X(GlobalColourRange1Click) \
     X(Graticule10DegreesClick) X(Graticule1DegreeClick) X(Graticule20DegreesClick) \
