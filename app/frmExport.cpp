@@ -10,7 +10,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <optional>
 
@@ -33,15 +32,10 @@ namespace {
 constexpr int Margin = 16;
 const char* const VectorExtensions[3] = {".asc", ".dxf", ".shp"};
 
-std::string Upper(std::string text)
+// Whether the text ends with Ending in any letter case.
+bool EndsWithUpper(const std::string& text, const char* ending)
 {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-bool EndsWithUpper(const std::string& text, const std::string& ending)
-{
-    return text.size() >= ending.size() && Upper(text.substr(text.size() - ending.size())) == ending;
+    return ToQString(text).endsWith(QLatin1String(ending), Qt::CaseInsensitive);
 }
 
 bool HasVectorExtension(const std::string& text)
