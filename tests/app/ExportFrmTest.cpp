@@ -19,6 +19,7 @@
 #include "core/uExportSettings.h"
 #include "core/uFileUtils.h"
 #include "core/uRegistry.h"
+#include "data/uVector.h"
 #include "data/uVirtualGrid.h"
 #include "mapview/uMsg.h"
 #include "platform/CommonDialogs.h"
@@ -265,6 +266,32 @@ TEST_F(ExportCommands, GridExportByFormat)
     window_->ExportGridClick(window_->Item("ExportGrid"));
     EXPECT_FALSE(std::filesystem::exists(base + ".asc"));
     EXPECT_EQ(ExportObj, nullptr);
+}
+
+TEST_F(ExportCommands, VectorExportRunsTheRoad)
+{
+    MenuItems().SetChecked("Bathy1", false);
+    MenuItems().SetChecked("DisplayCoastline", true);
+    window_->Export1Click(window_->Item("Export1"));
+    EXPECT_TRUE(MenuItems().Enabled("ExportVector"));
+
+    // No tiles in the area: an unordered export writes an empty file.
+    const std::string base = tree_.Path() + "lines";
+    TExportFrm::ShowModal = [&](TExportFrm& f) {
+        EXPECT_TRUE(f.pGrid->isHidden());
+        f.editVFile->setText(QString::fromStdString(base + ".asc"));
+        f.rgVectorFormat->SetItemIndex(0);
+        f.cbOrdered->setChecked(false);
+        f.cbOrderedClick();
+        f.btnOK->click();
+        return f.result();
+    };
+    window_->ExportVectorClick(window_->Item("ExportVector"));
+    ASSERT_TRUE(std::filesystem::exists(base + ".asc"));
+    EXPECT_EQ(std::filesystem::file_size(base + ".asc"), 0u);
+    EXPECT_EQ(PlotVectorObj, nullptr);
+    EXPECT_EQ(ExportObj, nullptr);
+    EXPECT_FALSE(MenuItems().Checked("ExportVector"));
 }
 
 } // namespace
