@@ -69,6 +69,10 @@ public:
     // Fills the map window's and the redraw's links to the key window.
     void LinkKeyWindow();
 
+    // Export (MainFormExport.cpp): runs the export dialog and, on OK, the export of
+    // the checked kind ("ExportVector", "ExportGrid") behind the busy notice.
+    void DoExport();
+
     void pToolBarMouseDown(QObject* Sender, Qt::MouseButton Button, int32_t X, int32_t Y);
 
 #define TORVA_DECLARE_HANDLER(name) void name(QObject* Sender);

@@ -24,6 +24,10 @@ struct tExport {
     uint8_t MinuteDecimals = 0;
     uint8_t SecondDecimals = 0;
 
+    // The vector output name; an empty one first becomes the documents folder
+    // followed by "Default".
+    const std::string& GetFileName();
+    void SetFileName(const std::string& Name) { VectorFileName = Name; }
     const std::string& GetGridFileName() const { return GridFileName; }
 };
 
