@@ -5,7 +5,8 @@
 
 #define TORVA_MAINFRM_HANDLERS(X) \
     TORVA_MAINFRM_CHART_HANDLERS(X) TORVA_MAINFRM_FILE_HANDLERS(X) \
-    TORVA_MAINFRM_CARTER_SURVEY_HANDLERS(X) TORVA_MAINFRM_MAGNIFY_HANDLERS(X) TORVA_MAINFRM_OTHER_HANDLERS(X)
+    TORVA_MAINFRM_CARTER_SURVEY_HANDLERS(X) TORVA_MAINFRM_MAGNIFY_HANDLERS(X) TORVA_MAINFRM_MAP_TOOL_HANDLERS(X) \
+    TORVA_MAINFRM_OTHER_HANDLERS(X)
 
 // The chart-dialog and redraw commands (MainFormChart.cpp).
 #define TORVA_MAINFRM_CHART_HANDLERS(X) X(AutoRedraw1Click) X(ChartDefClick) X(Redraw1Click)
@@ -19,6 +20,12 @@
 // The magnifier commands (MainFormMagnify.cpp).
 #define TORVA_MAINFRM_MAGNIFY_HANDLERS(X) X(Magnify1Click) X(RoundView1Click) X(SquareView1Click)
 
+// The map tool, cursor-position and profile-option commands (MainFormMapTools.cpp).
+#define TORVA_MAINFRM_MAP_TOOL_HANDLERS(X) \
+    X(CurPosCaptionClick) X(CurPosMapClick) X(Distance1Click) X(LeaveTrailClick) X(Profile1Click) \
+    X(ProfileDistanceClick) X(QueryUserClick) X(SeaLevel1Click) X(Search1Click) X(SearchContoursClick) \
+    X(SearchFeaturesClick) X(SearchIslandsClick) X(SearchPlacesClick) X(Waypoints1Click)
+
 // Every other command.
 #define TORVA_MAINFRM_OTHER_HANDLERS(X) \
     X(About1Click) X(AddUserData1Click) X(Adjacent1Click) X(AreaOutlineColClick) \
@@ -28,16 +35,16 @@
     X(CentralMeridian1Click) X(ChangeProjection) X(ChartClick) \
     X(ChartNumber1Click) X(Close1Click) X(CoastColour1Click) X(CoastRes1Click) \
     X(ContinousGradationClick) X(ContourLine1Click) X(ContourText1Click) \
-    X(CurPosBkgrdColourClick) X(CurPosCaptionClick) \
+    X(CurPosBkgrdColourClick) \
     X(CurPosFormatDDClick) X(CurPosFormatDDMClick) X(CurPosFormatDMSClick) \
-    X(CurPosMapClick) X(CurPosOverlayClick) X(CurPosTextColourClick) X(Cyclic1Click) \
+    X(CurPosOverlayClick) X(CurPosTextColourClick) X(Cyclic1Click) \
     X(Dash1Click) X(DeleteUserData1Click) X(Depths1Click) X(DiscreteGradationClick) \
     X(Display1Click) X(DisplayAreaOutlineClick) X(DisplayBathymetryClick) \
     X(DisplayCoastlineClick) X(DisplayGraticuleClick) X(DisplayIslandClick) \
     X(DisplayIsolatedSoundingClick) X(DisplayKeyClick) X(DisplayLandCol1Click) \
     X(DisplayPlaceNameClick) X(DisplayTrackLineClick) X(DisplayUFNNameClick) \
     X(DisplayUFNSymbolClick) X(DisplayUFNTypesClick) X(DisplayUserClick) \
-    X(Distance1Click) X(Dot1Click) X(East1Click) X(Exact1Click) X(Exit1Click) \
+    X(Dot1Click) X(East1Click) X(Exact1Click) X(Exit1Click) \
     X(Export1Click) X(ExportGridClick) X(ExportVectorClick) X(FastDraw1Click) \
     X(FastRedraw1Click) X(FeatureStyleClick) X(File1Click) X(FitToScreen1Click) \
     X(FromTheMapClick) X(GeodasTracklines1Click) X(GlobalColourRange1Click) \
@@ -49,17 +56,17 @@
     X(GridShowClick) X(GriddedResClick) X(Help1Click) X(HomePageClick) X(IBCMMapClick) \
     X(Ice1Click) X(Info1Click) X(InfoShowClick) X(IslandColClick) X(IslandStyleClick) \
     X(IslandsColSpdBtnClick) X(IslandsStyleSpdBtnClick) X(IsolatedSoundingColClick) \
-    X(IsolatedSoundingStyleClick) X(Key1Click) X(LandColour1Click) X(LeaveTrailClick) \
+    X(IsolatedSoundingStyleClick) X(Key1Click) X(LandColour1Click) \
     X(LoadDataDoc1Click) X(LoadHelpClick) X(LocalColourRange1Click) \
     X(Map1Click) X(N0_360Click) X(N10MinuteData1Click) X(N1800180Click) \
     X(N1MinuteData1Click) X(N3D1Click) X(N5MinuteData1Click) X(North1Click) \
     X(OceanMapClick) X(Overlap1Click) X(OverlayColour1Click) X(OverlayStyle1Click) \
     X(PageSetup1Click) X(Pan1Click) X(PlaceNameColClick) X(PlaceNameStyleClick) \
     X(PlacesColSpdBtnClick) X(PlacesStyleSpdBtnClick) X(PrintSetup1Click) \
-    X(Profile1Click) X(ProfileDistanceClick) X(Projection1Click) X(QueryUserClick) \
+    X(Projection1Click) \
     X(Resolution1Click) X(ReversePalette1Click) \
-    X(SeaLevel1Click) X(Search1Click) X(SearchContoursClick) \
-    X(SearchFeaturesClick) X(SearchIslandsClick) X(SearchPlacesClick) \
+    \
+    \
     X(Select1Click) X(SelectAreaClick) X(SelectBackgroundClick) \
     X(SelectCoastlineClick) X(SelectSupplementaryDataClick) X(Show1Click) \
     X(ShowGriddedDataClick) X(Solid1Click) X(SoundingsColSpdBtnClick) \
@@ -73,7 +80,7 @@
     X(UFNSymbolColour1Click) X(UFNSymbolSpdBtnClick) X(Unselected1Click) \
     X(UnselectedContours1Click) X(UserColourClick) X(UserGuidesClick) \
     X(UserStyleClick) X(VectorPaletteChangeClick) X(VectorPaletteClick) \
-    X(VisibleKeyClick) X(Waypoints1Click) X(West1Click) X(Window1Click) \
+    X(VisibleKeyClick) X(West1Click) X(Window1Click) \
     X(ZoomIn2Click) X(ZoomOnCursorClick) X(ZoomOut2Click) X(cbIslandClick) \
     X(cbIsolatedSoundingClick) X(cbPlaceNameClick) X(cbSurveysClick) \
     X(cbTrackLinesClick) X(cbUFNNameClick) X(cbUFNSymbolClick) X(pToolBarDblClick) \

@@ -20,6 +20,7 @@
 #include "mapview/uDistance.h"
 #include "mapview/uProfile.h"
 #include "platform/Canvas.h"
+#include "platform/Cursors.h"
 #include "platform/Image.h"
 #include "platform/MenuItems.h"
 #include "platform/StringConv.h"
@@ -178,6 +179,16 @@ void RestoreSheetCaption(TMapFrm& Map)
     std::string caption;
     GetSheetCaption(caption);
     Map.setWindowTitle(ToQString(caption));
+}
+
+void SetMapCursor(int Slot)
+{
+    if (MapFrm == nullptr)
+        return;
+    if (Slot == 0)
+        MapFrm->MapImage->unsetCursor();
+    else
+        MapFrm->MapImage->setCursor(ScreenCursor(Slot));
 }
 
 void MapImageMouseDown(TMapFrm& Map, Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y)

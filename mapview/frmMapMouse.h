@@ -40,5 +40,8 @@ void EndDistanceLine(TMapFrm& Map);
 void FinishProfileLine(TMapFrm& Map);
 // The sheet caption (GetSheetCaption) as the window's title.
 void RestoreSheetCaption(TMapFrm& Map);
+// The map image's cursor of the map window MapFrm: a tool's screen cursor slot, or 0
+// for the default arrow. Nothing without a map window.
+void SetMapCursor(int Slot);
 
 } // namespace torva

@@ -33,6 +33,10 @@ struct tMapToolActions {
     // (Lon, Lat) from the line's last vertex. Unset: nothing (no profile window).
     std::function<void()> PrepareProfileWindow;
     std::function<void(double Lon, double Lat)> UpdateProfile;
+    // The profile tool switched on: creates the profile window (owner the main
+    // window). A profile option changed: repaints an open profile window.
+    std::function<void()> OpenProfileWindow;
+    std::function<void()> RepaintProfileWindow;
 
     // The main window.
     std::function<void()> CancelTools;
