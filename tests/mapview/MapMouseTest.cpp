@@ -1,0 +1,289 @@
+// The map window's mouse tools: which tool answers a click, the right button's undo,
+// the zoom states, the line tools and the polar admission test, with the tools' answers
+// replaced by fakes.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QLabel>
+#include <QTimer>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ChartTestSupport.h"
+#include "core/FormList.h"
+#include "core/uArea.h"
+#include "core/uChart.h"
+#include "core/uPolar.h"
+#include "core/uRectProj.h"
+#include "core/uRegistry.h"
+#include "mapview/frmMap.h"
+#include "mapview/frmMapMouse.h"
+#include "mapview/frmMapTools.h"
+#include "mapview/frmMapZoom.h"
+#include "mapview/uDistance.h"
+#include "platform/Image.h"
+#include "platform/MenuItems.h"
+#include "support/MessageRecorder.h"
+#include "support/StandardScreen.h"
+#include "support/TempSettings.h"
+
+using namespace torva;
+
+namespace {
+
+const char* const ToolItems[] = {"SearchContours", "SearchFeatures", "SearchPlaces", "SearchIslands",
+                                 "SearchSurvey",   "Carter1",        "Distance1",    "Profile1"};
+
+// A map window of a 40 x 20 degree equidistant area with every tool answer faked.
+struct MapMouse : ::testing::Test {
+    test::TempSettings settings;
+    test::ChartDepthFile depths;
+    test::StandardScreen screen;
+    test::MessageRecorder messages;
+    InMemoryMenuItems menu;
+    std::unique_ptr<tRegObj> store;
+    std::unique_ptr<tChartObj> chart;
+    std::unique_ptr<tProjectionObj> projection;
+    std::unique_ptr<tFormListClass> forms;
+    std::unique_ptr<TMapFrm> map;
+    std::vector<std::string> calls;
+
+    void SetUp() override
+    {
+        InstallMenuItems(&menu);
+        store = std::make_unique<tRegObj>();
+        RegObj = store.get();
+        chart = std::make_unique<tChartObj>(depths.path);
+        CurrentChart = chart.get();
+        forms = std::make_unique<tFormListClass>();
+        FormListObj = forms.get();
+        TMapFrm::Links = {};
+        InstallMapMouse();
+        chart->Projection = 1;
+        chart->Area = std::make_unique<tAreaDefObj>(-20, -10, 20, 10);
+        projection = std::make_unique<tRectProjObj>();
+        CurrentProjection = projection.get();
+        map = std::make_unique<TMapFrm>();
+        MapFrm = map.get();
+        map->SetMapSize();
+        map->MapImageCanvas()->Release();
+        map->MapImage->Picture().fill(qRgb(40, 120, 200));
+        FakeTools();
+    }
+    void TearDown() override
+    {
+        delete DistanceLine;
+        DistanceLine = nullptr;
+        ResetMapTools();
+        MapTools().CancelTools = nullptr;
+        MapTools().SearchFeaturesClick = nullptr;
+        map.reset();
+        MapFrm = nullptr;
+        TMapFrm::Links = {};
+        CurrentProjection = nullptr;
+        projection.reset();
+        FormListObj = nullptr;
+        forms.reset();
+        CurrentChart = nullptr;
+        chart.reset();
+        RegObj = nullptr;
+        store.reset();
+        InstallMenuItems(nullptr);
+    }
+    void FakeTools()
+    {
+        tMapToolActions& t = MapTools();
+        t.QueryContours = [this](TMapFrm&, double, double) { calls.push_back("contours"); };
+        t.QueryFeatures = [this](TMapFrm&) { calls.push_back("features"); };
+        t.QueryPlaces = [this](TMapFrm&) { calls.push_back("places"); };
+        t.QueryIslands = [this](TMapFrm&) { calls.push_back("islands"); };
+        t.QuerySurvey = [this](TMapFrm&) { calls.push_back("survey"); };
+        t.CarterClick = [this](TMapFrm&) { calls.push_back("carter"); };
+        t.DistanceClick = [this](TMapFrm&, double, double) { calls.push_back("distance"); };
+        t.ProfileClick = [this](TMapFrm&, double, double) { calls.push_back("profile"); };
+        t.QueryUserData = [this](TMapFrm&, int slot) { calls.push_back("user" + std::to_string(slot)); };
+        t.CancelTools = [this] {
+            calls.push_back("cancel");
+            map->ZoomState = 0;
+        };
+        t.SearchFeaturesClick = [this] { calls.push_back("features off"); };
+    }
+    QPoint Pixel(double Lon, double Lat)
+    {
+        int32_t x = 0, y = 0;
+        CurrentProjection->LatLonToScreen(Lon, Lat, x, y);
+        return {x, y};
+    }
+    void LeftClickAt(QPoint p)
+    {
+        MapImageMouseMove(*map, {}, p.x(), p.y());
+        MapImageMouseDown(*map, Qt::LeftButton, {}, p.x(), p.y());
+        MapImageClick(*map);
+        MapImageMouseUp(*map, Qt::LeftButton, {}, p.x(), p.y());
+    }
+    QImage Snapshot()
+    {
+        map->MapImageCanvas()->Release();
+        return map->MapImage->Picture().copy();
+    }
+};
+
+TEST_F(MapMouse, TheFirstCheckedToolAnswersTheClick)
+{
+    const char* answers[] = {"contours", "features", "places", "islands", "survey", "carter", "distance", "profile"};
+    for (size_t first = 0; first < std::size(ToolItems); ++first) {
+        for (size_t i = 0; i < std::size(ToolItems); ++i)
+            menu.SetChecked(ToolItems[i], i >= first);
+        menu.SetChecked("QueryUser1", true);
+        calls.clear();
+        LeftClickAt(Pixel(5, 5));
+        EXPECT_EQ(calls, std::vector<std::string>{answers[first]}) << ToolItems[first];
+    }
+}
+
+TEST_F(MapMouse, WithoutAToolEveryCheckedUserFileIsQueriedInTurn)
+{
+    for (const char* n : {"QueryUser2", "QueryUser5", "QueryUser10"})
+        menu.SetChecked(n, true);
+    LeftClickAt(Pixel(5, 5));
+    EXPECT_EQ(calls, (std::vector<std::string>{"user2", "user5", "user10"}));
+}
+
+TEST_F(MapMouse, AClickOutsideTheAreaDoesNothing)
+{
+    menu.SetChecked("SearchFeatures", true);
+    // Beyond the image's east edge the position lies outside the area.
+    LeftClickAt(QPoint(map->MapImageWidth() + 40, 10));
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(MapMouse, ASheetLabelActsAtItsCentre)
+{
+    map->Labels[0]->setGeometry(100, 50, 40, 20);
+    lblMouseDown(*map, *map->Labels[0], Qt::LeftButton, {}, 3, 3);
+    EXPECT_EQ(map->MousePoint, QPoint(120, 60));
+}
+
+TEST_F(MapMouse, RightPressesWalkBackTheZoomStates)
+{
+    map->ZoomState = 1;
+    const QImage before = Snapshot();
+    MapImageMouseMove(*map, {}, 50, 40);
+    EXPECT_EQ(map->MousePoint, QPoint(50, 40));
+    MapImageClick(*map); // starts the box
+    EXPECT_EQ(map->ZoomState, 2);
+    MapImageMouseMove(*map, {}, 120, 90);
+    EXPECT_EQ(map->BoxCorner, QPoint(120, 90));
+    EXPECT_NE(Snapshot(), before);
+    // The first right press erases the box and keeps the zoom armed.
+    MapImageMouseDown(*map, Qt::RightButton, {}, 120, 90);
+    EXPECT_EQ(map->ZoomState, 1);
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_TRUE(calls.empty());
+    // The second ends the zoom tools.
+    MapImageMouseDown(*map, Qt::RightButton, {}, 120, 90);
+    EXPECT_EQ(calls, std::vector<std::string>{"cancel"});
+    EXPECT_EQ(map->ZoomState, 0);
+}
+
+TEST_F(MapMouse, AFixedBoxShapeFollowsTheHeight)
+{
+    menu.SetChecked("BoxShapeFixed", true);
+    map->ZoomState = 1;
+    MapImageMouseMove(*map, {}, 50, 40);
+    MapImageClick(*map);
+    MapImageMouseMove(*map, {}, 200, 40); // straight to the right: no height, no width
+    EXPECT_EQ(map->BoxCorner, QPoint(50, 40));
+    MapImageMouseMove(*map, {}, 10, 60);
+    const double r = double(map->MapImageWidth()) / map->MapImageHeight();
+    EXPECT_EQ(map->BoxCorner, QPoint(int(50 - r * 20), 60));
+}
+
+TEST_F(MapMouse, ARightPressWithAFeatureQuerySwitchesItOff)
+{
+    menu.SetChecked("SearchFeatures", true);
+    menu.SetChecked("Distance1", true);
+    MapImageMouseDown(*map, Qt::RightButton, {}, 10, 10);
+    EXPECT_EQ(calls, std::vector<std::string>{"features off"});
+}
+
+TEST_F(MapMouse, TheDistanceLineGrowsFollowsAndLosesItsLastPoint)
+{
+    ResetMapTools();
+    menu.SetChecked("Distance1", true);
+    const QImage clean = Snapshot();
+    LeftClickAt(Pixel(-10, 0));
+    ASSERT_NE(DistanceLine, nullptr);
+    EXPECT_EQ(DistanceLine->Count, 1);
+    MapImageMouseMove(*map, {}, Pixel(0, 5).x(), Pixel(0, 5).y());
+    EXPECT_NE(Snapshot(), clean);
+    EXPECT_NE(map->windowTitle().toStdString(), "");
+    // The right press removes the only point, erases the rubber segment and puts the
+    // caption back.
+    const QPoint at = Pixel(0, 5);
+    MapImageMouseDown(*map, Qt::RightButton, {}, at.x(), at.y());
+    EXPECT_EQ(DistanceLine->Count, 0);
+    EXPECT_EQ(Snapshot(), clean);
+    EXPECT_EQ(map->windowTitle(), QCoreApplication::applicationName());
+    // The next click starts the same line object again; a double click finishes it.
+    tDistanceObj* line = DistanceLine;
+    LeftClickAt(Pixel(-10, 0));
+    LeftClickAt(Pixel(10, 0));
+    MapImageDblClick(*map);
+    EXPECT_EQ(DistanceLine, line);
+    EXPECT_EQ(DistanceLine->Count, 2);
+    EXPECT_EQ(DistanceLine->Finished, 1);
+    // A click after the finish starts a new line.
+    LeftClickAt(Pixel(0, 0));
+    EXPECT_EQ(DistanceLine->Count, 1);
+    EXPECT_EQ(DistanceLine->Finished, 0);
+    EndDistanceLine(*map);
+    EXPECT_EQ(DistanceLine, nullptr);
+    EXPECT_EQ(Snapshot(), clean);
+}
+
+TEST_F(MapMouse, ThePolarAdmissionTestFollowsTheHemisphere)
+{
+    chart->Projection = 3;
+    chart->Area = std::make_unique<tAreaDefObj>(-180, 60, 180, 90);
+    auto north = std::make_unique<tPolarObj>(true, 0);
+    CurrentProjection = north.get();
+    EXPECT_TRUE(PolarAdmits(60));
+    EXPECT_FALSE(PolarAdmits(59.9));
+    chart->Area = std::make_unique<tAreaDefObj>(-180, -90, 180, -60);
+    auto south = std::make_unique<tPolarObj>(false, 0);
+    CurrentProjection = south.get();
+    EXPECT_TRUE(PolarAdmits(-60));
+    EXPECT_FALSE(PolarAdmits(-59.9));
+    chart->Projection = 1;
+    EXPECT_TRUE(PolarAdmits(-89));
+    CurrentProjection = projection.get();
+}
+
+TEST_F(MapMouse, TheBlinkAlternatesBetweenHighlightAndBackground)
+{
+    // Without a queried feature or contour the timer changes only its phase.
+    menu.SetChecked("SearchFeatures", true);
+    Timer1Timer(*map);
+    EXPECT_EQ(map->Timer1->property("Tag").toInt(), 1);
+    Timer1Timer(*map);
+    EXPECT_EQ(map->Timer1->property("Tag").toInt(), 0);
+}
+
+TEST_F(MapMouse, TinyBoxesAreRejectedWithOneMessage)
+{
+    map->ZoomState = 1;
+    map->MousePoint = QPoint(50, 50);
+    map->BoxCorner = QPoint(50, 50);
+    map->AttachResize(false);
+    ApplyZoom(*map);
+    EXPECT_EQ(messages.Texts, std::vector<std::string>{
+                                  "The zoom scale has been exceeded : Minimum size is 0.01 degrees"});
+    EXPECT_EQ(map->ZoomState, 1);
+    EXPECT_TRUE(map->ResizeHandlerAttached());
+    EXPECT_FALSE(chart->Area->HasPrevious());
+}
+
+} // namespace
