@@ -6,7 +6,7 @@
 #define TORVA_MAINFRM_HANDLERS(X) \
     TORVA_MAINFRM_CHART_HANDLERS(X) TORVA_MAINFRM_FILE_HANDLERS(X) \
     TORVA_MAINFRM_CARTER_SURVEY_HANDLERS(X) TORVA_MAINFRM_MAGNIFY_HANDLERS(X) TORVA_MAINFRM_MAP_TOOL_HANDLERS(X) \
-    TORVA_MAINFRM_OTHER_HANDLERS(X)
+    TORVA_MAINFRM_ZOOM_HANDLERS(X) TORVA_MAINFRM_OTHER_HANDLERS(X)
 
 // The chart-dialog and redraw commands (MainFormChart.cpp).
 #define TORVA_MAINFRM_CHART_HANDLERS(X) X(AutoRedraw1Click) X(ChartDefClick) X(Redraw1Click)
@@ -26,11 +26,16 @@
     X(ProfileDistanceClick) X(QueryUserClick) X(SeaLevel1Click) X(Search1Click) X(SearchContoursClick) \
     X(SearchFeaturesClick) X(SearchIslandsClick) X(SearchPlacesClick) X(Waypoints1Click)
 
+// Zoom In, Zoom Out, the zoom-box shape and the pan switch (MainFormZoom.cpp).
+#define TORVA_MAINFRM_ZOOM_HANDLERS(X) \
+    X(BoxShapeChangeClick) X(BoxShapeFixedClick) X(FromTheMapClick) X(Pan1Click) X(ZoomOnCursorClick) \
+    X(ZoomOut2Click) X(sbPanClick)
+
 // Every other command.
 #define TORVA_MAINFRM_OTHER_HANDLERS(X) \
     X(About1Click) X(AddUserData1Click) X(Adjacent1Click) X(AreaOutlineColClick) \
     X(AreaOutlineStyleClick) X(Bathy1Click) X(BathyOverlay1Click) \
-    X(BestQuality1Click) X(BoldText1Click) X(BoxShapeChangeClick) X(BoxShapeFixedClick) \
+    X(BestQuality1Click) X(BoldText1Click) \
     X(ByChartArea1Click) X(ByZoom1Click) X(CClick) \
     X(CentralMeridian1Click) X(ChangeProjection) X(ChartClick) \
     X(ChartNumber1Click) X(Close1Click) X(CoastColour1Click) X(CoastRes1Click) \
@@ -47,7 +52,7 @@
     X(Dot1Click) X(East1Click) X(Exact1Click) X(Exit1Click) \
     X(Export1Click) X(ExportGridClick) X(ExportVectorClick) X(FastDraw1Click) \
     X(FastRedraw1Click) X(FeatureStyleClick) X(File1Click) X(FitToScreen1Click) \
-    X(FromTheMapClick) X(GeodasTracklines1Click) X(GlobalColourRange1Click) \
+    X(GeodasTracklines1Click) X(GlobalColourRange1Click) \
     X(Graticule10DegreesClick) X(Graticule1DegreeClick) X(Graticule20DegreesClick) \
     X(Graticule2DegreesClick) X(Graticule5DegreesClick) X(GraticuleAutoClick) \
     X(GraticuleColourClick) X(GraticuleFontDecSpdBtnClick) X(GraticuleFontIncSpdBtnClick) \
@@ -61,7 +66,7 @@
     X(Map1Click) X(N0_360Click) X(N10MinuteData1Click) X(N1800180Click) \
     X(N1MinuteData1Click) X(N3D1Click) X(N5MinuteData1Click) X(North1Click) \
     X(OceanMapClick) X(Overlap1Click) X(OverlayColour1Click) X(OverlayStyle1Click) \
-    X(PageSetup1Click) X(Pan1Click) X(PlaceNameColClick) X(PlaceNameStyleClick) \
+    X(PageSetup1Click) X(PlaceNameColClick) X(PlaceNameStyleClick) \
     X(PlacesColSpdBtnClick) X(PlacesStyleSpdBtnClick) X(PrintSetup1Click) \
     X(Projection1Click) \
     X(Resolution1Click) X(ReversePalette1Click) \
@@ -81,7 +86,6 @@
     X(UnselectedContours1Click) X(UserColourClick) X(UserGuidesClick) \
     X(UserStyleClick) X(VectorPaletteChangeClick) X(VectorPaletteClick) \
     X(VisibleKeyClick) X(West1Click) X(Window1Click) \
-    X(ZoomIn2Click) X(ZoomOnCursorClick) X(ZoomOut2Click) X(cbIslandClick) \
+    X(ZoomIn2Click) X(cbIslandClick) \
     X(cbIsolatedSoundingClick) X(cbPlaceNameClick) X(cbSurveysClick) \
-    X(cbTrackLinesClick) X(cbUFNNameClick) X(cbUFNSymbolClick) X(pToolBarDblClick) \
-    X(sbPanClick)
+    X(cbTrackLinesClick) X(cbUFNNameClick) X(cbUFNSymbolClick) X(pToolBarDblClick)

@@ -122,6 +122,9 @@ void DropHistory(tAreaDefObj& Area)
 
 void DrawZoomBox(TMapFrm& Map)
 {
+    // A map image not yet sized has nothing to draw on.
+    if (Map.MapImageWidth() <= 0 || Map.MapImageHeight() <= 0)
+        return;
     if (TCanvas* canvas = Map.MapImageCanvas()) {
         canvas->Rectangle(Map.MousePoint.x(), Map.MousePoint.y(), Map.BoxCorner.x(), Map.BoxCorner.y());
         Map.MapImage->update();
