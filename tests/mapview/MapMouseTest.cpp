@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QTimer>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -283,6 +284,94 @@ TEST_F(MapMouse, TinyBoxesAreRejectedWithOneMessage)
                                   "The zoom scale has been exceeded : Minimum size is 0.01 degrees"});
     EXPECT_EQ(map->ZoomState, 1);
     EXPECT_TRUE(map->ResizeHandlerAttached());
+    EXPECT_FALSE(chart->Area->HasPrevious());
+}
+
+} // namespace
+
+namespace {
+
+// A north-polar map down to 60 N.
+struct PolarZoom : MapMouse {
+    std::unique_ptr<tPolarObj> polar;
+    void SetUp() override
+    {
+        MapMouse::SetUp();
+        chart->Projection = 3;
+        chart->Area = std::make_unique<tAreaDefObj>(-180, 60, 180, 90);
+        menu.SetChecked("Polar1", true);
+        polar = std::make_unique<tPolarObj>(true, 0);
+        CurrentProjection = polar.get();
+        map->SetMapSize();
+    }
+    void TearDown() override
+    {
+        CurrentProjection = projection.get();
+        polar.reset();
+        MapMouse::TearDown();
+    }
+};
+
+TEST_F(PolarZoom, ABoxAroundThePoleTakesEveryMeridian)
+{
+    const int cx = polar->GetCentreX(), cy = polar->GetCentreY();
+    tZoomBox box;
+    ASSERT_TRUE(CheckZoomBox(cx - 40, cy - 30, cx + 60, cy + 20, cx, cy, true, box));
+    EXPECT_EQ(box.West, -180);
+    EXPECT_EQ(box.East, 180);
+    EXPECT_EQ(box.North, 90);
+    EXPECT_GT(box.South, 60);
+    EXPECT_GT(box.FarLat, box.South);
+    EXPECT_TRUE(messages.Texts.empty());
+
+    // Accepted: the area and the projection's view chain both grow by one.
+    map->ZoomState = 2;
+    map->MousePoint = QPoint(cx + 60, cy + 20); // dragged up and left
+    map->BoxCorner = QPoint(cx - 40, cy - 30);
+    double rightLon = 0, rightLat = 0, lowLon = 0, lowLat = 0, topLon = 0, topLat = 0;
+    PixelToLatLon(cx + 10, cy - 30, topLon, topLat);
+    PixelToLatLon(cx + 20, cy, rightLon, rightLat);
+    PixelToLatLon(cx, cy + 10, lowLon, lowLat);
+    ApplyZoom(*map);
+    ASSERT_TRUE(chart->Area->HasPrevious());
+    EXPECT_EQ(chart->Area->GetNorth(), 90);
+    EXPECT_NEAR(chart->Area->GetSouth(), box.South, 1e-9);
+    ASSERT_NE(polar->PoleDefs->Next, nullptr);
+    EXPECT_GT(std::abs(polar->PoleDefs->Last().Scale), 5 * std::abs(polar->PoleDefs->Scale));
+    // Not mirrored: what lay right of and below the pole still does.
+    int32_t x = 0, y = 0;
+    CurrentProjection->LatLonToScreen(rightLon, rightLat, x, y);
+    EXPECT_GT(x, polar->GetCentreX());
+    CurrentProjection->LatLonToScreen(lowLon, lowLat, x, y);
+    EXPECT_GT(y, polar->GetCentreY());
+    // The box fills the map: its top edge is the map's top edge.
+    CurrentProjection->LatLonToScreen(topLon, topLat, x, y);
+    EXPECT_NEAR(y, 0, 3);
+    EXPECT_EQ(map->ZoomState, 0); // automatic redraw off
+}
+
+TEST_F(PolarZoom, ABoxBesideThePoleEndsAtItsNearestPoint)
+{
+    const int cx = polar->GetCentreX(), cy = polar->GetCentreY();
+    tZoomBox box;
+    // The pole above the box: the box's top edge below the pole is its north limit.
+    ASSERT_TRUE(CheckZoomBox(cx - 60, cy + 20, cx + 60, cy + 120, cx, cy, true, box));
+    double lon = 0, lat = 0;
+    PixelToLatLon(cx, cy + 20, lon, lat);
+    EXPECT_NEAR(box.North, lat, 1e-9);
+    EXPECT_LT(box.South, box.North);
+    EXPECT_EQ(box.FarLat, 0);
+}
+
+TEST_F(PolarZoom, ATinyBoxBesideThePoleIsRefused)
+{
+    const int cx = polar->GetCentreX(), cy = polar->GetCentreY();
+    map->ZoomState = 2;
+    map->MousePoint = QPoint(cx + 100, cy + 100);
+    map->BoxCorner = QPoint(cx + 101, cy + 101);
+    ApplyZoom(*map);
+    EXPECT_EQ(messages.Texts, std::vector<std::string>{"The selected Zoom area is too small"});
+    EXPECT_EQ(map->ZoomState, 2); // unchanged, the box stays drawn
     EXPECT_FALSE(chart->Area->HasPrevious());
 }
 
