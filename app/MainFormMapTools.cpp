@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QTimer>
+#include <functional>
 
 #include "app/MainForm.h"
 #include "app/MainFormFeatures.h"
@@ -63,6 +64,22 @@ void ToggleProfileOption(const char* Item, uint8_t& Flag)
         MapTools().RepaintProfileWindow();
 }
 
+// A query tool's item: checked, `EndTool` ends it and the arrow returns; unchecked,
+// the other tools end first and the query cursor is set. The check is inverted last.
+void SwitchQueryTool(TMainFrm& Main, const char* Item, const std::function<void()>& EndTool)
+{
+    IMenuItems& items = MenuItems();
+    const bool on = !items.Checked(Item);
+    if (on) {
+        Main.CancelTools();
+        SetMapCursor(crQuery);
+    } else {
+        EndTool();
+        SetMapCursor(0);
+    }
+    items.SetChecked(Item, on);
+}
+
 } // namespace
 
 void LinkMapTools(TMainFrm& Main)
@@ -112,62 +129,30 @@ void EndMapLineTools(bool Distance, bool Profile)
 
 void TMainFrm::SearchContoursClick(QObject*)
 {
-    IMenuItems& items = MenuItems();
-    if (items.Checked("SearchContours")) {
+    SwitchQueryTool(*this, "SearchContours", [] {
         if (QueryContour != nullptr) {
             FreeQueryContour();
             ProcessMessages();
         }
-        SetMapCursor(0);
-        items.SetChecked("SearchContours", false);
-        return;
-    }
-    CancelTools();
-    SetMapCursor(crQuery);
-    items.SetChecked("SearchContours", true);
+    });
 }
 
 void TMainFrm::SearchFeaturesClick(QObject*)
 {
-    IMenuItems& items = MenuItems();
-    if (items.Checked("SearchFeatures")) {
-        SetMapCursor(0);
+    SwitchQueryTool(*this, "SearchFeatures", [] {
         StopBlink();
         EndFeatureBlink();
-        items.SetChecked("SearchFeatures", false);
-        return;
-    }
-    CancelTools();
-    SetMapCursor(crQuery);
-    items.SetChecked("SearchFeatures", true);
+    });
 }
 
 void TMainFrm::SearchIslandsClick(QObject*)
 {
-    IMenuItems& items = MenuItems();
-    if (items.Checked("SearchIslands")) {
-        HidePointLayerPanel(IslandsData);
-        SetMapCursor(0);
-        items.SetChecked("SearchIslands", false);
-        return;
-    }
-    CancelTools();
-    SetMapCursor(crQuery);
-    items.SetChecked("SearchIslands", true);
+    SwitchQueryTool(*this, "SearchIslands", [] { HidePointLayerPanel(IslandsData); });
 }
 
 void TMainFrm::SearchPlacesClick(QObject*)
 {
-    IMenuItems& items = MenuItems();
-    if (items.Checked("SearchPlaces")) {
-        HidePointLayerPanel(PlaceNamesData);
-        SetMapCursor(0);
-        items.SetChecked("SearchPlaces", false);
-        return;
-    }
-    CancelTools();
-    SetMapCursor(crQuery);
-    items.SetChecked("SearchPlaces", true);
+    SwitchQueryTool(*this, "SearchPlaces", [] { HidePointLayerPanel(PlaceNamesData); });
 }
 
 void TMainFrm::QueryUserClick(QObject* Sender)

@@ -26,9 +26,11 @@ void TMainFrm::ZoomOut2Click(QObject*)
 {
     CancelTools();
     IMenuItems& items = MenuItems();
-    if (TMapFrm::Links.CloseProfileWindow)
-        TMapFrm::Links.CloseProfileWindow();
-    items.SetChecked("Profile1", false);
+    if (items.Checked("Profile1")) {
+        if (TMapFrm::Links.CloseProfileWindow)
+            TMapFrm::Links.CloseProfileWindow();
+        items.SetChecked("Profile1", false);
+    }
     if (MapFrm != nullptr)
         ZoomPrevious(*MapFrm);
     items.SetEnabled("sbZoomOut", CurrentChart != nullptr && CurrentChart->Area && CurrentChart->Area->HasPrevious());
