@@ -2,70 +2,31 @@
 // manual-redraw marker and the cursor read-out over a synthetic grid.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QLabel>
-#include <QRadioButton>
-#include <QTemporaryDir>
-#include <fstream>
 
-#include "app/MainForm.h"
-#include "app/MainFormChart.h"
-#include "app/frmSelect.h"
+#include "ChartRoad.h"
 #include "core/uArea.h"
 #include "core/uChart.h"
 #include "core/uProjection.h"
-#include "data/GridFixture.h"
 #include "mapview/frmMap.h"
 #include "mapview/frmMapMouse.h"
 #include "mapview/frmMapZoom.h"
 #include "platform/MenuItems.h"
-#include "platform/Paths.h"
 #include "platform/StringConv.h"
-#include "support/MessageRecorder.h"
-#include "support/TempSettings.h"
 
 namespace torva {
 namespace {
 
-// A main window started on a one-degree grid (sea of 4000 m south of the equator,
-// land of 500 m north of it) whose first chart dialog opens 40 W..40 E, 30 S..30 N.
-class MapToolRoad : public ::testing::Test {
+// The chart road's window whose first chart dialog opens 40 W..40 E, 30 S..30 N.
+class MapToolRoad : public ChartRoad {
 protected:
     void SetUp() override
     {
-        program_ = dir_.path().toStdString() + "/";
-        SetProgramDirectory(program_);
-        QDir(dir_.path()).mkpath("Atlas");
-        QDir(dir_.path()).mkpath("Grid");
-        std::ofstream(program_ + "Atlas/Depcodes.Dat", std::ios::binary) << "0001    0 coast 1\r\n"
-                                                                               "0002  200 c     1\r\n";
-        std::ofstream(program_ + "Atlas/TORVA.Dat", std::ios::binary) << "> 1\n0 0\n10 0\n10 10\n";
-        test::GridSpec spec;
-        spec.Value = [](int32_t r, int32_t) { return static_cast<int16_t>(r > 90 ? -4000 : 500); };
-        test::WriteGrid(program_ + "Grid/TORVA_08.nc", spec);
-        window_ = std::make_unique<TMainFrm>();
-        MainFrm = window_.get();
-        window_->FormCreate(window_.get(), {});
-        ExecuteChartDialog = [](TSelectFrm& dialog) {
-            dialog.ProjectionButtons[0]->click();
-            dialog.SetArea(30, -30, -40, 40);
-            dialog.OKBtnClick(&dialog);
-            return dialog.result();
-        };
+        ChartRoad::SetUp();
+        AnswerOk(30, -30, -40, 40);
         window_->FormActivate(window_.get());
         ASSERT_NE(MapFrm, nullptr);
         messages_.Texts.clear();
-    }
-    void TearDown() override
-    {
-        ExecuteChartDialog = [](TSelectFrm& dialog) { return dialog.exec(); };
-        window_->close();
-        window_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete CurrentProjection;
-        CurrentProjection = nullptr;
-        SetProgramDirectory("");
     }
     QPoint Pixel(double Lon, double Lat)
     {
@@ -88,12 +49,6 @@ protected:
         MapImageClick(map);
     }
     tAreaDefObj& Area() { return *CurrentChart->Area; }
-
-    QTemporaryDir dir_;
-    std::string program_;
-    test::TempSettings settings_;
-    test::MessageRecorder messages_;
-    std::unique_ptr<TMainFrm> window_;
 };
 
 TEST_F(MapToolRoad, ABoxPushesTheAreaAndZoomOutPopsIt)
