@@ -27,8 +27,7 @@
 #include "platform/Image.h"
 #include "platform/MenuItems.h"
 #include "support/MessageRecorder.h"
-#include "support/StandardScreen.h"
-#include "support/TempSettings.h"
+#include "MapOnScreen.h"
 
 using namespace torva;
 
@@ -38,39 +37,15 @@ const char* const ToolItems[] = {"SearchContours", "SearchFeatures", "SearchPlac
                                  "SearchSurvey",   "Carter1",        "Distance1",    "Profile1"};
 
 // A map window of a 40 x 20 degree equidistant area with every tool answer faked.
-struct MapMouse : ::testing::Test {
-    test::TempSettings settings;
-    test::ChartDepthFile depths;
-    test::StandardScreen screen;
+struct MapMouse : test::MapOnScreen {
     test::MessageRecorder messages;
-    InMemoryMenuItems menu;
-    std::unique_ptr<tRegObj> store;
-    std::unique_ptr<tChartObj> chart;
-    std::unique_ptr<tProjectionObj> projection;
-    std::unique_ptr<tFormListClass> forms;
-    std::unique_ptr<TMapFrm> map;
     std::vector<std::string> calls;
 
     void SetUp() override
     {
-        InstallMenuItems(&menu);
-        store = std::make_unique<tRegObj>();
-        RegObj = store.get();
-        chart = std::make_unique<tChartObj>(depths.path);
-        CurrentChart = chart.get();
-        forms = std::make_unique<tFormListClass>();
-        FormListObj = forms.get();
-        TMapFrm::Links = {};
+        MapOnScreen::SetUp();
         InstallMapMouse();
-        chart->Projection = 1;
-        chart->Area = std::make_unique<tAreaDefObj>(-20, -10, 20, 10);
-        projection = std::make_unique<tRectProjObj>();
-        CurrentProjection = projection.get();
-        map = std::make_unique<TMapFrm>();
-        MapFrm = map.get();
-        map->SetMapSize();
-        map->MapImageCanvas()->Release();
-        map->MapImage->Picture().fill(qRgb(40, 120, 200));
+        OpenMap(1, std::make_unique<tRectProjObj>(), -20, -10, 20, 10);
         FakeTools();
     }
     void TearDown() override
@@ -80,18 +55,7 @@ struct MapMouse : ::testing::Test {
         ResetMapTools();
         MapTools().CancelTools = nullptr;
         MapTools().SearchFeaturesClick = nullptr;
-        map.reset();
-        MapFrm = nullptr;
-        TMapFrm::Links = {};
-        CurrentProjection = nullptr;
-        projection.reset();
-        FormListObj = nullptr;
-        forms.reset();
-        CurrentChart = nullptr;
-        chart.reset();
-        RegObj = nullptr;
-        store.reset();
-        InstallMenuItems(nullptr);
+        MapOnScreen::TearDown();
     }
     void FakeTools()
     {
@@ -123,11 +87,6 @@ struct MapMouse : ::testing::Test {
         MapImageMouseDown(*map, Qt::LeftButton, {}, p.x(), p.y());
         MapImageClick(*map);
         MapImageMouseUp(*map, Qt::LeftButton, {}, p.x(), p.y());
-    }
-    QImage Snapshot()
-    {
-        map->MapImageCanvas()->Release();
-        return map->MapImage->Picture().copy();
     }
 };
 
