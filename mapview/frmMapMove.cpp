@@ -56,9 +56,10 @@ void PositionReadout(TMapFrm& Map, int X, int Y)
     std::string lonText, latText;
     FormatLatLon(lonText, latText, lon, lat);
     const int d = GlobalGrid != nullptr ? GlobalGrid->getPoint(X, Y) : 0;
-    if (CurrentChart->CursorOnMap)
+    if (CurrentChart->CursorOnMap) {
         Map.LatLonPos->setText(ToQString(PositionLabelText(lonText, latText, d)));
-    else
+        Map.LatLonPos->adjustSize();
+    } else
         Map.setWindowTitle(ToQString(PositionCaptionText(lonText, latText, d)));
 }
 
