@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTimer>
 #include <cmath>
 #include <memory>
@@ -124,6 +125,15 @@ TEST_F(MapMouse, ASheetLabelActsAtItsCentre)
     map->Labels[0]->setGeometry(100, 50, 40, 20);
     lblMouseDown(*map, *map->Labels[0], Qt::LeftButton, {}, 3, 3);
     EXPECT_EQ(map->MousePoint, QPoint(120, 60));
+}
+
+TEST_F(MapMouse, APressOnThePositionLabelActsAtItsMapPoint)
+{
+    map->LatLonPos->move(30, 40);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 6), QPointF(35, 46), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(map->LatLonPos, &press);
+    EXPECT_EQ(map->MousePoint, QPoint(35, 46));
 }
 
 TEST_F(MapMouse, RightPressesWalkBackTheZoomStates)
