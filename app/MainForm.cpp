@@ -21,6 +21,7 @@
 #include "app/MainFormItems.h"
 #include "app/MainFormMenu.h"
 #include "app/MainFormMagnify.h"
+#include "app/MainFormMapTools.h"
 #include "core/uChart.h"
 #include "mapview/frmMap.h"
 #include "platform/StringConv.h"
@@ -77,6 +78,7 @@ TMainFrm::TMainFrm(QWidget* parent)
     TMapFrm::Links.EnableMainWindow = [this](bool enabled) { setEnabled(enabled); };
     TMapFrm::Links.FreeSurveyObj = FreeSurveyObj;
     LinkMagnifier(*this);
+    LinkMapTools(*this);
     FirstGriddedDataItem = [this] {
         const QMenu* grids = Submenu("DisplayGriddedData");
         return grids == nullptr || grids->actions().isEmpty()
@@ -93,6 +95,7 @@ TMainFrm::~TMainFrm()
     TMapFrm::Links.UpdateCommandButtons = nullptr;
     TMapFrm::Links.EnableMainWindow = nullptr;
     TMapFrm::Links.FreeSurveyObj = nullptr;
+    UnlinkMapTools();
     FreeSurveyObj();
     FreeCarterObj();
     InstallMainFrm(nullptr);

@@ -10,25 +10,12 @@
 #include "data/uSurvey.h"
 #include "mapview/ToolCursors.h"
 #include "mapview/frmMap.h"
+#include "mapview/frmMapMouse.h"
 #include "platform/Cursors.h"
 #include "platform/Image.h"
 #include "platform/MenuItems.h"
 
 namespace torva {
-namespace {
-
-// The map image's cursor: a tool's screen cursor slot, or 0 for the default arrow.
-void SetMapCursor(int Slot)
-{
-    if (MapFrm == nullptr)
-        return;
-    if (Slot == 0)
-        MapFrm->MapImage->unsetCursor();
-    else
-        MapFrm->MapImage->setCursor(ScreenCursor(Slot));
-}
-
-} // namespace
 
 void FreeCarterObj()
 {
@@ -40,9 +27,8 @@ void EndCarterTool()
 {
     FreeCarterObj();
     QCoreApplication::processEvents();
-    // The sheet caption: the application title while no chart sheet is shown.
     if (MapFrm != nullptr)
-        MapFrm->setWindowTitle(QCoreApplication::applicationName());
+        RestoreSheetCaption(*MapFrm);
 }
 
 void FreeSurveyObj()

@@ -11,6 +11,7 @@
 #include "app/MainFormLayers.h"
 #include "app/MainForm.h"
 #include "app/MainFormFeatures.h"
+#include "app/MainFormMapTools.h"
 #include "app/MainFormCarterSurvey.h"
 #include "app/MainFormTextWindow.h"
 #include "app/frmSplash.h"
@@ -133,7 +134,7 @@ void TMainFrm::CancelTools()
     if (MapFrm == nullptr)
         return;
     IMenuItems& items = MenuItems();
-    MapFrm->ZoomState = 0;
+    EndMapZoomAndContour();
     if (items.Checked("SearchFeatures"))
         EndFeatureBlink();
     MapFrm->Timer1->stop();
@@ -144,6 +145,7 @@ void TMainFrm::CancelTools()
         FreeSurveyObj();
     if (items.Checked("Carter1"))
         EndCarterTool();
+    EndMapLineTools(items.Checked("Distance1"), items.Checked("Profile1"));
     for (int i = 1; i <= 10; ++i) {
         const std::string slot = std::to_string(i);
         if (items.Visible("DisplayUser" + slot) && items.Checked("QueryUser" + slot)) {

@@ -328,8 +328,9 @@ bool TMapFrm::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick: {
         auto* e = static_cast<QMouseEvent*>(event);
         const QPoint p = e->position().toPoint();
-        if (isPos)
-            Call(Links.MapImageMouseDown, *this, e->button(), e->modifiers(), p.x(), p.y());
+        if (isPos) // the handlers work in map-image pixels
+            Call(Links.MapImageMouseDown, *this, e->button(), e->modifiers(), p.x() + label->x(),
+                 p.y() + label->y());
         else
             Call(Links.lblMouseDown, *this, *label, e->button(), e->modifiers(), p.x(), p.y());
         if (event->type() == QEvent::MouseButtonDblClick && e->button() == Qt::LeftButton) {
@@ -349,7 +350,7 @@ bool TMapFrm::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseMove:
         if (isPos && mouseMoveAttached_) {
             auto* e = static_cast<QMouseEvent*>(event);
-            const QPoint p = e->position().toPoint();
+            const QPoint p = e->position().toPoint() + label->pos();
             Call(Links.MapImageMouseMove, *this, e->modifiers(), p.x(), p.y());
         }
         return isPos;

@@ -139,6 +139,8 @@ public:
     void SetMouseMoveAttached(bool Attached) { mouseMoveAttached_ = Attached; }
     bool MouseMoveAttached() const { return mouseMoveAttached_; }
     bool ResizeHandlerAttached() const { return resizeAttached_; }
+    // Detaches the resize handler while a zoom changes the window's size.
+    void AttachResize(bool Attached);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -167,7 +169,6 @@ private:
     bool BeyondInnerLimit(int32_t X, int32_t Y);
     void LabelZoomedMeridian();
     void SetMapImageSize(int Width, int Height);
-    void AttachResize(bool Attached);
     void FormDestroy();
 
     std::unique_ptr<TCanvas> MapCanvas;

@@ -14,63 +14,18 @@
 #include "platform/Image.h"
 #include "platform/MenuItems.h"
 #include "core/ChartTestSupport.h"
-#include "support/StandardScreen.h"
-#include "support/TempSettings.h"
+#include "MapOnScreen.h"
 
 using namespace torva;
 
 namespace {
 
 // A map window of a 20 x 10 degree area under the Lambert projection (truncating pixels).
-struct LineOnMap : ::testing::Test {
-    test::TempSettings settings;
-    test::ChartDepthFile depths;
-    test::StandardScreen screen;
-    InMemoryMenuItems menu;
-    std::unique_ptr<tRegObj> store;
-    std::unique_ptr<tChartObj> chart;
-    std::unique_ptr<tProjectionObj> projection;
-    std::unique_ptr<tFormListClass> forms;
-    std::unique_ptr<TMapFrm> map;
-
+struct LineOnMap : test::MapOnScreen {
     void SetUp() override
     {
-        InstallMenuItems(&menu);
-        store = std::make_unique<tRegObj>();
-        RegObj = store.get();
-        chart = std::make_unique<tChartObj>(depths.path);
-        CurrentChart = chart.get();
-        forms = std::make_unique<tFormListClass>();
-        FormListObj = forms.get();
-        TMapFrm::Links = {};
-        chart->Projection = 4;
-        chart->Area = std::make_unique<tAreaDefObj>(-10, -5, 10, 5);
-        projection = std::make_unique<tLambertObj>();
-        CurrentProjection = projection.get();
-        map = std::make_unique<TMapFrm>();
-        MapFrm = map.get();
-        map->SetMapSize();
-        map->MapImageCanvas()->Release();
-        map->MapImage->Picture().fill(qRgb(40, 120, 200));
-    }
-    void TearDown() override
-    {
-        map.reset();
-        MapFrm = nullptr;
-        CurrentProjection = nullptr;
-        projection.reset();
-        FormListObj = nullptr;
-        forms.reset();
-        CurrentChart = nullptr;
-        chart.reset();
-        RegObj = nullptr;
-        store.reset();
-        InstallMenuItems(nullptr);
-    }
-    QImage Snapshot()
-    {
-        map->MapImageCanvas()->Release();
-        return map->MapImage->Picture().copy();
+        MapOnScreen::SetUp();
+        OpenMap(4, std::make_unique<tLambertObj>(), -10, -5, 10, 5);
     }
     // The position under a map pixel, as the mouse tools take it.
     void Position(QPoint pixel, double& lon, double& lat)

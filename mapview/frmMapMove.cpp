@@ -1,0 +1,135 @@
+// The map window's mouse move: magnifier, rubber zoom box, cursor read-out, Carter
+// read-out, rubber segments of the line tools and the pan drag, in this order.
+#include <QLabel>
+#include <cmath>
+#include <cstdio>
+
+#include "core/uChart.h"
+#include "core/uLanguage.h"
+#include "data/uCarter.h"
+#include "data/uVirtualGrid.h"
+#include "mapview/CarterTool.h"
+#include "mapview/frmMagnify.h"
+#include "mapview/frmMap.h"
+#include "mapview/frmMapMouse.h"
+#include "mapview/frmMapPosition.h"
+#include "mapview/frmMapTools.h"
+#include "mapview/frmMapZoom.h"
+#include "mapview/uDistance.h"
+#include "mapview/uProfile.h"
+#include "platform/Image.h"
+#include "platform/MenuItems.h"
+#include "platform/StringConv.h"
+
+namespace torva {
+namespace {
+
+bool IsPolarMap()
+{
+    return CurrentChart != nullptr && CurrentChart->Projection == 3;
+}
+
+void MoveBox(TMapFrm& Map, int X, int Y)
+{
+    DrawZoomBox(Map);
+    if (!MenuItems().Checked("BoxShapeFixed")) {
+        Map.BoxCorner = QPoint(X, Y);
+    } else {
+        const double r = static_cast<double>(Map.MapImageWidth()) / Map.MapImageHeight();
+        const double d = std::abs(Y - Map.MousePoint.y());
+        Map.BoxCorner.setY(Y);
+        Map.BoxCorner.setX(static_cast<int>(
+            std::trunc(X > Map.MousePoint.x() ? Map.MousePoint.x() + r * d : Map.MousePoint.x() - r * d)));
+    }
+    DrawZoomBox(Map);
+}
+
+void PositionReadout(TMapFrm& Map, int X, int Y)
+{
+    QPoint at(X, Y);
+    if (Map.ZoomState == 2 && !IsPolarMap())
+        at = Map.BoxCorner;
+    double lon = 0, lat = 0;
+    PixelToLatLon(at.x(), at.y(), lon, lat);
+    if (IsPolarMap() && !PolarAdmits(lat))
+        return;
+    std::string lonText, latText;
+    FormatLatLon(lonText, latText, lon, lat);
+    const int d = GlobalGrid != nullptr ? GlobalGrid->getPoint(X, Y) : 0;
+    if (CurrentChart->CursorOnMap) {
+        Map.LatLonPos->setText(ToQString(PositionLabelText(lonText, latText, d)));
+        Map.LatLonPos->adjustSize();
+    } else
+        Map.setWindowTitle(ToQString(PositionCaptionText(lonText, latText, d)));
+}
+
+void CarterReadout(TMapFrm& Map, int X, int Y)
+{
+    Map.MousePoint = QPoint(X, Y);
+    if (Map.BoxCorner != Map.MousePoint) {
+        double lon = 0, lat = 0;
+        PixelToLatLon(X, Y, lon, lat);
+        if (PolarAdmits(lat))
+            ShowCarterCorrection(Map, lon, lat);
+    }
+    Map.BoxCorner = Map.MousePoint;
+}
+
+// The rubber segment of a line to (X, Y); true when it moved.
+bool MoveRubberSegment(TMapFrm& Map, tScreenLineObj* Line, int X, int Y, double& Lon2, double& Lat2)
+{
+    if (Line == nullptr || Line->Count < 1 || Line->Finished || QPoint(X, Y) == Map.MousePoint)
+        return false;
+    PixelToLatLon(X, Y, Lon2, Lat2);
+    if (!PolarAdmits(Lat2))
+        return false;
+    double lon1 = 0, lat1 = 0;
+    PixelToLatLon(Map.MousePoint.x(), Map.MousePoint.y(), lon1, lat1);
+    Line->DrawSegment(lon1, lat1);
+    Line->DrawSegment(Lon2, Lat2);
+    Map.MousePoint = QPoint(X, Y);
+    return true;
+}
+
+} // namespace
+
+std::string PositionLabelText(const std::string& LonText, const std::string& LatText, int D)
+{
+    return " " + LonText + "   " + LatText + "   " + std::to_string(D) + "m ";
+}
+
+std::string PositionCaptionText(const std::string& LonText, const std::string& LatText, int D)
+{
+    const bool height = D >= 0;
+    return LoadStr(65220) + " : " + LonText + "   " + LoadStr(65221) + " : " + LatText + "   " +
+           LoadStr(height ? 65223 : 65222) + " : " + std::to_string(height ? D : -D) + "m";
+}
+
+void MapImageMouseMove(TMapFrm& Map, Qt::KeyboardModifiers, int X, int Y)
+{
+    const IMenuItems& items = MenuItems();
+    if (Map.ZoomState == 0) {
+        UpdateMagnifier(Map, X, Y);
+    } else if (Map.ZoomState == 1) {
+        Map.MousePoint = QPoint(X, Y);
+        Map.BoxCorner = QPoint(X, Y);
+    } else if (Map.ZoomState == 2) {
+        MoveBox(Map, X, Y);
+    }
+    if (CurrentChart != nullptr && (CurrentChart->CursorOnMap || CurrentChart->CursorInCaption))
+        PositionReadout(Map, X, Y);
+    if (items.Checked("Carter1") && CarterObj != nullptr)
+        CarterReadout(Map, X, Y);
+    double lon2 = 0, lat2 = 0;
+    if (items.Checked("Distance1"))
+        MoveRubberSegment(Map, DistanceLine, X, Y, lon2, lat2);
+    if (items.Checked("Profile1") && MoveRubberSegment(Map, ProfileLine, X, Y, lon2, lat2) &&
+        MapTools().UpdateProfile)
+        MapTools().UpdateProfile(lon2, lat2);
+    if (items.Checked("QueryUser1"))
+        Map.MousePoint = QPoint(X, Y);
+    if (Map.PanActive)
+        Map.MapImage->move(Map.MapImage->x() + X - Map.MousePoint.x(), Map.MapImage->y() + Y - Map.MousePoint.y());
+}
+
+} // namespace torva

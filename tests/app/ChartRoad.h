@@ -1,0 +1,91 @@
+#pragma once
+// A started main window on a program directory with a one-degree global grid (sea of
+// 4000 m south of the equator, land of 500 m north of it) and a depth-code table,
+// whose chart dialog answers as the test says.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <memory>
+
+#include "app/MainForm.h"
+#include "app/MainFormChart.h"
+#include "app/frmSelect.h"
+#include "core/uProjection.h"
+#include "data/GridFixture.h"
+#include "mapview/frmMap.h"
+#include "platform/Image.h"
+#include "platform/Paths.h"
+#include "support/MessageRecorder.h"
+#include "support/TempSettings.h"
+
+namespace torva {
+
+class ChartRoad : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        program_ = dir_.path().toStdString() + "/";
+        SetProgramDirectory(program_);
+        QDir(dir_.path()).mkpath("Atlas");
+        QDir(dir_.path()).mkpath("Grid");
+        std::ofstream(program_ + "Atlas/Depcodes.Dat", std::ios::binary) << "0001    0 coast 1\r\n"
+                                                                               "0002  200 c     1\r\n"
+                                                                               "0003 2000 c     1\r\n";
+        // The start-up reads the sheet set of the chosen series.
+        std::ofstream(program_ + "Atlas/TORVA.Dat", std::ios::binary) << "> 1\n0 0\n10 0\n10 10\n";
+        test::GridSpec spec;
+        // Sea below the equator, land above it.
+        spec.Value = [](int32_t r, int32_t) { return static_cast<int16_t>(r > 90 ? -4000 : 500); };
+        test::WriteGrid(program_ + "Grid/TORVA_08.nc", spec);
+        window_ = std::make_unique<TMainFrm>();
+        MainFrm = window_.get();
+        window_->FormCreate(window_.get(), {});
+        // The directory has no chart-sheet files: start-up has said so.
+        messages_.Texts.clear();
+    }
+    void TearDown() override
+    {
+        ExecuteChartDialog = [](TSelectFrm& dialog) { return dialog.exec(); };
+        window_->close();
+        window_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete CurrentProjection;
+        CurrentProjection = nullptr;
+        SetProgramDirectory("");
+    }
+
+    // The dialog's answer: the area typed, then OK.
+    void AnswerOk(double North, double South, double West, double East, int Projection = 1, int Centre = 0)
+    {
+        ExecuteChartDialog = [=, this](TSelectFrm& dialog) {
+            ++dialogs_;
+            dialog.ProjectionButtons[size_t(Projection - 1)]->click();
+            dialog.seCentre->setValue(Centre);
+            dialog.SetArea(North, South, West, East);
+            dialog.OKBtnClick(&dialog);
+            return dialog.result();
+        };
+    }
+    QRgb MapPixel(double Lon, double Lat)
+    {
+        int32_t x = 0, y = 0;
+        CurrentProjection->LatLonToScreen(Lon, Lat, x, y);
+        MapFrm->MapImageCanvas()->Release();
+        return MapFrm->MapImage->Picture().pixel(x, y);
+    }
+
+    QTemporaryDir dir_;
+    std::string program_;
+    test::TempSettings settings_;
+    test::MessageRecorder messages_;
+    std::unique_ptr<TMainFrm> window_;
+    int dialogs_ = 0;
+};
+
+} // namespace torva
