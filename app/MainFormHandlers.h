@@ -5,7 +5,8 @@
 
 #define TORVA_MAINFRM_HANDLERS(X) \
     TORVA_MAINFRM_CHART_HANDLERS(X) TORVA_MAINFRM_FILE_HANDLERS(X) \
-    TORVA_MAINFRM_CARTER_SURVEY_HANDLERS(X) TORVA_MAINFRM_MAGNIFY_HANDLERS(X) TORVA_MAINFRM_OTHER_HANDLERS(X)
+    TORVA_MAINFRM_CARTER_SURVEY_HANDLERS(X) TORVA_MAINFRM_MAGNIFY_HANDLERS(X) TORVA_MAINFRM_PROFILE_HANDLERS(X) \
+    TORVA_MAINFRM_OTHER_HANDLERS(X)
 
 // The chart-dialog and redraw commands (MainFormChart.cpp).
 #define TORVA_MAINFRM_CHART_HANDLERS(X) X(AutoRedraw1Click) X(ChartDefClick) X(Redraw1Click)
@@ -18,6 +19,10 @@
 
 // The magnifier commands (MainFormMagnify.cpp).
 #define TORVA_MAINFRM_MAGNIFY_HANDLERS(X) X(Magnify1Click) X(RoundView1Click) X(SquareView1Click)
+
+// The profile window and its options (MainFormProfile.cpp).
+#define TORVA_MAINFRM_PROFILE_HANDLERS(X) \
+    X(Profile1Click) X(ProfileDistanceClick) X(SeaLevel1Click) X(Waypoints1Click)
 
 // Every other command.
 #define TORVA_MAINFRM_OTHER_HANDLERS(X) \
@@ -56,9 +61,9 @@
     X(OceanMapClick) X(Overlap1Click) X(OverlayColour1Click) X(OverlayStyle1Click) \
     X(PageSetup1Click) X(Pan1Click) X(PlaceNameColClick) X(PlaceNameStyleClick) \
     X(PlacesColSpdBtnClick) X(PlacesStyleSpdBtnClick) X(PrintSetup1Click) \
-    X(Profile1Click) X(ProfileDistanceClick) X(Projection1Click) X(QueryUserClick) \
+    X(Projection1Click) X(QueryUserClick) \
     X(Resolution1Click) X(ReversePalette1Click) \
-    X(SeaLevel1Click) X(Search1Click) X(SearchContoursClick) \
+    X(Search1Click) X(SearchContoursClick) \
     X(SearchFeaturesClick) X(SearchIslandsClick) X(SearchPlacesClick) \
     X(Select1Click) X(SelectAreaClick) X(SelectBackgroundClick) \
     X(SelectCoastlineClick) X(SelectSupplementaryDataClick) X(Show1Click) \
@@ -73,7 +78,7 @@
     X(UFNSymbolColour1Click) X(UFNSymbolSpdBtnClick) X(Unselected1Click) \
     X(UnselectedContours1Click) X(UserColourClick) X(UserGuidesClick) \
     X(UserStyleClick) X(VectorPaletteChangeClick) X(VectorPaletteClick) \
-    X(VisibleKeyClick) X(Waypoints1Click) X(West1Click) X(Window1Click) \
+    X(VisibleKeyClick) X(West1Click) X(Window1Click) \
     X(ZoomIn2Click) X(ZoomOnCursorClick) X(ZoomOut2Click) X(cbIslandClick) \
     X(cbIsolatedSoundingClick) X(cbPlaceNameClick) X(cbSurveysClick) \
     X(cbTrackLinesClick) X(cbUFNNameClick) X(cbUFNSymbolClick) X(pToolBarDblClick) \

@@ -12,6 +12,7 @@
 #include "app/MainForm.h"
 #include "app/MainFormFeatures.h"
 #include "app/MainFormCarterSurvey.h"
+#include "app/MainFormProfile.h"
 #include "app/MainFormTextWindow.h"
 #include "app/frmSplash.h"
 #include "core/FormList.h"
@@ -62,6 +63,7 @@ void TMainFrm::FormCreate(QObject*, const std::vector<std::string>& arguments)
     StartFeatureLayer(*CurrentChart);
     InstallDataLayerHooks();
     StartTextWindow(this);
+    StartProfileWindow();
     CreatePointLists(*CurrentChart);
 
     // No area is kept between runs.
