@@ -27,6 +27,7 @@
 #include "platform/CommonDialogs.h"
 #include "platform/Cursors.h"
 #include "platform/Image.h"
+#include "platform/MainFrm.h"
 #include "platform/MenuItems.h"
 #include "platform/RunError.h"
 #include "platform/StringConv.h"
@@ -246,12 +247,7 @@ TProfileFrm::tMinMaxInfo TProfileFrm::MinMaxInfo()
     RefreshWorkArea();
     const tScreenMetrics metrics = ScreenMetrics();
     const int32_t frame = metrics.DialogFrameX + 1;
-    const int32_t mainBottom = [] {
-        for (const QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == "MainFrm")
-                return w->frameGeometry().bottom() + 1;
-        return 0;
-    }();
+    const int32_t mainBottom = MainFrmGeometry().Top() + MainFrmGeometry().Height();
     tMinMaxInfo info;
     info.MaxPosition = QPoint(WorkArea.Left - frame, mainBottom);
     info.MaxTrackSize = QSize(WorkAreaWidth() + 2 * frame,
