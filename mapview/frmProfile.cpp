@@ -109,9 +109,14 @@ TProfileFrm::TProfileFrm(QWidget* Owner) : QWidget(Owner, Qt::Window)
 
 TProfileFrm::~TProfileFrm()
 {
-    // Destroyed with its owner without closing: the list still learns of it.
-    if (!closed_ && FormListObj)
-        FormListObj->SetFormState(ProfileFormSlot, 0);
+    // Destroyed with its owner without closing: the line goes with it and the list
+    // still learns of it.
+    if (!closed_) {
+        delete ProfileLine;
+        ProfileLine = nullptr;
+        if (FormListObj)
+            FormListObj->SetFormState(ProfileFormSlot, 0);
+    }
     if (ProfileFrm == this)
         ProfileFrm = nullptr;
 }
