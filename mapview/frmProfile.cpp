@@ -74,8 +74,9 @@ TProfileFrm::TProfileFrm(QWidget* Owner) : QWidget(Owner, Qt::Window)
 {
     setObjectName("ProfileFrm");
     setWindowTitle("Bathymetry Profile");
+    // Height 11 pixels at 96 pixels per inch; on a printer the same size in points.
     QFont font("MS Sans Serif");
-    font.setPixelSize(11);
+    font.setPointSizeF(8.25);
     setFont(font);
     ProfileImage = new TImage(this);
     ProfileImage->setObjectName("ProfileImage");
@@ -88,6 +89,7 @@ TProfileFrm::TProfileFrm(QWidget* Owner) : QWidget(Owner, Qt::Window)
     DrawTarget = std::make_unique<tCanvasClass>();
     WindowDef = std::make_unique<tWindowDefObj>("Profile");
     WindowDef->Load();
+    ApplySizeLimits();
     resizeAttached_ = false;
     resize(std::max<int>(1, WindowDef->GetClientWidth()), std::max<int>(1, WindowDef->GetClientHeight()));
     SetImageSize(width(), height());
@@ -259,6 +261,19 @@ TProfileFrm::tMinMaxInfo TProfileFrm::MinMaxInfo()
                               WorkAreaHeight() - mainBottom + metrics.DialogFrameY + 1);
     info.MinTrackSize = QSize(WorkAreaWidth() / 2, WorkAreaHeight() / 4);
     return info;
+}
+
+void TProfileFrm::ApplySizeLimits()
+{
+    const tScreenMetrics metrics = ScreenMetrics();
+    const int frameWidth = 2 * metrics.DialogFrameX;
+    const int frameHeight = 2 * metrics.DialogFrameY + metrics.CaptionHeight;
+    const tMinMaxInfo info = MinMaxInfo();
+    const QSize smallest(std::max(1, info.MinTrackSize.width() - frameWidth),
+                         std::max(1, info.MinTrackSize.height() - frameHeight));
+    setMinimumSize(smallest);
+    setMaximumSize(QSize(std::max(smallest.width(), info.MaxTrackSize.width() - frameWidth),
+                         std::max(smallest.height(), info.MaxTrackSize.height() - frameHeight)));
 }
 
 void TProfileFrm::WMEnterSizeMove()

@@ -95,6 +95,8 @@ protected:
 
 private:
     void SetImageSize(int Width, int Height);
+    // The tracking sizes of MinMaxInfo as the client's smallest and largest size.
+    void ApplySizeLimits();
     void FillBackground();
     void PointTargetAtScreen();
     void DrawSection();

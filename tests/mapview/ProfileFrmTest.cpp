@@ -211,6 +211,43 @@ TEST_F(ProfileFrm_, FirstLayoutIsAQuarterOfTheLargestMapAndPlacementIsStored)
     EXPECT_EQ(read.Top, 120);
 }
 
+TEST_F(ProfileFrm_, SizeLimitsFollowTheWorkAreaBelowTheMainWindow)
+{
+    // A work area of 720 x 600 without frames, the main window 0 high.
+    const TProfileFrm::tMinMaxInfo info = TProfileFrm::MinMaxInfo();
+    EXPECT_EQ(info.MaxPosition, QPoint(-1, 0));
+    EXPECT_EQ(info.MaxTrackSize, QSize(722, 601));
+    EXPECT_EQ(info.MinTrackSize, QSize(360, 150));
+    TProfileFrm& profile = Open();
+    EXPECT_EQ(profile.minimumSize(), QSize(360, 150));
+}
+
+TEST_F(ProfileFrm_, ResizingKeepsTheFixedSamplesAndDropsTheRubberSegment)
+{
+    TProfileFrm& profile = OpenWithLine();
+    const uint16_t rubber = ProfileLine->SegSamples;
+    ASSERT_GT(rubber, 0);
+    profile.resize(profile.width(), profile.height() + 40);
+    profile.FormResize();
+    EXPECT_EQ(ProfileLine->SegSamples, 0);
+    EXPECT_DOUBLE_EQ(profile.MetresPerPixel,
+                     double(profile.Range()) / (profile.height() - profile.TopMargin - profile.BottomMargin));
+
+    // The next mouse move samples again; a click fixes the segment.
+    profile.UpdateProfile(20, 0);
+    ProfileLine->AddPoint(20, 0);
+    profile.UpdateProfile(20, 0);
+    const uint16_t fixed = ProfileLine->SampleTotal;
+    EXPECT_EQ(fixed, rubber);
+    profile.resize(profile.width(), profile.height() - 20);
+    profile.FormResize();
+    EXPECT_EQ(ProfileLine->SampleCount(), fixed);
+    EXPECT_EQ(profile.ProfileImage->Picture().size(), profile.size());
+    // The section is drawn again from the kept samples.
+    const int landX = profile.DrawTarget->GetWidth() - profile.LeftMargin - 10;
+    EXPECT_EQ(PixelAt(profile.ProfileImage->Picture(), landX, profile.SampleY(-500) + 2), Sand);
+}
+
 TEST_F(ProfileFrm_, ClosingFreesTheLineAndEndsTheTool)
 {
     OpenWithLine();
