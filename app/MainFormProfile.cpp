@@ -32,7 +32,8 @@ void ToggleProfileOption(const char* Item, uint8_t tChartObj::*Flag)
     if (ProfileFrm == nullptr)
         return;
     ProfileFrm->hide();
-    ProfileFrm->StartNewLine();
+    ProfileFrm->FillBackground();
+    ProfileFrm->DrawDepthAxis();
     if (ProfileLine != nullptr && ProfileLine->Count >= 1)
         ProfileFrm->UpdateProfile(ProfileLine->LonAt(ProfileLine->Count), ProfileLine->LatAt(ProfileLine->Count));
     ProfileFrm->show();

@@ -60,6 +60,17 @@ QPoint ToScreen(double Lon, double Lat)
     return {x, y};
 }
 
+// Font and a solid copy pen in the mark colour of the background.
+void UseMarkColour(TCanvas& c)
+{
+    const TColor mark = KeyMarkColour(Background());
+    c.SetFontColor(mark);
+    c.SetPenColor(mark);
+    c.SetPenMode(TPenMode::pmCopy);
+    c.SetPenStyle(TPenStyle::psSolid);
+    c.SetPenWidth(1);
+}
+
 // 0x00RRGGBB to 00BBGGRR.
 TColor FromRgb(uint32_t Rgb)
 {
@@ -89,12 +100,7 @@ void TProfileFrm::DrawDepthAxis()
     const int32_t y0 = DrawTarget->GetYOffset();
     const int32_t W = DrawTarget->GetWidth();
     const int32_t R = Range();
-    const TColor mark = KeyMarkColour(Background());
-    c.SetFontColor(mark);
-    c.SetPenColor(mark);
-    c.SetPenMode(TPenMode::pmCopy);
-    c.SetPenStyle(TPenStyle::psSolid);
-    c.SetPenWidth(1);
+    UseMarkColour(c);
     c.SetBrushStyle(TBrushStyle::bsClear);
 
     const int32_t axisEnd = TopMargin + 1 + static_cast<int32_t>(Trunc(R / MetresPerPixel));
@@ -171,11 +177,7 @@ void TProfileFrm::UpdateProfile(double Lon, double Lat)
         c.FillRect(0, H - BottomMargin, W, H);
         DrawDepthAxis();
     }
-    const TColor mark = KeyMarkColour(Background());
-    c.SetFontColor(mark);
-    c.SetPenColor(mark);
-    c.SetPenMode(TPenMode::pmCopy);
-    c.SetPenStyle(TPenStyle::psSolid);
+    UseMarkColour(c);
     if (CurrentChart && CurrentChart->ProfileSeaLevel) {
         const int32_t y = TopMargin + static_cast<int32_t>(Trunc(MaxHeight / MetresPerPixel));
         c.MoveTo(x0 + LeftMargin + 1, y0 + y);

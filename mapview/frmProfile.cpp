@@ -20,6 +20,7 @@
 #include "data/uSheet.h"
 #include "mapview/MapLayers.h"
 #include "mapview/ToolCursors.h"
+#include "mapview/ToolWindowOutput.h"
 #include "mapview/frmMap.h"
 #include "mapview/prntsplh2005.h"
 #include "mapview/uProfile.h"
@@ -40,12 +41,6 @@ namespace {
 
 constexpr int SaveProfileTitle = 65186; // "Save Profile As"
 
-int ScreenPixelsPerInch()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchY())) : 96;
-}
-
 // A limit of the chart's depth range as an unsigned 16-bit value; a limit never
 // set (negative) counts as 0.
 uint16_t RangeLimit(int16_t Value)
@@ -60,12 +55,6 @@ double Scale(int32_t R, double Pixels)
     if (R <= 0 || Pixels <= 0)
         return 1;
     return R / Pixels;
-}
-
-// Trunc((near - offset) + (far - offset)) x dpi / 1000) for one axis.
-int32_t MarginPixels(double Near, double Far, double Offset, uint16_t Dpi)
-{
-    return static_cast<int32_t>(Trunc(((Near - Offset) + (Far - Offset)) * Dpi / 1000));
 }
 
 } // namespace
@@ -180,13 +169,12 @@ void TProfileFrm::CalcLayout(bool APrinting)
     BottomMargin = Narrow<uint16_t>(Round(2.5 * c.TextHeight("X")));
 
     if (Printing) {
-        PrintHeight = Narrow<uint16_t>(PrinterPageHeight() -
-                                       MarginPixels(setup.MarginTop, setup.MarginBottom, PrintOffsetTop, PrinterDpiY));
-        PrintWidth = Narrow<uint16_t>(PrinterPageWidth() -
-                                      MarginPixels(setup.MarginLeft, setup.MarginRight, PrintOffsetLeft, PrinterDpiX));
+        PrintHeight = Narrow<uint16_t>(PrintableHeight());
+        PrintWidth = Narrow<uint16_t>(PrintableWidth());
         const double maxWidth = std::max<int>(1, MaxMapClientWidth());
         const double maxHeight = std::max<int>(1, MaxMapClientHeight());
         DrawTarget->SetWidth(static_cast<int>(Trunc(width() * double(PrintWidth) / maxWidth)));
+        profileCanvas_->SetFont(font());
         const double A = Round(1.5 * profileCanvas_->TextHeight("X"));
         const double B = Round(2.5 * profileCanvas_->TextHeight("X"));
         MetresPerPixel = Scale(R, (A + R / MetresPerPixel + B) * PrintHeight / maxHeight - TopMargin - BottomMargin);
@@ -426,17 +414,8 @@ void TProfileFrm::DrawPage()
 
 void TProfileFrm::SaveAsBitmap()
 {
-    TSaveDialog& dialog = MainDialogs().SaveDialog1;
-    dialog.Title = LoadStr(SaveProfileTitle);
-    dialog.Filter = "Windows bitmap (*.bmp)|*.bmp";
-    if (!dialog.Execute())
-        return;
-    const std::string name = MakeValidFileName(dialog.FileName, "bmp");
-    if (name.empty())
-        return;
     profileCanvas_->Release();
-    if (!ProfileImage->Picture().save(ToQString(name), "BMP"))
-        throw EInOutError(0, "Cannot write " + name);
+    SaveBitmapAs(LoadStr(SaveProfileTitle), ProfileImage->Picture());
 }
 
 void TProfileFrm::CopyToClipboard()

@@ -60,6 +60,8 @@ public:
     // and image to the client size, the scale from the grid view's range, the
     // background and the axes.
     void StartNewLine();
+    // Fills ProfileImage with the chart's background colour.
+    void FillBackground();
     // File commands.
     void PrintProfile();
     void SaveAsBitmap();
@@ -97,7 +99,6 @@ private:
     void SetImageSize(int Width, int Height);
     // The tracking sizes of MinMaxInfo as the client's smallest and largest size.
     void ApplySizeLimits();
-    void FillBackground();
     void PointTargetAtScreen();
     void DrawSection();
     void DrawVertexLabels(double Lon, double Lat);

@@ -143,6 +143,47 @@ TEST_F(ProfileFrm_, DrawsTheSurfaceAtTheSamplesPixels)
     EXPECT_NE(PixelAt(image, landX, profile.SampleY(100)), Sand);
 }
 
+TEST_F(ProfileFrm_, WaypointMarksRiseUnderEachVertexWhenShown)
+{
+    for (const uint8_t waypoints : {0, 1}) {
+        view.Chart().ProfileWaypoint = waypoints;
+        TProfileFrm& profile = Open();
+        ProfileLine = new tProfileObj;
+        ProfileLine->AddPoint(-20, 0);
+        profile.UpdateProfile(0, 0);
+        ProfileLine->AddPoint(0, 0);
+        profile.UpdateProfile(20, 0);
+        ProfileLine->AddPoint(20, 0);
+        ProfileLine->Finished = 1;
+        profile.UpdateProfile(20, 0);
+        const int W = profile.DrawTarget->GetWidth();
+        const int L = profile.LeftMargin;
+        const int P = ProfileLine->SegmentPixels(1);
+        const int x = L + static_cast<int>(Trunc(double(W - 2 * L) * P / ProfileLine->SampleCount()));
+        const QImage& image = profile.ProfileImage->Picture();
+        const int bottom = profile.DrawTarget->GetHeight() - profile.BottomMargin;
+        EXPECT_EQ(PixelAt(image, x, bottom + 1), White) << int(waypoints);
+        EXPECT_EQ(PixelAt(image, x, profile.TopMargin + 1), waypoints ? White : Black);
+        CloseProfileWindow();
+    }
+}
+
+TEST_F(ProfileFrm_, ANewLineClearsTheWindowAndDrawsTheAxes)
+{
+    TProfileFrm& profile = OpenWithLine();
+    profile.resize(profile.width() - 30, profile.height() + 30);
+    profile.StartNewLine();
+    EXPECT_EQ(profile.ProfileImage->Picture().size(), profile.size());
+    EXPECT_EQ(profile.DrawTarget->GetHeight(), profile.height());
+    EXPECT_DOUBLE_EQ(profile.MetresPerPixel,
+                     double(profile.Range()) / (profile.height() - profile.TopMargin - profile.BottomMargin));
+    const QImage& image = profile.ProfileImage->Picture();
+    EXPECT_EQ(PixelAt(image, profile.LeftMargin, profile.TopMargin + 3), White);
+    // The old section is gone.
+    const int landX = profile.DrawTarget->GetWidth() - profile.LeftMargin - 10;
+    EXPECT_EQ(PixelAt(image, landX, profile.SampleY(-500) + 2), Black);
+}
+
 TEST_F(ProfileFrm_, TickStepFollowsTheRangeAndTheTextHeight)
 {
     struct Case {
