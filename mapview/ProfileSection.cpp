@@ -88,6 +88,19 @@ int32_t ProfileTickStep(int32_t R, double MetresPerPixel, int32_t TextHeight)
     return std::max(S, floor);
 }
 
+void ProfileVertexLabel(const tProfileObj& Line, int32_t V, double NauticalMiles, std::string& First,
+                        std::string& Second)
+{
+    const bool distances = CurrentChart && CurrentChart->ProfileDistance;
+    const bool lastOfFinished = Line.Finished && V == Line.Count;
+    if (V > 1 && distances && !lastOfFinished) {
+        First = FormatFixed(NauticalMiles, 10, 3);
+        Second = LoadStr(NauticalMilesText);
+    } else {
+        PositionLines(Line.LonAt(V), Line.LatAt(V), First, Second);
+    }
+}
+
 int32_t TProfileFrm::SampleY(int32_t Depth) const
 {
     return TopMargin + static_cast<int32_t>(Trunc((Depth + double(MaxHeight)) / MetresPerPixel));
@@ -261,7 +274,6 @@ void TProfileFrm::DrawVertexLabels(double Lon, double Lat)
     const int32_t bottom = H - BottomMargin;
     const uint16_t samples = line.SampleCount();
     const bool waypoints = CurrentChart && CurrentChart->ProfileWaypoint;
-    const bool distances = CurrentChart && CurrentChart->ProfileDistance;
     c.SetBrushStyle(TBrushStyle::bsClear);
     int32_t pixels = 0;
     double nauticalMiles = 0;
@@ -271,13 +283,7 @@ void TProfileFrm::DrawVertexLabels(double Lon, double Lat)
             nauticalMiles += GreatCircleDistance(line.LatAt(v - 1), line.LonAt(v - 1), line.LatAt(v), line.LonAt(v));
         }
         std::string first, second;
-        const bool lastOfFinished = line.Finished && v == line.Count;
-        if (v > 1 && distances && !lastOfFinished) {
-            first = FormatFixed(nauticalMiles, 10, 3);
-            second = LoadStr(NauticalMilesText);
-        } else {
-            PositionLines(line.LonAt(v), line.LatAt(v), first, second);
-        }
+        ProfileVertexLabel(line, v, nauticalMiles, first, second);
         // Without samples (all segments under half a pixel) every label stays at
         // the left axis.
         int32_t x = LeftMargin;

@@ -17,6 +17,7 @@
 namespace torva {
 
 class TImage;
+class tProfileObj;
 class tWindowDefObj;
 
 class TProfileFrm : public QWidget {
@@ -125,6 +126,12 @@ void InstallProfileWindowLinks();
 // degrees.
 extern std::function<void(double Lon, double Lat, std::string& LonText, std::string& LatText)>
     ProfileLatLonText;
+// The two lines under vertex V: with the chart's ProfileDistance, for V > 1 except
+// the last vertex of a finished line, the distance from vertex 1 ("%10.3f", blanks
+// kept) and "Nautical Miles"; otherwise the latitude and longitude texts without
+// leading blanks.
+void ProfileVertexLabel(const tProfileObj& Line, int32_t V, double NauticalMiles, std::string& First,
+                        std::string& Second);
 // The axis tick step in metres for a range R and a scale, with "A" TextHeight high.
 int32_t ProfileTickStep(int32_t R, double MetresPerPixel, int32_t TextHeight);
 

@@ -184,6 +184,39 @@ TEST_F(ProfileFrm_, ANewLineClearsTheWindowAndDrawsTheAxes)
     EXPECT_EQ(PixelAt(image, landX, profile.SampleY(-500) + 2), Black);
 }
 
+TEST_F(ProfileFrm_, VertexLabelsShowDistancesExceptAtTheEndOfAFinishedLine)
+{
+    tProfileObj line;
+    line.AddPoint(0, 0);
+    line.AddPoint(0, 1);
+    line.AddPoint(0, 2);
+    std::string first, second;
+    view.Chart().ProfileDistance = 1;
+    ProfileVertexLabel(line, 1, 0, first, second);
+    EXPECT_EQ(first, "0.0000");
+    EXPECT_EQ(second, "0.0000");
+    ProfileVertexLabel(line, 2, 60, first, second);
+    EXPECT_EQ(first, "    60.000");
+    EXPECT_EQ(second, "Nautical Miles");
+    ProfileVertexLabel(line, 3, 120, first, second);
+    EXPECT_EQ(first, "   120.000");
+    line.Finished = 1;
+    ProfileVertexLabel(line, 3, 120, first, second);
+    EXPECT_EQ(first, "2.0000");
+    EXPECT_EQ(second, "0.0000");
+
+    // Position texts come from the map window's format, latitude first, trimmed.
+    ProfileLatLonText = [](double, double, std::string& lonText, std::string& latText) {
+        lonText = "  10 00.00'E";
+        latText = " 2 00.00'N";
+    };
+    view.Chart().ProfileDistance = 0;
+    ProfileVertexLabel(line, 2, 60, first, second);
+    ProfileLatLonText = nullptr;
+    EXPECT_EQ(first, "2 00.00'N");
+    EXPECT_EQ(second, "10 00.00'E");
+}
+
 TEST_F(ProfileFrm_, TickStepFollowsTheRangeAndTheTextHeight)
 {
     struct Case {
