@@ -1,8 +1,9 @@
-// Print, Save As and Copy act on the front-most child window by its kind. The key
-// and text windows' commands are here; the other windows' come with their modules.
+// Print, Save As and Copy act on the front-most child window by its kind. The key,
+// text and profile windows' commands are here; the map's come with its module.
 #include "app/MainForm.h"
 #include "core/FormList.h"
 #include "mapview/KeyDock.h"
+#include "mapview/frmProfile.h"
 #include "mapview/uMemoFrm.h"
 #include "platform/CommonDialogs.h"
 
@@ -32,6 +33,9 @@ void TMainFrm::Print1Click(QObject*)
     } else if (slot == TextFormSlot && MemoFrm) {
         // The text window runs the print dialog itself.
         MemoFrm->PrintText();
+    } else if (slot == ProfileFormSlot && ProfileFrm) {
+        // So does the profile window.
+        ProfileFrm->PrintProfile();
     }
 }
 
@@ -42,6 +46,8 @@ void TMainFrm::SaveAs1Click(QObject*)
         KeyDockFrm->SaveKeyAs();
     else if (slot == TextFormSlot && MemoFrm)
         MemoFrm->SaveAs();
+    else if (slot == ProfileFormSlot && ProfileFrm)
+        ProfileFrm->SaveAsBitmap();
 }
 
 void TMainFrm::CopyToClipboard1Click(QObject*)
@@ -51,6 +57,8 @@ void TMainFrm::CopyToClipboard1Click(QObject*)
         KeyDockFrm->CopyKeyToClipboard();
     else if (slot == TextFormSlot && MemoFrm)
         MemoFrm->CopyToClipboard();
+    else if (slot == ProfileFormSlot && ProfileFrm)
+        ProfileFrm->CopyToClipboard();
 }
 
 } // namespace torva

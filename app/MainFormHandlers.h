@@ -8,7 +8,8 @@
     TORVA_MAINFRM_CARTER_SURVEY_HANDLERS(X) TORVA_MAINFRM_MAGNIFY_HANDLERS(X) \
     TORVA_MAINFRM_PALETTE_HANDLERS(X) TORVA_MAINFRM_VIEW_HANDLERS(X) \
     TORVA_MAINFRM_EXPORT_HANDLERS(X) TORVA_MAINFRM_MAP_TOOL_HANDLERS(X) \
-    TORVA_MAINFRM_ZOOM_HANDLERS(X) TORVA_MAINFRM_OTHER_HANDLERS(X)
+    TORVA_MAINFRM_ZOOM_HANDLERS(X) \
+    TORVA_MAINFRM_OTHER_HANDLERS(X)
 
 // The chart-dialog and redraw commands (MainFormChart.cpp).
 #define TORVA_MAINFRM_CHART_HANDLERS(X) \
@@ -53,6 +54,10 @@
 #define TORVA_MAINFRM_ZOOM_HANDLERS(X) \
     X(BoxShapeChangeClick) X(BoxShapeFixedClick) X(FromTheMapClick) X(Pan1Click) \
     X(ZoomOnCursorClick) X(ZoomOut2Click) X(sbPanClick)
+
+// The profile window and its options (MainFormProfile.cpp).
+#define \
+    X(Profile1Click) X(ProfileDistanceClick) X(SeaLevel1Click) X(Waypoints1Click)
 
 // Every other command.
 #define TORVA_MAINFRM_OTHER_HANDLERS(X) \

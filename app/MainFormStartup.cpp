@@ -13,6 +13,7 @@
 #include "app/MainFormFeatures.h"
 #include "app/MainFormMapTools.h"
 #include "app/MainFormCarterSurvey.h"
+#include "app/MainFormProfile.h"
 #include "app/MainFormTextWindow.h"
 #include "app/frmSplash.h"
 #include "core/FormList.h"
@@ -63,6 +64,7 @@ void TMainFrm::FormCreate(QObject*, const std::vector<std::string>& arguments)
     StartFeatureLayer(*CurrentChart);
     InstallDataLayerHooks();
     StartTextWindow(this);
+    StartProfileWindow(this);
     CreatePointLists(*CurrentChart);
 
     // No area is kept between runs.

@@ -19,6 +19,7 @@
 #include "core/uPrinter.h"
 #include "core/uWindow.h"
 #include "mapview/frmMap.h"
+#include "mapview/ToolWindowOutput.h"
 #include "mapview/prntsplh2005.h"
 #include "platform/Checked.h"
 #include "platform/Colour.h"
@@ -38,21 +39,9 @@ constexpr int ColourDialogFailed = 65239;    // "Colour Dialog failed to load"
 constexpr TColor Black = 0x00000000;
 constexpr TColor White = 0x00FFFFFF;
 
-int ScreenPixelsPerInch()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchY())) : 96;
-}
-
 TColor ChartBackground()
 {
     return CurrentChart ? CurrentChart->Background : White;
-}
-
-// Trunc((margin - offset) x dpi / 1000) of both margins of one axis.
-int32_t MarginPixels(double Near, double Far, double Offset, uint16_t Dpi)
-{
-    return static_cast<int32_t>(Trunc(((Near - Offset) + (Far - Offset)) * Dpi / 1000));
 }
 
 } // namespace
@@ -177,10 +166,8 @@ void TKeyDockFrm::PrintKey()
 
     // The printable area between the page set-up margins, fitted to the key's shape.
     const TPageSetupDialog& setup = MainDialogs().PageSetupDialog1;
-    const int32_t printableHeight =
-        PrinterPageHeight() - MarginPixels(setup.MarginTop, setup.MarginBottom, PrintOffsetTop, PrinterDpiY);
-    const int32_t printableWidth =
-        PrinterPageWidth() - MarginPixels(setup.MarginLeft, setup.MarginRight, PrintOffsetLeft, PrinterDpiX);
+    const int32_t printableHeight = PrintableHeight();
+    const int32_t printableWidth = PrintableWidth();
     const double imageWidth = std::max(1, KeyImage->Picture().width());
     const double imageHeight = std::max(1, KeyImage->Picture().height());
     try {
@@ -257,16 +244,7 @@ void TKeyDockFrm::PrintKey()
 
 void TKeyDockFrm::SaveKeyAs()
 {
-    TSaveDialog& dialog = MainDialogs().SaveDialog1;
-    dialog.Title = LoadStr(SaveKeyTitle);
-    dialog.Filter = "Windows bitmap (*.bmp)|*.bmp";
-    if (!dialog.Execute())
-        return;
-    const std::string name = MakeValidFileName(dialog.FileName, "bmp");
-    if (name.empty())
-        return;
-    if (!KeyImage->Picture().save(ToQString(name), "BMP"))
-        throw EInOutError(0, "Cannot write " + name);
+    SaveBitmapAs(LoadStr(SaveKeyTitle), KeyImage->Picture());
 }
 
 void TKeyDockFrm::CopyKeyToClipboard()

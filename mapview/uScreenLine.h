@@ -42,13 +42,14 @@ public:
     uint16_t Count = 0;
     uint8_t Finished = 0;
 
+    // Length of the segment from vertex i to vertex i + 1 in screen pixels, rounded.
+    int32_t SegmentPixels(int32_t i) const;
+
 protected:
     // The map image's canvas, or nullptr without a map window.
     static TCanvas* LineCanvas();
     // Draws one segment between two positions with the line pen.
     static void DrawLine(double Lon1, double Lat1, double Lon2, double Lat2);
-    // Length of the segment from vertex i to vertex i + 1 in screen pixels, rounded.
-    int32_t SegmentPixels(int32_t i) const;
 
 private:
     static void CheckIndex(int32_t i, int32_t count);

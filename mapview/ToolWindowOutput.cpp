@@ -1,0 +1,57 @@
+#include "mapview/ToolWindowOutput.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cmath>
+
+#include "core/uFileUtils.h"
+#include "core/uPrinter.h"
+#include "platform/Checked.h"
+#include "platform/CommonDialogs.h"
+#include "platform/RunError.h"
+#include "platform/StringConv.h"
+
+namespace torva {
+namespace {
+
+int32_t MarginPixels(double Near, double Far, double Offset, uint16_t Dpi)
+{
+    return static_cast<int32_t>(Trunc(((Near - Offset) + (Far - Offset)) * Dpi / 1000));
+}
+
+} // namespace
+
+int ScreenPixelsPerInch()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchY())) : 96;
+}
+
+int32_t PrintableHeight()
+{
+    const TPageSetupDialog& setup = MainDialogs().PageSetupDialog1;
+    return PrinterPageHeight() - MarginPixels(setup.MarginTop, setup.MarginBottom, PrintOffsetTop, PrinterDpiY);
+}
+
+int32_t PrintableWidth()
+{
+    const TPageSetupDialog& setup = MainDialogs().PageSetupDialog1;
+    return PrinterPageWidth() - MarginPixels(setup.MarginLeft, setup.MarginRight, PrintOffsetLeft, PrinterDpiX);
+}
+
+void SaveBitmapAs(const std::string& Title, const QImage& Picture)
+{
+    TSaveDialog& dialog = MainDialogs().SaveDialog1;
+    dialog.Title = Title;
+    dialog.Filter = "Windows bitmap (*.bmp)|*.bmp";
+    if (!dialog.Execute())
+        return;
+    const std::string name = MakeValidFileName(dialog.FileName, "bmp");
+    if (name.empty())
+        return;
+    if (!Picture.save(ToQString(name), "BMP"))
+        throw EInOutError(0, "Cannot write " + name);
+}
+
+} // namespace torva
