@@ -69,6 +69,13 @@ public:
     // Fills the map window's and the redraw's links to the key window.
     void LinkKeyWindow();
 
+    // The line-style and symbol pickers of the style commands (MainFormColours.cpp):
+    // store the choice in the byte and redraw when a shown layer has that value.
+    void LineStyleDialog(uint8_t& Style);
+    void SymbolStyleDialog(uint8_t& Symbol);
+    // The once-a-run warning about the IHO DCDB tracklines (MainFormCoastline.cpp).
+    void ShowTracklineWarning();
+
     void pToolBarMouseDown(QObject* Sender, Qt::MouseButton Button, int32_t X, int32_t Y);
 
 #define TORVA_DECLARE_HANDLER(name) void name(QObject* Sender);

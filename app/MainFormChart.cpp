@@ -83,9 +83,8 @@ void CloseMapWindow()
         MapFrm = nullptr;
 }
 
-// The central meridian shown in the caption of CentralMeridian1: the whole number
-// from the 21st character up to the first blank, negated when the letter after the
-// blank is the west letter.
+} // namespace
+
 int16_t CaptionCentralMeridian()
 {
     const std::string caption = MenuItems().Caption("CentralMeridian1");
@@ -100,8 +99,6 @@ int16_t CaptionCentralMeridian()
     const std::string letter = part.substr(blank + 1, 1);
     return letter == LoadStr(StrWest) ? Narrow<int16_t>(-meridian) : meridian;
 }
-
-} // namespace
 
 void TMainFrm::CreateMapWindow()
 {

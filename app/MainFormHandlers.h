@@ -5,7 +5,8 @@
 
 #define TORVA_MAINFRM_HANDLERS(X) \
     TORVA_MAINFRM_CHART_HANDLERS(X) TORVA_MAINFRM_FILE_HANDLERS(X) \
-    TORVA_MAINFRM_CARTER_SURVEY_HANDLERS(X) TORVA_MAINFRM_MAGNIFY_HANDLERS(X) TORVA_MAINFRM_OTHER_HANDLERS(X)
+    TORVA_MAINFRM_CARTER_SURVEY_HANDLERS(X) TORVA_MAINFRM_MAGNIFY_HANDLERS(X) TORVA_MAINFRM_OTHER_HANDLERS(X) \
+    TORVA_MAINFRM_COLOUR_HANDLERS(X) TORVA_MAINFRM_GRATICULE_HANDLERS(X) TORVA_MAINFRM_COASTLINE_HANDLERS(X)
 
 // The chart-dialog and redraw commands (MainFormChart.cpp).
 #define TORVA_MAINFRM_CHART_HANDLERS(X) X(AutoRedraw1Click) X(ChartDefClick) X(Redraw1Click)
@@ -19,59 +20,81 @@
 // The magnifier commands (MainFormMagnify.cpp).
 #define TORVA_MAINFRM_MAGNIFY_HANDLERS(X) X(Magnify1Click) X(RoundView1Click) X(SquareView1Click)
 
+// The colour, line-style, symbol and feature-name size commands (MainFormColours.cpp).
+#define TORVA_MAINFRM_COLOUR_HANDLERS(X) \
+    X(TrackLineColClick) X(AreaOutlineColClick) X(IsolatedSoundingColClick) \
+    X(GraticuleColourClick) X(CoastColour1Click) X(SelectBackgroundClick) \
+    X(CurPosTextColourClick) X(CurPosBkgrdColourClick) X(GraticuleStyleClick) \
+    X(TracklineStyleClick) X(AreaOutlineStyleClick) X(IsolatedSoundingStyleClick) \
+    X(IslandColClick) X(PlaceNameColClick) X(UFNSymbolColour1Click) X(UFNNameColour1Click) \
+    X(LandColour1Click) X(OverlayColour1Click) X(UnselectedContours1Click) X(ContourLine1Click) \
+    X(ContourText1Click) X(FeatureStyleClick) X(IslandStyleClick) X(PlaceNameStyleClick) \
+    X(OverlayStyle1Click) X(UFNFontIncSpdBtnClick) X(UFNFontDecSpdBtnClick) \
+    X(TracklineColSpdBtnClick) X(SurveyBoxesColSpdBtnClick) X(SoundingsColSpdBtnClick) \
+    X(UFNSymbolColSpdBtnClick) X(UFNNameColSpdBtnClick) X(IslandsColSpdBtnClick) \
+    X(PlacesColSpdBtnClick) X(TracklineStyleSpdBtnClick) X(SurveyStyleSpdBtnClick) \
+    X(SoundingsStyleSpdBtnClick) X(IslandsStyleSpdBtnClick) X(PlacesStyleSpdBtnClick) \
+    X(UFNSymbolSpdBtnClick)
+
+// The graticule, cursor-position and central-meridian commands (MainFormGraticule.cpp).
+#define TORVA_MAINFRM_GRATICULE_HANDLERS(X) \
+    X(DisplayGraticuleClick) X(GraticuleAutoClick) X(GraticuleFractionalClick) \
+    X(Graticule1DegreeClick) X(Graticule2DegreesClick) X(Graticule5DegreesClick) \
+    X(Graticule10DegreesClick) X(Graticule20DegreesClick) X(GraticuleFormatDMSClick) \
+    X(GraticuleFormatDDMClick) X(GraticuleFormatDDClick) X(GraticuleFontIncSpdBtnClick) \
+    X(GraticuleFontDecSpdBtnClick) X(CurPosOverlayClick) X(CurPosFormatDMSClick) \
+    X(CurPosFormatDDClick) X(CurPosFormatDDMClick) X(CentralMeridian1Click)
+
+// The coastline and trackline-source commands (MainFormCoastline.cpp).
+#define TORVA_MAINFRM_COASTLINE_HANDLERS(X) \
+    X(CoastRes1Click) X(DisplayCoastlineClick) X(TorvaTracklines1Click) \
+    X(GeodasTracklines1Click) X(Resolution1Click)
+
 // Every other command.
 #define TORVA_MAINFRM_OTHER_HANDLERS(X) \
-    X(About1Click) X(AddUserData1Click) X(Adjacent1Click) X(AreaOutlineColClick) \
-    X(AreaOutlineStyleClick) X(Bathy1Click) X(BathyOverlay1Click) \
+    X(About1Click) X(AddUserData1Click) X(Adjacent1Click) \
+    X(Bathy1Click) X(BathyOverlay1Click) \
     X(BestQuality1Click) X(BoldText1Click) X(BoxShapeChangeClick) X(BoxShapeFixedClick) \
     X(ByChartArea1Click) X(ByZoom1Click) X(CClick) \
-    X(CentralMeridian1Click) X(ChangeProjection) X(ChartClick) \
-    X(ChartNumber1Click) X(Close1Click) X(CoastColour1Click) X(CoastRes1Click) \
-    X(ContinousGradationClick) X(ContourLine1Click) X(ContourText1Click) \
-    X(CurPosBkgrdColourClick) X(CurPosCaptionClick) \
-    X(CurPosFormatDDClick) X(CurPosFormatDDMClick) X(CurPosFormatDMSClick) \
-    X(CurPosMapClick) X(CurPosOverlayClick) X(CurPosTextColourClick) X(Cyclic1Click) \
+    X(ChangeProjection) X(ChartClick) \
+    X(ChartNumber1Click) X(Close1Click) \
+    X(ContinousGradationClick) \
+    X(CurPosCaptionClick) \
+    X(CurPosMapClick) X(Cyclic1Click) \
     X(Dash1Click) X(DeleteUserData1Click) X(Depths1Click) X(DiscreteGradationClick) \
     X(Display1Click) X(DisplayAreaOutlineClick) X(DisplayBathymetryClick) \
-    X(DisplayCoastlineClick) X(DisplayGraticuleClick) X(DisplayIslandClick) \
+    X(DisplayIslandClick) \
     X(DisplayIsolatedSoundingClick) X(DisplayKeyClick) X(DisplayLandCol1Click) \
     X(DisplayPlaceNameClick) X(DisplayTrackLineClick) X(DisplayUFNNameClick) \
     X(DisplayUFNSymbolClick) X(DisplayUFNTypesClick) X(DisplayUserClick) \
     X(Distance1Click) X(Dot1Click) X(East1Click) X(Exact1Click) X(Exit1Click) \
     X(Export1Click) X(ExportGridClick) X(ExportVectorClick) X(FastDraw1Click) \
-    X(FastRedraw1Click) X(FeatureStyleClick) X(File1Click) X(FitToScreen1Click) \
-    X(FromTheMapClick) X(GeodasTracklines1Click) X(GlobalColourRange1Click) \
-    X(Graticule10DegreesClick) X(Graticule1DegreeClick) X(Graticule20DegreesClick) \
-    X(Graticule2DegreesClick) X(Graticule5DegreesClick) X(GraticuleAutoClick) \
-    X(GraticuleColourClick) X(GraticuleFontDecSpdBtnClick) X(GraticuleFontIncSpdBtnClick) \
-    X(GraticuleFormatDDClick) X(GraticuleFormatDDMClick) X(GraticuleFormatDMSClick) \
-    X(GraticuleFractionalClick) X(GraticuleStyleClick) X(GridDisplayClick) \
+    X(FastRedraw1Click) X(File1Click) X(FitToScreen1Click) \
+    X(FromTheMapClick) X(GlobalColourRange1Click) \
+    X(GridDisplayClick) \
     X(GridShowClick) X(GriddedResClick) X(Help1Click) X(HomePageClick) X(IBCMMapClick) \
-    X(Ice1Click) X(Info1Click) X(InfoShowClick) X(IslandColClick) X(IslandStyleClick) \
-    X(IslandsColSpdBtnClick) X(IslandsStyleSpdBtnClick) X(IsolatedSoundingColClick) \
-    X(IsolatedSoundingStyleClick) X(Key1Click) X(LandColour1Click) X(LeaveTrailClick) \
+    X(Ice1Click) X(Info1Click) X(InfoShowClick) \
+    X(Key1Click) X(LeaveTrailClick) \
     X(LoadDataDoc1Click) X(LoadHelpClick) X(LocalColourRange1Click) \
     X(Map1Click) X(N0_360Click) X(N10MinuteData1Click) X(N1800180Click) \
     X(N1MinuteData1Click) X(N3D1Click) X(N5MinuteData1Click) X(North1Click) \
-    X(OceanMapClick) X(Overlap1Click) X(OverlayColour1Click) X(OverlayStyle1Click) \
-    X(PageSetup1Click) X(Pan1Click) X(PlaceNameColClick) X(PlaceNameStyleClick) \
-    X(PlacesColSpdBtnClick) X(PlacesStyleSpdBtnClick) X(PrintSetup1Click) \
+    X(OceanMapClick) X(Overlap1Click) \
+    X(PageSetup1Click) X(Pan1Click) \
+    X(PrintSetup1Click) \
     X(Profile1Click) X(ProfileDistanceClick) X(Projection1Click) X(QueryUserClick) \
-    X(Resolution1Click) X(ReversePalette1Click) \
+    X(ReversePalette1Click) \
     X(SeaLevel1Click) X(Search1Click) X(SearchContoursClick) \
     X(SearchFeaturesClick) X(SearchIslandsClick) X(SearchPlacesClick) \
-    X(Select1Click) X(SelectAreaClick) X(SelectBackgroundClick) \
+    X(Select1Click) X(SelectAreaClick) \
     X(SelectCoastlineClick) X(SelectSupplementaryDataClick) X(Show1Click) \
-    X(ShowGriddedDataClick) X(Solid1Click) X(SoundingsColSpdBtnClick) \
-    X(SoundingsStyleSpdBtnClick) X(South1Click) \
+    X(ShowGriddedDataClick) X(Solid1Click) \
+    X(South1Click) \
     X(SuppDataColour1Click) X(SuppDataStyle1Click) X(SupplementaryToolbar1Click) \
-    X(SurveyBoxesColSpdBtnClick) X(SurveyStyleSpdBtnClick) X(TORVAMapClick) \
-    X(ToolBarClick) X(TorvaTracklines1Click) X(TrackLineColClick) \
-    X(TrackLineControlClick) X(TracklineColSpdBtnClick) X(TracklineStyleClick) \
-    X(TracklineStyleSpdBtnClick) X(UFNFontDecSpdBtnClick) X(UFNFontIncSpdBtnClick) \
-    X(UFNNameColSpdBtnClick) X(UFNNameColour1Click) X(UFNSymbolColSpdBtnClick) \
-    X(UFNSymbolColour1Click) X(UFNSymbolSpdBtnClick) X(Unselected1Click) \
-    X(UnselectedContours1Click) X(UserColourClick) X(UserGuidesClick) \
+    X(TORVAMapClick) \
+    X(ToolBarClick) \
+    X(TrackLineControlClick) \
+    X(Unselected1Click) \
+    X(UserColourClick) X(UserGuidesClick) \
     X(UserStyleClick) X(VectorPaletteChangeClick) X(VectorPaletteClick) \
     X(VisibleKeyClick) X(Waypoints1Click) X(West1Click) X(Window1Click) \
     X(ZoomIn2Click) X(ZoomOnCursorClick) X(ZoomOut2Click) X(cbIslandClick) \

@@ -1,0 +1,26 @@
+#include "app/MapRedrawRequests.h"
+
+#include "mapview/frmMap.h"
+
+namespace torva {
+
+void RedrawMapWith(uint8_t NeedsFullRedraw)
+{
+    if (!MapFrm)
+        return;
+    MapFrm->NeedsFullRedraw = NeedsFullRedraw;
+    MapFrm->RedrawMap(false);
+}
+
+void RebuildMap()
+{
+    RedrawMapWith(1);
+}
+
+void RedrawOverlays()
+{
+    if (MapFrm)
+        MapFrm->RedrawMap(false);
+}
+
+} // namespace torva
