@@ -73,8 +73,6 @@ public:
     // store the choice in the byte and redraw when a shown layer has that value.
     void LineStyleDialog(uint8_t& Style);
     void SymbolStyleDialog(uint8_t& Symbol);
-    // The once-a-run warning about the IHO DCDB tracklines (MainFormCoastline.cpp).
-    void ShowTracklineWarning();
 
     void pToolBarMouseDown(QObject* Sender, Qt::MouseButton Button, int32_t X, int32_t Y);
 

@@ -2,32 +2,20 @@
 // display; Select > Supplementary Data > Trackline Source: the series of the
 // tracklines, survey boxes and isolated soundings, with the one warning about the
 // IHO DCDB series.
-#include <QEventLoop>
 #include <QObject>
-#include <QPointer>
 #include <array>
 #include <string>
 
 #include "app/MainForm.h"
-#include "app/MainFormCoastline.h"
-#include "app/MapRedrawRequests.h"
+#include "app/MapRebuild.h"
+#include "app/TracklineWarning.h"
 #include "core/uChart.h"
 #include "core/uDepth.h"
 #include "core/uLanguage.h"
-#include "mapview/uMemoFrm.h"
 #include "platform/MenuItems.h"
 #include "platform/StringConv.h"
 
 namespace torva {
-
-std::function<void(TMemoFrm&)> ShowWarningModally = [](TMemoFrm& Window) {
-    QEventLoop loop;
-    QObject::connect(&Window, &QObject::destroyed, &loop, &QEventLoop::quit);
-    Window.setWindowModality(Qt::ApplicationModal);
-    Window.show();
-    loop.exec();
-};
-
 namespace {
 
 constexpr int StrAutoRes = 65216;
@@ -86,7 +74,7 @@ void TMainFrm::GeodasTracklines1Click(QObject*)
     if (items.Checked("GeodasTracklines1"))
         return;
     if (CurrentChart->TracklineWarningShown == 0)
-        ShowTracklineWarning();
+        ShowTracklineWarning(this);
     CurrentChart->UseTORVATracklines = 0;
     items.SetChecked("GeodasTracklines1", true);
     items.SetChecked("TorvaTracklines1", false);
@@ -118,31 +106,6 @@ void TMainFrm::Resolution1Click(QObject*)
         items.SetCaption("WVSRes4", "WVS 1:1&2 000 000");
         items.SetCaption("WVSRes5", "WVS 1:&43 000 000");
     }
-}
-
-void TMainFrm::ShowTracklineWarning()
-{
-    // The window frees itself when it is closed.
-    QPointer<TMemoFrm> warning = new TMemoFrm(this);
-    warning->setWindowFlags(Qt::Dialog);
-    warning->setWindowTitle("IHO DCDB Trackline Data : Warning");
-    warning->Clear();
-    warning->SetLines({
-        "",
-        "The IHO DCDB trackline information is supplied solely for the purpose of indicating the coverage of "
-        "digital bathymetric data available from that source. The IHO DCDB data were not used in the "
-        "compilation of either of the bathymetric contour datasets supplied (TORVA or IBCM), and should not, "
-        "therefore, be used as any indication of the confidence that may be placed in contours for a given area.",
-        "",
-        "The TORVA tracklines represent the data coverage available for the compilation of the bathymetric "
-        "contours of the TORVA charts. No digital trackline control is available for the IBCM dataset.",
-        "",
-        "You will not be shown this dialog again. Close this window to continue.",
-    });
-    ShowWarningModally(*warning);
-    if (warning)
-        warning->close();
-    CurrentChart->TracklineWarningShown = 1;
 }
 
 } // namespace torva

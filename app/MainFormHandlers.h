@@ -5,7 +5,8 @@
 
 #define TORVA_MAINFRM_HANDLERS(X) \
     TORVA_MAINFRM_CHART_HANDLERS(X) TORVA_MAINFRM_FILE_HANDLERS(X) \
-    TORVA_MAINFRM_CARTER_SURVEY_HANDLERS(X) TORVA_MAINFRM_MAGNIFY_HANDLERS(X) TORVA_MAINFRM_OTHER_HANDLERS(X) \
+    TORVA_MAINFRM_CARTER_SURVEY_HANDLERS(X) TORVA_MAINFRM_MAGNIFY_HANDLERS(X) TORVA_MAINFRM_PALETTE_HANDLERS(X) \
+    TORVA_MAINFRM_VIEW_HANDLERS(X) TORVA_MAINFRM_OTHER_HANDLERS(X) \
     TORVA_MAINFRM_COLOUR_HANDLERS(X) TORVA_MAINFRM_GRATICULE_HANDLERS(X) TORVA_MAINFRM_COASTLINE_HANDLERS(X)
 
 // The chart-dialog and redraw commands (MainFormChart.cpp).
@@ -19,6 +20,18 @@
 
 // The magnifier commands (MainFormMagnify.cpp).
 #define TORVA_MAINFRM_MAGNIFY_HANDLERS(X) X(Magnify1Click) X(RoundView1Click) X(SquareView1Click)
+
+// The colour-scheme, colour-range and contour-style commands (MainFormPalette.cpp).
+#define TORVA_MAINFRM_PALETTE_HANDLERS(X) \
+    X(Cyclic1Click) X(Dash1Click) X(Dot1Click) X(GlobalColourRange1Click) \
+    X(LocalColourRange1Click) X(ReversePalette1Click) X(Solid1Click) X(Unselected1Click) \
+    X(VectorPaletteChangeClick)
+
+// The projection, longitude-range and window-option commands (MainFormView.cpp).
+#define TORVA_MAINFRM_VIEW_HANDLERS(X) \
+    X(BoldText1Click) X(ChangeProjection) X(FastRedraw1Click) X(FitToScreen1Click) \
+    X(N0_360Click) X(N10MinuteData1Click) X(N1800180Click) X(N1MinuteData1Click) \
+    X(N5MinuteData1Click) X(Projection1Click) X(SupplementaryToolbar1Click) X(ToolBarClick)
 
 // The colour, line-style, symbol and feature-name size commands (MainFormColours.cpp).
 #define TORVA_MAINFRM_COLOUR_HANDLERS(X) \
@@ -54,48 +67,45 @@
 #define TORVA_MAINFRM_OTHER_HANDLERS(X) \
     X(About1Click) X(AddUserData1Click) X(Adjacent1Click) \
     X(Bathy1Click) X(BathyOverlay1Click) \
-    X(BestQuality1Click) X(BoldText1Click) X(BoxShapeChangeClick) X(BoxShapeFixedClick) \
+    X(BestQuality1Click) X(BoxShapeChangeClick) X(BoxShapeFixedClick) \
     X(ByChartArea1Click) X(ByZoom1Click) X(CClick) \
-    X(ChangeProjection) X(ChartClick) \
+    X(ChartClick) \
     X(ChartNumber1Click) X(Close1Click) \
     X(ContinousGradationClick) \
     X(CurPosCaptionClick) \
-    X(CurPosMapClick) X(Cyclic1Click) \
-    X(Dash1Click) X(DeleteUserData1Click) X(Depths1Click) X(DiscreteGradationClick) \
+    X(CurPosMapClick) \
+    X(DeleteUserData1Click) X(Depths1Click) X(DiscreteGradationClick) \
     X(Display1Click) X(DisplayAreaOutlineClick) X(DisplayBathymetryClick) \
     X(DisplayIslandClick) \
     X(DisplayIsolatedSoundingClick) X(DisplayKeyClick) X(DisplayLandCol1Click) \
     X(DisplayPlaceNameClick) X(DisplayTrackLineClick) X(DisplayUFNNameClick) \
     X(DisplayUFNSymbolClick) X(DisplayUFNTypesClick) X(DisplayUserClick) \
-    X(Distance1Click) X(Dot1Click) X(East1Click) X(Exact1Click) X(Exit1Click) \
+    X(Distance1Click) X(East1Click) X(Exact1Click) X(Exit1Click) \
     X(Export1Click) X(ExportGridClick) X(ExportVectorClick) X(FastDraw1Click) \
-    X(FastRedraw1Click) X(File1Click) X(FitToScreen1Click) \
-    X(FromTheMapClick) X(GlobalColourRange1Click) \
+    X(File1Click) \
+    X(FromTheMapClick) \
     X(GridDisplayClick) \
     X(GridShowClick) X(GriddedResClick) X(Help1Click) X(HomePageClick) X(IBCMMapClick) \
     X(Ice1Click) X(Info1Click) X(InfoShowClick) \
     X(Key1Click) X(LeaveTrailClick) \
-    X(LoadDataDoc1Click) X(LoadHelpClick) X(LocalColourRange1Click) \
-    X(Map1Click) X(N0_360Click) X(N10MinuteData1Click) X(N1800180Click) \
-    X(N1MinuteData1Click) X(N3D1Click) X(N5MinuteData1Click) X(North1Click) \
+    X(LoadDataDoc1Click) X(LoadHelpClick) \
+    X(Map1Click) \
+    X(N3D1Click) X(North1Click) \
     X(OceanMapClick) X(Overlap1Click) \
     X(PageSetup1Click) X(Pan1Click) \
     X(PrintSetup1Click) \
-    X(Profile1Click) X(ProfileDistanceClick) X(Projection1Click) X(QueryUserClick) \
-    X(ReversePalette1Click) \
+    X(Profile1Click) X(ProfileDistanceClick) X(QueryUserClick) \
     X(SeaLevel1Click) X(Search1Click) X(SearchContoursClick) \
     X(SearchFeaturesClick) X(SearchIslandsClick) X(SearchPlacesClick) \
     X(Select1Click) X(SelectAreaClick) \
     X(SelectCoastlineClick) X(SelectSupplementaryDataClick) X(Show1Click) \
-    X(ShowGriddedDataClick) X(Solid1Click) \
+    X(ShowGriddedDataClick) \
     X(South1Click) \
-    X(SuppDataColour1Click) X(SuppDataStyle1Click) X(SupplementaryToolbar1Click) \
+    X(SuppDataColour1Click) X(SuppDataStyle1Click) \
     X(TORVAMapClick) \
-    X(ToolBarClick) \
     X(TrackLineControlClick) \
-    X(Unselected1Click) \
     X(UserColourClick) X(UserGuidesClick) \
-    X(UserStyleClick) X(VectorPaletteChangeClick) X(VectorPaletteClick) \
+    X(UserStyleClick) X(VectorPaletteClick) \
     X(VisibleKeyClick) X(Waypoints1Click) X(West1Click) X(Window1Click) \
     X(ZoomIn2Click) X(ZoomOnCursorClick) X(ZoomOut2Click) X(cbIslandClick) \
     X(cbIsolatedSoundingClick) X(cbPlaceNameClick) X(cbSurveysClick) \

@@ -12,11 +12,6 @@ void RedrawMapWith(uint8_t NeedsFullRedraw)
     MapFrm->RedrawMap(false);
 }
 
-void RebuildMap()
-{
-    RedrawMapWith(1);
-}
-
 void RedrawOverlays()
 {
     if (MapFrm)

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <cstdlib>
 
+#include "app/MeridianCaption.h"
 #include "app/SpinEdit.h"
 #include "core/uChart.h"
 #include "core/uLanguage.h"
@@ -54,8 +55,7 @@ void TCentreLonFrm::LoadMeridian(int Meridian)
 
 std::string CentralMeridianCaption(int Meridian)
 {
-    return "&Central Meridian [ " + std::to_string(std::abs(Meridian)) + " " +
-           LoadStr(Meridian > 0 ? StrEast : StrWest) + " ]";
+    return MeridianCaption(std::abs(Meridian), LoadStr(Meridian > 0 ? StrEast : StrWest));
 }
 
 } // namespace torva

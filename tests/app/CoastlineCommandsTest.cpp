@@ -7,7 +7,7 @@
 #include "MainWithMap.h"
 #include "RedrawRecorder.h"
 #include "app/MainForm.h"
-#include "app/MainFormCoastline.h"
+#include "app/TracklineWarning.h"
 #include "core/uChart.h"
 #include "core/uDepth.h"
 #include "mapview/uMemoFrm.h"
@@ -24,8 +24,8 @@ protected:
     void SetUp() override
     {
         MainWithMap::SetUp();
-        previous_ = ShowWarningModally;
-        ShowWarningModally = [this](TMemoFrm& window) {
+        previous_ = RunTracklineWarning;
+        RunTracklineWarning = [this](TMemoFrm& window) {
             Warnings.push_back(window.windowTitle().toStdString());
             Lines = window.Lines();
             window.close();
@@ -33,7 +33,7 @@ protected:
     }
     void TearDown() override
     {
-        ShowWarningModally = previous_;
+        RunTracklineWarning = previous_;
         MainWithMap::TearDown();
     }
     std::vector<std::string> Warnings;
