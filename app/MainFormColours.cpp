@@ -60,6 +60,23 @@ std::optional<bool> StoreColour(uint32_t& Colour, TColourOptions Options, uint32
     return changed;
 }
 
+// The position label's text or background colour (`Role`): the dialog starts from
+// the label's colour and keeps the previous run's options; OK stores the colour in
+// `Field` and gives it to the label.
+void PickPositionLabelColour(QPalette::ColorRole Role, uint32_t& Field)
+{
+    const uint32_t shown = MapFrm ? FromQColor(MapFrm->LatLonPos->palette().color(Role)) : Field;
+    const std::optional<uint32_t> chosen = AskColour(shown, TColourOptions::Kept);
+    if (!chosen)
+        return;
+    Field = *chosen;
+    if (MapFrm) {
+        QPalette pal = MapFrm->LatLonPos->palette();
+        pal.setColor(Role, ToQColor(*chosen));
+        MapFrm->LatLonPos->setPalette(pal);
+    }
+}
+
 } // namespace
 
 // ---- the two pickers ----
@@ -160,33 +177,12 @@ void TMainFrm::SelectBackgroundClick(QObject*)
 
 void TMainFrm::CurPosTextColourClick(QObject*)
 {
-    tChartObj& chart = *CurrentChart;
-    const uint32_t shown = MapFrm ? FromQColor(MapFrm->LatLonPos->palette().color(QPalette::WindowText)) : chart.Cursor;
-    const std::optional<uint32_t> chosen = AskColour(shown, TColourOptions::Kept);
-    if (!chosen)
-        return;
-    chart.Cursor = *chosen;
-    if (MapFrm) {
-        QPalette pal = MapFrm->LatLonPos->palette();
-        pal.setColor(QPalette::WindowText, ToQColor(*chosen));
-        MapFrm->LatLonPos->setPalette(pal);
-    }
+    PickPositionLabelColour(QPalette::WindowText, CurrentChart->Cursor);
 }
 
 void TMainFrm::CurPosBkgrdColourClick(QObject*)
 {
-    tChartObj& chart = *CurrentChart;
-    const uint32_t shown = MapFrm ? FromQColor(MapFrm->LatLonPos->palette().color(QPalette::Window))
-                                  : chart.CursorBackground;
-    const std::optional<uint32_t> chosen = AskColour(shown, TColourOptions::Kept);
-    if (!chosen)
-        return;
-    chart.CursorBackground = *chosen;
-    if (MapFrm) {
-        QPalette pal = MapFrm->LatLonPos->palette();
-        pal.setColor(QPalette::Window, ToQColor(*chosen));
-        MapFrm->LatLonPos->setPalette(pal);
-    }
+    PickPositionLabelColour(QPalette::Window, CurrentChart->CursorBackground);
 }
 
 void TMainFrm::GraticuleStyleClick(QObject*)

@@ -22,22 +22,8 @@ TTempDirFrm::TTempDirFrm(QWidget* Owner) : QDialog(Owner)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(324, 198);
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName("Panel1");
-    Panel1->setFrameShape(QFrame::Panel);
-    Panel1->setFrameShadow(QFrame::Raised);
-    Panel1->setGeometry(8, 8, 308, 140);
-
-    OKBtn = new QPushButton("&Ok", this);
-    OKBtn->setObjectName("OKBtn");
-    OKBtn->setDefault(true);
-    OKBtn->setGeometry(76, 162, 75, 25);
-    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
-
-    CancelBtn = new QPushButton("&Cancel", this);
-    CancelBtn->setObjectName("CancelBtn");
-    CancelBtn->setGeometry(172, 162, 75, 25);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    Panel1 = CreatePanel1(this, QRect(8, 8, 308, 140));
+    CreateOkCancel(this, 76, 172, 162, [this] { OKBtnClick(); }, OKBtn, CancelBtn);
 
     Memo1 = new QPlainTextEdit(Panel1);
     Memo1->setObjectName("Memo1");

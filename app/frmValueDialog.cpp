@@ -21,11 +21,7 @@ TValueDialog::TValueDialog(QWidget* Owner, const QString& Caption, const char* E
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(248, 130);
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName("Panel1");
-    Panel1->setFrameShape(QFrame::Panel);
-    Panel1->setFrameShadow(QFrame::Raised);
-    Panel1->setGeometry(8, 8, 232, 72);
+    Panel1 = CreatePanel1(this, QRect(8, 8, 232, 72));
 
     Edit = new TSpinEdit(Panel1, MinValue, MaxValue, Value);
     Edit->setObjectName(EditName);
@@ -36,16 +32,7 @@ TValueDialog::TValueDialog(QWidget* Owner, const QString& Caption, const char* E
     Label->move(16, 28);
     Label->adjustSize();
 
-    OKBtn = new QPushButton("&Ok", this);
-    OKBtn->setObjectName("OKBtn");
-    OKBtn->setDefault(true);
-    OKBtn->setGeometry(40, 92, 75, 25);
-    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
-
-    CancelBtn = new QPushButton("&Cancel", this);
-    CancelBtn->setObjectName("CancelBtn");
-    CancelBtn->setGeometry(132, 92, 75, 25);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    CreateOkCancel(this, 40, 132, 92, [this] { OKBtnClick(); }, OKBtn, CancelBtn);
 }
 
 void UseMainFontStyle(std::initializer_list<QWidget*> Controls)
@@ -59,6 +46,31 @@ void UseMainFontStyle(std::initializer_list<QWidget*> Controls)
         f.setStrikeOut(main.strikeOut());
         w->setFont(f);
     }
+}
+
+QFrame* CreatePanel1(QDialog* Dialog, const QRect& Geometry)
+{
+    auto* panel = new QFrame(Dialog);
+    panel->setObjectName("Panel1");
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Raised);
+    panel->setGeometry(Geometry);
+    return panel;
+}
+
+void CreateOkCancel(QDialog* Dialog, int OkX, int CancelX, int Y, std::function<void()> OkClick,
+                    QPushButton*& OKBtn, QPushButton*& CancelBtn)
+{
+    OKBtn = new QPushButton("&Ok", Dialog);
+    OKBtn->setObjectName("OKBtn");
+    OKBtn->setDefault(true);
+    OKBtn->setGeometry(OkX, Y, 75, 25);
+    QObject::connect(OKBtn, &QPushButton::clicked, Dialog, std::move(OkClick));
+
+    CancelBtn = new QPushButton("&Cancel", Dialog);
+    CancelBtn->setObjectName("CancelBtn");
+    CancelBtn->setGeometry(CancelX, Y, 75, 25);
+    QObject::connect(CancelBtn, &QPushButton::clicked, Dialog, &QDialog::reject);
 }
 
 void TValueDialog::UseMainFontStyle()

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 class QFrame;
+class QRect;
 class QLabel;
 class QPushButton;
 
@@ -22,6 +23,13 @@ extern std::function<int(QDialog&)> ExecuteSmallDialog;
 // Gives each control the style (bold, italic, underline, strike-out) of the main
 // window's font, keeping its own family and size.
 void UseMainFontStyle(std::initializer_list<QWidget*> Controls);
+
+// The raised "Panel1" of a small dialog at `Geometry`.
+QFrame* CreatePanel1(QDialog* Dialog, const QRect& Geometry);
+// The "&Ok" (default) button at (OkX, Y) and the "&Cancel" button at (CancelX, Y),
+// 75 x 25; Cancel rejects the dialog, OK runs `OkClick`.
+void CreateOkCancel(QDialog* Dialog, int OkX, int CancelX, int Y, std::function<void()> OkClick,
+                    QPushButton*& OKBtn, QPushButton*& CancelBtn);
 
 class TValueDialog : public QDialog {
     Q_OBJECT

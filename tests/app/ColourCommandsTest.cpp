@@ -7,10 +7,8 @@
 
 #include "MainWithMap.h"
 #include "RedrawRecorder.h"
+#include "ScriptedPickers.h"
 #include "app/MainForm.h"
-#include "app/frmValueDialog.h"
-#include "core/Linestyle1a.h"
-#include "core/Symbols.h"
 #include "core/uChart.h"
 #include "core/uDepth.h"
 #include "mapview/frmMap.h"
@@ -20,30 +18,6 @@
 
 namespace torva {
 namespace {
-
-// Answers the style pickers: OK with `Choice`, or Cancel when it is negative.
-class ScriptedPickers {
-public:
-    explicit ScriptedPickers(int choice) : Choice(choice), previous_(ExecuteSmallDialog)
-    {
-        ExecuteSmallDialog = [this](QDialog& dialog) {
-            ++Runs;
-            if (Choice < 0)
-                return int(QDialog::Rejected);
-            if (auto* line = dynamic_cast<TfrmLineStyle*>(&dialog))
-                line->SetSelected(uint8_t(Choice));
-            if (auto* symbol = dynamic_cast<TfrmSymbolStyle*>(&dialog))
-                symbol->Symbol = uint8_t(Choice);
-            return int(QDialog::Accepted);
-        };
-    }
-    ~ScriptedPickers() { ExecuteSmallDialog = previous_; }
-    int Choice;
-    int Runs = 0;
-
-private:
-    std::function<int(QDialog&)> previous_;
-};
 
 class ColourCommands : public test::MainWithMap {
 protected:
@@ -193,7 +167,7 @@ TEST_F(ColourCommands, LineStyleRedrawDecidedByValue)
     chart_->Graticule.Style = 2;
 
     // The same value: no redraw.
-    ScriptedPickers same(0);
+    test::ScriptedPickers same(0);
     window_->TracklineStyleClick(nullptr);
     EXPECT_TRUE(redraws_.Calls.empty());
 
@@ -221,7 +195,7 @@ TEST_F(ColourCommands, SymbolRedrawRebuildsOnlyForSoundings)
     chart_->Trackline4.Style = 3;
     chart_->Feature1.Style = 3;
 
-    ScriptedPickers pick(7);
+    test::ScriptedPickers pick(7);
     window_->FeatureStyleClick(nullptr);
     EXPECT_EQ(chart_->Feature1.Style, 7);
     EXPECT_EQ(redraws_.Calls, std::vector<int>{0});

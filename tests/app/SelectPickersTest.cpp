@@ -2,13 +2,9 @@
 // their pickers and write the choice into the chart.
 #include <gtest/gtest.h>
 
-#include <QDialog>
-
+#include "ScriptedPickers.h"
 #include "SelectFrmSupport.h"
 #include "app/DialogControls.h"
-#include "app/frmValueDialog.h"
-#include "core/Linestyle1a.h"
-#include "core/Symbols.h"
 #include "platform/Image.h"
 #include "support/ScriptedDialogs.h"
 
@@ -17,21 +13,6 @@ namespace {
 
 class SelectPickers : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        previous_ = ExecuteSmallDialog;
-        ExecuteSmallDialog = [this](QDialog& dialog) {
-            if (Pick < 0)
-                return int(QDialog::Rejected);
-            if (auto* line = dynamic_cast<TfrmLineStyle*>(&dialog))
-                line->SetSelected(uint8_t(Pick));
-            if (auto* symbol = dynamic_cast<TfrmSymbolStyle*>(&dialog))
-                symbol->Symbol = uint8_t(Pick);
-            return int(QDialog::Accepted);
-        };
-    }
-    void TearDown() override { ExecuteSmallDialog = previous_; }
-
     template <class T>
     T* Control(const char* name)
     {
@@ -43,10 +24,7 @@ protected:
 
     test::SelectFixture fixture_;
     test::ScriptedDialogs dialogs_;
-    int Pick = 0;
-
-private:
-    std::function<int(QDialog&)> previous_;
+    test::ScriptedPickers pickers_;
 };
 
 TEST_F(SelectPickers, ColourPanelStoresOnOkOnly)
@@ -96,13 +74,13 @@ TEST_F(SelectPickers, StylePanelsStoreTheChosenCell)
     CurrentChart->Feature2.Colour = 0x000000FF;
     fixture_.Open();
 
-    Pick = 2;
+    pickers_.Choice = 2;
     Click(Control<TStylePanel>("pGridLineStyle"));
     EXPECT_EQ(CurrentChart->Graticule.Style, 2);
     Click(Control<TStylePanel>("p22010Style"));
     EXPECT_EQ(CurrentChart->Ice[1].Style, 2);
 
-    Pick = 12;
+    pickers_.Choice = 12;
     auto* island = Control<TStylePanel>("pIslandStyle");
     Click(island);
     EXPECT_EQ(CurrentChart->Feature2.Style, 12);
@@ -113,7 +91,7 @@ TEST_F(SelectPickers, StylePanelsStoreTheChosenCell)
     Click(Control<TStylePanel>("psUser2"));
     EXPECT_EQ(CurrentChart->UserData[2].Style, 12);
 
-    Pick = -1; // Cancel
+    pickers_.Choice = -1; // Cancel
     Click(Control<TStylePanel>("pTrackLineStyle"));
     Click(Control<TStylePanel>("pIsolatedSoundingStyle"));
     EXPECT_EQ(CurrentChart->Trackline2.Style, fixture_.dialog->BackupChart().Trackline2.Style);
