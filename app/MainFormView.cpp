@@ -89,11 +89,24 @@ void TMainFrm::ChangeProjection(QObject* Sender)
     IMenuItems& menu = MenuItems();
     if (chosen == nullptr || menu.Checked(item))
         return;
-    for (const tProjectionItem& p : ProjectionItems)
-        menu.SetChecked(p.Item, false);
+    const uint8_t before = CurrentChart->Projection;
+    std::array<bool, ProjectionItems.size()> marks{};
+    for (size_t i = 0; i < ProjectionItems.size(); ++i) {
+        marks[i] = menu.Checked(ProjectionItems[i].Item);
+        menu.SetChecked(ProjectionItems[i].Item, false);
+    }
     menu.SetChecked(item, true);
     CurrentChart->Projection = chosen->Code;
-    CreateProjection(NorthPolar());
+    try {
+        CreateProjection(NorthPolar());
+    } catch (...) {
+        // The old projection stays (an unreadable central meridian): so do the
+        // chart's code and the marks.
+        CurrentChart->Projection = before;
+        for (size_t i = 0; i < ProjectionItems.size(); ++i)
+            menu.SetChecked(ProjectionItems[i].Item, marks[i]);
+        throw;
+    }
     NewProjectionMap();
 }
 

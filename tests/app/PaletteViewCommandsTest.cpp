@@ -16,6 +16,7 @@
 #include "core/uRectProj.h"
 #include "mapview/frmMap.h"
 #include "platform/MenuItems.h"
+#include "platform/RunError.h"
 
 namespace torva {
 namespace {
@@ -55,6 +56,16 @@ protected:
         action->trigger();
     }
     void ResetCounts() { redraws_ = fullRedraws_ = 0; }
+    // With automatic redraw off a click only marks the full redraw pending.
+    void ExpectOnlyPending(const char* item)
+    {
+        MenuItems().SetChecked("AutoRedraw1", false);
+        ResetCounts();
+        Click(item);
+        EXPECT_EQ(redraws_, 0) << item;
+        EXPECT_TRUE(MenuItems().Bold("btnRedraw")) << item;
+        EXPECT_EQ(MapFrm->NeedsFullRedraw, 1) << item;
+    }
 
     std::function<void(TMapFrm&, bool)> saved_;
     int redraws_ = 0;
@@ -99,13 +110,8 @@ TEST_F(PaletteViewCommands, SchemeItemsSetTheSchemeAndRebuildWhileDepthColoursSh
     EXPECT_EQ(redraws_, 1);
 
     // Automatic redraw off: only the pending marker.
-    menu.SetChecked("AutoRedraw1", false);
-    ResetCounts();
-    Click("BlueBlack1");
+    ExpectOnlyPending("BlueBlack1");
     EXPECT_EQ(chart.ColourScheme, 2);
-    EXPECT_EQ(redraws_, 0);
-    EXPECT_TRUE(menu.Bold("btnRedraw"));
-    EXPECT_EQ(MapFrm->NeedsFullRedraw, 1);
 }
 
 TEST_F(PaletteViewCommands, ColourRangeReverseAndUnselected)
@@ -211,13 +217,24 @@ TEST_F(PaletteViewCommands, ChangingTheProjectionRecreatesItAndRebuilds)
     }
 
     // Automatic redraw off: the map stays, the Redraw button turns bold.
-    menu.SetChecked("AutoRedraw1", false);
-    ResetCounts();
-    Click("Mercator1");
+    ExpectOnlyPending("Mercator1");
     EXPECT_EQ(chart.Projection, 2);
-    EXPECT_EQ(redraws_, 0);
-    EXPECT_TRUE(menu.Bold("btnRedraw"));
-    EXPECT_EQ(MapFrm->NeedsFullRedraw, 1);
+
+    // An unreadable central meridian keeps the projection, its code and its marks.
+    menu.SetCaption("CentralMeridian1", "&Central Meridian [ x E ]");
+    chart.Area = std::make_unique<tAreaDefObj>(-180.0, 0.0, 180.0, 90.0);
+    tProjectionObj* kept = CurrentProjection;
+    EXPECT_THROW(window_->ChangeProjection(window_->Item("Polar1")), EConvertError);
+    EXPECT_EQ(CurrentProjection, kept);
+    EXPECT_EQ(chart.Projection, 2);
+    EXPECT_TRUE(menu.Checked("Mercator1"));
+    EXPECT_FALSE(menu.Checked("Polar1"));
+    menu.SetCaption("CentralMeridian1", "&Central Meridian [ 30 W ]");
+    Click("Polar1");
+    auto* polar = dynamic_cast<tPolarObj*>(CurrentProjection);
+    ASSERT_NE(polar, nullptr);
+    EXPECT_EQ(polar->GetCentreLon(), -30);
+    EXPECT_NE(polar->IsNorth, 0);
 
     // The overview map's stand-in runs the Equidistant command from any marks.
     window_->UseEquidistantProjection();

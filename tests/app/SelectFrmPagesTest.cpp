@@ -2,6 +2,8 @@
 // once; the depth-list buttons; the trackline warning of the data-source page.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -324,6 +326,20 @@ TEST_F(SeriesSwitch, TheSeriesRelabelsTheCoastlinesAndRefillsTheSheetNames)
     }
 }
 
+TEST_F(SeriesSwitch, WithoutASeriesNoCoastlineIsOffered)
+{
+    CurrentChart->UseTORVACharts = 0;
+    CurrentChart->UseIBCMCharts = 0;
+    CurrentChart->CoastlineResolution = 3;
+    TSelectFrm& f = Open();
+    EXPECT_EQ(f.rgCoast->Count(), 0);
+    EXPECT_EQ(f.rgCoast->ItemIndex(), -1);
+    ASSERT_EQ(f.cbChartNumber->count(), 3);
+    EXPECT_EQ(f.cbChartNumber->itemText(0), "");
+    EXPECT_EQ(f.cbChartNumber->itemText(1), "I.1");
+    EXPECT_EQ(CurrentChart->CoastlineResolution, 3);
+}
+
 TEST_F(SeriesSwitch, AStoredGraticuleFormatIsShownAgain)
 {
     Open().rgGraticuleFormat->SetItemIndex(0);
@@ -331,6 +347,40 @@ TEST_F(SeriesSwitch, AStoredGraticuleFormatIsShownAgain)
     dialog->OKBtnClick(dialog);
     delete dialog.data();
     EXPECT_EQ(Open().rgGraticuleFormat->ItemIndex(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The ramp pixels of a preview's colour bar: how many are grey and how many not.
+std::pair<int, int> GreyAndColoured(TImage* image)
+{
+    const QImage& picture = image->Picture();
+    const QRgb form = picture.pixel(picture.width() - 1, 0);
+    int grey = 0, coloured = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        const QRgb p = picture.pixel(10, y);
+        if (p == form)
+            continue;
+        // White is drawn as $FFFFFE.
+        (std::abs(qRed(p) - qGreen(p)) <= 1 && std::abs(qGreen(p) - qBlue(p)) <= 1 ? grey : coloured)++;
+    }
+    return {grey, coloured};
+}
+
+TEST_F(PaletteTicks, BlackAndWhiteDrawsGreyRamps)
+{
+    TSelectFrm& f = Open();
+    GridMaxDepth = [](bool) -> uint16_t { return 3000; };
+    f.rgColour->SetItemIndex(5);
+    for (TImage* image : {f.imgGlobal, f.imgLocal}) {
+        const auto [grey, coloured] = GreyAndColoured(image);
+        EXPECT_GT(grey, 100);
+        EXPECT_EQ(coloured, 0);
+    }
+    f.rgColour->SetItemIndex(0);
+    EXPECT_GT(GreyAndColoured(f.imgGlobal).second, 100);
 }
 
 } // namespace
