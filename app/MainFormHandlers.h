@@ -7,7 +7,8 @@
     TORVA_MAINFRM_CHART_HANDLERS(X) TORVA_MAINFRM_FILE_HANDLERS(X) \
     TORVA_MAINFRM_CARTER_SURVEY_HANDLERS(X) TORVA_MAINFRM_MAGNIFY_HANDLERS(X) TORVA_MAINFRM_PALETTE_HANDLERS(X) \
     TORVA_MAINFRM_VIEW_HANDLERS(X) TORVA_MAINFRM_OTHER_HANDLERS(X) \
-    TORVA_MAINFRM_COLOUR_HANDLERS(X) TORVA_MAINFRM_GRATICULE_HANDLERS(X) TORVA_MAINFRM_COASTLINE_HANDLERS(X)
+    TORVA_MAINFRM_COLOUR_HANDLERS(X) TORVA_MAINFRM_GRATICULE_HANDLERS(X) TORVA_MAINFRM_COASTLINE_HANDLERS(X) \
+    TORVA_MAINFRM_VALUE_DIALOG_HANDLERS(X)
 
 // The chart-dialog and redraw commands (MainFormChart.cpp).
 #define TORVA_MAINFRM_CHART_HANDLERS(X) X(AutoRedraw1Click) X(ChartDefClick) X(Redraw1Click)
@@ -63,6 +64,9 @@
     X(CoastRes1Click) X(DisplayCoastlineClick) X(TorvaTracklines1Click) \
     X(GeodasTracklines1Click) X(Resolution1Click)
 
+// The commands with a small value dialog (MainFormValueDialogs.cpp).
+#define TORVA_MAINFRM_VALUE_DIALOG_HANDLERS(X) X(DiscreteGradationClick) X(Overlap1Click)
+
 // Every other command.
 #define TORVA_MAINFRM_OTHER_HANDLERS(X) \
     X(About1Click) X(AddUserData1Click) X(Adjacent1Click) \
@@ -74,7 +78,7 @@
     X(ContinousGradationClick) \
     X(CurPosCaptionClick) \
     X(CurPosMapClick) \
-    X(DeleteUserData1Click) X(Depths1Click) X(DiscreteGradationClick) \
+    X(DeleteUserData1Click) X(Depths1Click) \
     X(Display1Click) X(DisplayAreaOutlineClick) X(DisplayBathymetryClick) \
     X(DisplayIslandClick) \
     X(DisplayIsolatedSoundingClick) X(DisplayKeyClick) X(DisplayLandCol1Click) \
@@ -91,7 +95,7 @@
     X(LoadDataDoc1Click) X(LoadHelpClick) \
     X(Map1Click) \
     X(N3D1Click) X(North1Click) \
-    X(OceanMapClick) X(Overlap1Click) \
+    X(OceanMapClick) \
     X(PageSetup1Click) X(Pan1Click) \
     X(PrintSetup1Click) \
     X(Profile1Click) X(ProfileDistanceClick) X(QueryUserClick) \
