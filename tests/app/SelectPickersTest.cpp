@@ -98,5 +98,24 @@ TEST_F(SelectPickers, StylePanelsStoreTheChosenCell)
     EXPECT_EQ(CurrentChart->Trackline4.Style, fixture_.dialog->BackupChart().Trackline4.Style);
 }
 
+TEST_F(SelectPickers, LineSampleSpansThePanel)
+{
+    CurrentChart->Trackline2.Colour = 0x000000FF;
+    CurrentChart->Background = 0x00FFFFFF;
+    fixture_.Open();
+    auto* panel = Control<TStylePanel>("pTrackLineStyle");
+    panel->Place(panel->x(), panel->y(), 60, 24);
+    pickers_.Choice = 0;
+    Click(panel);
+    const QImage& picture = panel->Image()->Picture();
+    ASSERT_GT(picture.width(), 44);
+    // From x = H/2 = 12 up to (not including) W - 4 - H/2 = 44, at y = H/2 - 2 = 10.
+    EXPECT_EQ(picture.pixelColor(12, 10), QColor(255, 0, 0));
+    EXPECT_EQ(picture.pixelColor(43, 10), QColor(255, 0, 0));
+    EXPECT_EQ(picture.pixelColor(44, 10), QColor(255, 255, 255));
+    EXPECT_EQ(picture.pixelColor(11, 10), QColor(255, 255, 255));
+    EXPECT_EQ(picture.pixelColor(20, 11), QColor(255, 255, 255));
+}
+
 } // namespace
 } // namespace torva
