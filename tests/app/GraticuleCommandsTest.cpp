@@ -2,15 +2,12 @@
 // central meridian of the polar projection.
 #include <gtest/gtest.h>
 
-#include <QDialog>
 #include <QLabel>
 
 #include "MainWithMap.h"
 #include "RedrawRecorder.h"
+#include "ValueDialogAnswer.h"
 #include "app/MainForm.h"
-#include "app/SpinEdit.h"
-#include "app/frmCentreLon.h"
-#include "app/frmValueDialog.h"
 #include "core/uChart.h"
 #include "core/uPolar.h"
 #include "core/uProjection.h"
@@ -119,30 +116,6 @@ TEST_F(GraticuleCommands, DisplaySwitchAndCursorFormats)
     EXPECT_EQ(MapFrm->LatLonPos->autoFillBackground(), !items.Checked("CurPosOverlay"));
 }
 
-// Answers the central-longitude dialog with `Typed`, or Cancel when empty; records
-// the value the dialog was loaded with.
-class CentreLonAnswer {
-public:
-    explicit CentreLonAnswer(std::string typed) : Typed(std::move(typed)), previous_(ExecuteSmallDialog)
-    {
-        ExecuteSmallDialog = [this](QDialog& dialog) {
-            auto& frm = dynamic_cast<TCentreLonFrm&>(dialog);
-            Loaded = frm.seCentreLon->value();
-            if (Typed.empty())
-                return int(QDialog::Rejected);
-            frm.seCentreLon->SetText(QString::fromStdString(Typed));
-            frm.OKBtnClick();
-            return frm.result();
-        };
-    }
-    ~CentreLonAnswer() { ExecuteSmallDialog = previous_; }
-    std::string Typed;
-    int Loaded = 999;
-
-private:
-    std::function<int(QDialog&)> previous_;
-};
-
 TEST_F(GraticuleCommands, CentralMeridianCaptionRoundTrip)
 {
     IMenuItems& items = MenuItems();
@@ -160,7 +133,7 @@ TEST_F(GraticuleCommands, CentralMeridianCaptionRoundTrip)
         {"200", "&Central Meridian [ 160 W ]", -160}, // wrapped into -180..180
     };
     for (const Case& c : cases) {
-        CentreLonAnswer answer(c.Typed);
+        test::ValueDialogAnswer answer(c.Typed);
         window_->CentralMeridian1Click(nullptr);
         EXPECT_EQ(items.Caption("CentralMeridian1"), c.Caption);
         // Reopening shows the same signed value.
@@ -179,7 +152,7 @@ TEST_F(GraticuleCommands, CentralMeridianCaptionRoundTrip)
     ASSERT_NE(polar, nullptr);
     const double before = polar->GetCentreLon();
     {
-        CentreLonAnswer answer("60");
+        test::ValueDialogAnswer answer("60");
         window_->CentralMeridian1Click(nullptr);
     }
     EXPECT_EQ(redraws_.Calls, std::vector<int>{1});
@@ -196,17 +169,17 @@ TEST_F(GraticuleCommands, CentralMeridianInTheEastRangeAndABadCaption)
     CurrentChart->GraticuleEast = 1;
     items.SetCaption("CentralMeridian1", "&Central Meridian [ 30 W ]");
     {
-        CentreLonAnswer answer("");
+        test::ValueDialogAnswer answer("");
         window_->CentralMeridian1Click(nullptr);
         EXPECT_EQ(answer.Loaded, 330); // west meridians go round into 0..360
     }
     {
-        CentreLonAnswer answer("-90");
+        test::ValueDialogAnswer answer("-90");
         window_->CentralMeridian1Click(nullptr);
         EXPECT_EQ(items.Caption("CentralMeridian1"), "&Central Meridian [ 270 E ]");
     }
     items.SetCaption("CentralMeridian1", "&Central Meridian [ x E ]");
-    CentreLonAnswer answer("10");
+    test::ValueDialogAnswer answer("10");
     EXPECT_THROW(window_->CentralMeridian1Click(nullptr), EConvertError);
     EXPECT_EQ(items.Caption("CentralMeridian1"), "&Central Meridian [ x E ]");
 }

@@ -1,14 +1,10 @@
 // The overlap and discrete-gradation commands: their dialog, caption and redraw.
 #include <gtest/gtest.h>
 
-#include <QDialog>
-
 #include "MainWithMap.h"
 #include "RedrawRecorder.h"
+#include "ValueDialogAnswer.h"
 #include "app/MainForm.h"
-#include "app/SpinEdit.h"
-#include "app/frmDiscrete.h"
-#include "app/frmValueDialog.h"
 #include "core/uChart.h"
 #include "platform/MenuItems.h"
 
@@ -17,31 +13,10 @@ namespace {
 
 class ValueDialogCommands : public test::MainWithMap {
 protected:
-    void SetUp() override
-    {
-        MainWithMap::SetUp();
-        previous_ = ExecuteSmallDialog;
-        ExecuteSmallDialog = [this](QDialog& d) {
-            auto& dialog = dynamic_cast<TValueDialog&>(d);
-            Loaded = dialog.Edit->value();
-            if (Typed.empty())
-                return int(QDialog::Rejected);
-            dialog.Edit->SetText(QString::fromStdString(Typed));
-            dialog.OKBtnClick();
-            return dialog.result();
-        };
-    }
-    void TearDown() override
-    {
-        ExecuteSmallDialog = previous_;
-        MainWithMap::TearDown();
-    }
-    std::string Typed;
-    int Loaded = -1;
+    test::ValueDialogAnswer answer_;
+    std::string& Typed = answer_.Typed;
+    const int& Loaded = answer_.Loaded;
     test::RedrawRecorder redraws_;
-
-private:
-    std::function<int(QDialog&)> previous_;
 };
 
 TEST_F(ValueDialogCommands, OverlapShowsTheNewValueInItsCaption)
