@@ -73,6 +73,11 @@ public:
     // the checked kind ("ExportVector", "ExportGrid") behind the busy notice.
     void DoExport();
 
+    // The line-style and symbol pickers of the style commands (MainFormColours.cpp):
+    // store the choice in the byte and redraw when a shown layer has that value.
+    void LineStyleDialog(uint8_t& Style);
+    void SymbolStyleDialog(uint8_t& Symbol);
+
     void pToolBarMouseDown(QObject* Sender, Qt::MouseButton Button, int32_t X, int32_t Y);
 
 #define TORVA_DECLARE_HANDLER(name) void name(QObject* Sender);

@@ -79,15 +79,13 @@ void CloseMapWindow()
         MapFrm = nullptr;
 }
 
-// The central meridian shown in the caption of CentralMeridian1, negated when the
-// letter is the west letter.
+} // namespace
+
 int16_t CaptionCentralMeridian()
 {
     const tMeridianCaption caption = ParseMeridianCaption(MenuItems().Caption("CentralMeridian1"));
     return caption.Letter == LoadStr(StrWest) ? Narrow<int16_t>(-caption.Degrees) : caption.Degrees;
 }
-
-} // namespace
 
 void TMainFrm::CreateMapWindow()
 {

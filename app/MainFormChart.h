@@ -1,5 +1,6 @@
 #pragma once
 // The seam through which the main window shows the chart-definition dialog.
+#include <cstdint>
 #include <functional>
 
 namespace torva {
@@ -10,5 +11,10 @@ class TSelectFrm;
 // Accepted or Rejected). The default runs the dialog's own loop; tests install an
 // answer that presses OK or Cancel.
 extern std::function<int(TSelectFrm&)> ExecuteChartDialog;
+
+// The central meridian shown in the caption of CentralMeridian1: the whole number
+// from the 21st character up to the first blank, negated when the letter after the
+// blank is the west letter. A number that does not convert raises EConvertError.
+int16_t CaptionCentralMeridian();
 
 } // namespace torva

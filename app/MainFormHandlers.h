@@ -8,8 +8,9 @@
     TORVA_MAINFRM_CARTER_SURVEY_HANDLERS(X) TORVA_MAINFRM_MAGNIFY_HANDLERS(X) \
     TORVA_MAINFRM_PALETTE_HANDLERS(X) TORVA_MAINFRM_VIEW_HANDLERS(X) \
     TORVA_MAINFRM_EXPORT_HANDLERS(X) TORVA_MAINFRM_MAP_TOOL_HANDLERS(X) \
-    TORVA_MAINFRM_ZOOM_HANDLERS(X) \
-    TORVA_MAINFRM_OTHER_HANDLERS(X)
+    TORVA_MAINFRM_ZOOM_HANDLERS(X) TORVA_MAINFRM_COLOUR_HANDLERS(X) \
+    TORVA_MAINFRM_GRATICULE_HANDLERS(X) TORVA_MAINFRM_COASTLINE_HANDLERS(X) \
+    TORVA_MAINFRM_VALUE_DIALOG_HANDLERS(X) TORVA_MAINFRM_OTHER_HANDLERS(X)
 
 // The chart-dialog and redraw commands (MainFormChart.cpp).
 #define TORVA_MAINFRM_CHART_HANDLERS(X) \
@@ -55,49 +56,58 @@
     X(BoxShapeChangeClick) X(BoxShapeFixedClick) X(FromTheMapClick) X(Pan1Click) \
     X(ZoomOnCursorClick) X(ZoomOut2Click) X(sbPanClick)
 
-// The profile window and its options (MainFormProfile.cpp).
-#define \
-    X(Profile1Click) X(ProfileDistanceClick) X(SeaLevel1Click) X(Waypoints1Click)
+// The colour, line-style, symbol and feature-name size commands (MainFormColours.cpp).
+#define TORVA_MAINFRM_COLOUR_HANDLERS(X) \
+    X(TrackLineColClick) X(AreaOutlineColClick) X(IsolatedSoundingColClick) \
+    X(GraticuleColourClick) X(CoastColour1Click) X(SelectBackgroundClick) \
+    X(CurPosTextColourClick) X(CurPosBkgrdColourClick) X(GraticuleStyleClick) \
+    X(TracklineStyleClick) X(AreaOutlineStyleClick) X(IsolatedSoundingStyleClick) \
+    X(IslandColClick) X(PlaceNameColClick) X(UFNSymbolColour1Click) X(UFNNameColour1Click) \
+    X(LandColour1Click) X(OverlayColour1Click) X(UnselectedContours1Click) \
+    X(ContourLine1Click) X(ContourText1Click) X(FeatureStyleClick) X(IslandStyleClick) \
+    X(PlaceNameStyleClick) X(OverlayStyle1Click) X(UFNFontIncSpdBtnClick) \
+    X(UFNFontDecSpdBtnClick) X(TracklineColSpdBtnClick) X(SurveyBoxesColSpdBtnClick) \
+    X(SoundingsColSpdBtnClick) X(UFNSymbolColSpdBtnClick) X(UFNNameColSpdBtnClick) \
+    X(IslandsColSpdBtnClick) X(PlacesColSpdBtnClick) X(TracklineStyleSpdBtnClick) \
+    X(SurveyStyleSpdBtnClick) X(SoundingsStyleSpdBtnClick) X(IslandsStyleSpdBtnClick) \
+    X(PlacesStyleSpdBtnClick) X(UFNSymbolSpdBtnClick)
+
+// The graticule, cursor-position and central-meridian commands (MainFormGraticule.cpp).
+#define TORVA_MAINFRM_GRATICULE_HANDLERS(X) \
+    X(DisplayGraticuleClick) X(GraticuleAutoClick) X(GraticuleFractionalClick) \
+    X(Graticule1DegreeClick) X(Graticule2DegreesClick) X(Graticule5DegreesClick) \
+    X(Graticule10DegreesClick) X(Graticule20DegreesClick) X(GraticuleFormatDMSClick) \
+    X(GraticuleFormatDDMClick) X(GraticuleFormatDDClick) X(GraticuleFontIncSpdBtnClick) \
+    X(GraticuleFontDecSpdBtnClick) X(CurPosOverlayClick) X(CurPosFormatDMSClick) \
+    X(CurPosFormatDDClick) X(CurPosFormatDDMClick) X(CentralMeridian1Click)
+
+// The coastline and trackline-source commands (MainFormCoastline.cpp).
+#define TORVA_MAINFRM_COASTLINE_HANDLERS(X) \
+    X(CoastRes1Click) X(DisplayCoastlineClick) X(TorvaTracklines1Click) \
+    X(GeodasTracklines1Click) X(Resolution1Click)
+
+// The commands with a small value dialog (MainFormValueDialogs.cpp).
+#define TORVA_MAINFRM_VALUE_DIALOG_HANDLERS(X) \
+    X(DiscreteGradationClick) X(Overlap1Click)
 
 // Every other command.
 #define TORVA_MAINFRM_OTHER_HANDLERS(X) \
-    X(About1Click) X(AddUserData1Click) X(Adjacent1Click) X(AreaOutlineColClick) \
-    X(AreaOutlineStyleClick) X(Bathy1Click) X(BathyOverlay1Click) X(BestQuality1Click) \
-    X(ByChartArea1Click) X(ByZoom1Click) X(cbIslandClick) X(cbIsolatedSoundingClick) \
-    X(cbPlaceNameClick) X(cbSurveysClick) X(cbTrackLinesClick) X(cbUFNNameClick) \
-    X(cbUFNSymbolClick) X(CClick) X(CentralMeridian1Click) X(ChartClick) \
-    X(ChartNumber1Click) X(Close1Click) X(CoastColour1Click) X(CoastRes1Click) \
-    X(ContinousGradationClick) X(ContourLine1Click) X(ContourText1Click) \
-    X(CurPosBkgrdColourClick) X(CurPosFormatDDClick) X(CurPosFormatDDMClick) \
-    X(CurPosFormatDMSClick) X(CurPosOverlayClick) X(CurPosTextColourClick) \
-    X(DeleteUserData1Click) X(Depths1Click) X(DiscreteGradationClick) X(Display1Click) \
-    X(DisplayAreaOutlineClick) X(DisplayBathymetryClick) X(DisplayCoastlineClick) \
-    X(DisplayGraticuleClick) X(DisplayIslandClick) X(DisplayIsolatedSoundingClick) \
-    X(DisplayKeyClick) X(DisplayLandCol1Click) X(DisplayPlaceNameClick) \
-    X(DisplayTrackLineClick) X(DisplayUFNNameClick) X(DisplayUFNSymbolClick) \
-    X(DisplayUFNTypesClick) X(DisplayUserClick) X(East1Click) X(Exact1Click) X(Exit1Click) \
-    X(FastDraw1Click) X(FeatureStyleClick) X(File1Click) X(GeodasTracklines1Click) \
-    X(Graticule10DegreesClick) X(Graticule1DegreeClick) X(Graticule20DegreesClick) \
-    X(Graticule2DegreesClick) X(Graticule5DegreesClick) X(GraticuleAutoClick) \
-    X(GraticuleColourClick) X(GraticuleFontDecSpdBtnClick) X(GraticuleFontIncSpdBtnClick) \
-    X(GraticuleFormatDDClick) X(GraticuleFormatDDMClick) X(GraticuleFormatDMSClick) \
-    X(GraticuleFractionalClick) X(GraticuleStyleClick) X(GriddedResClick) \
-    X(GridDisplayClick) X(GridShowClick) X(Help1Click) X(HomePageClick) X(IBCMMapClick) \
-    X(Ice1Click) X(Info1Click) X(InfoShowClick) X(IslandColClick) X(IslandsColSpdBtnClick) \
-    X(IslandsStyleSpdBtnClick) X(IslandStyleClick) X(IsolatedSoundingColClick) \
-    X(IsolatedSoundingStyleClick) X(Key1Click) X(LandColour1Click) X(LoadDataDoc1Click) \
-    X(LoadHelpClick) X(Map1Click) X(N3D1Click) X(North1Click) X(OceanMapClick) \
-    X(Overlap1Click) X(OverlayColour1Click) X(OverlayStyle1Click) X(PageSetup1Click) \
-    X(PlaceNameColClick) X(PlaceNameStyleClick) X(PlacesColSpdBtnClick) \
-    X(PlacesStyleSpdBtnClick) X(PrintSetup1Click) X(pToolBarDblClick) X(Resolution1Click) \
-    X(Select1Click) X(SelectAreaClick) X(SelectBackgroundClick) X(SelectCoastlineClick) \
-    X(SelectSupplementaryDataClick) X(Show1Click) X(ShowGriddedDataClick) \
-    X(SoundingsColSpdBtnClick) X(SoundingsStyleSpdBtnClick) X(South1Click) \
-    X(SuppDataColour1Click) X(SuppDataStyle1Click) X(SurveyBoxesColSpdBtnClick) \
-    X(SurveyStyleSpdBtnClick) X(TORVAMapClick) X(TorvaTracklines1Click) \
-    X(TrackLineColClick) X(TracklineColSpdBtnClick) X(TrackLineControlClick) \
-    X(TracklineStyleClick) X(TracklineStyleSpdBtnClick) X(UFNFontDecSpdBtnClick) \
-    X(UFNFontIncSpdBtnClick) X(UFNNameColour1Click) X(UFNNameColSpdBtnClick) \
-    X(UFNSymbolColour1Click) X(UFNSymbolColSpdBtnClick) X(UFNSymbolSpdBtnClick) \
-    X(UnselectedContours1Click) X(UserColourClick) X(UserGuidesClick) X(UserStyleClick) \
+    X(About1Click) X(AddUserData1Click) X(Adjacent1Click) X(Bathy1Click) \
+    X(BathyOverlay1Click) X(BestQuality1Click) X(ByChartArea1Click) X(ByZoom1Click) \
+    X(cbIslandClick) X(cbIsolatedSoundingClick) X(cbPlaceNameClick) X(cbSurveysClick) \
+    X(cbTrackLinesClick) X(cbUFNNameClick) X(cbUFNSymbolClick) X(CClick) X(ChartClick) \
+    X(ChartNumber1Click) X(Close1Click) X(ContinousGradationClick) X(DeleteUserData1Click) \
+    X(Depths1Click) X(Display1Click) X(DisplayAreaOutlineClick) X(DisplayBathymetryClick) \
+    X(DisplayIslandClick) X(DisplayIsolatedSoundingClick) X(DisplayKeyClick) \
+    X(DisplayLandCol1Click) X(DisplayPlaceNameClick) X(DisplayTrackLineClick) \
+    X(DisplayUFNNameClick) X(DisplayUFNSymbolClick) X(DisplayUFNTypesClick) \
+    X(DisplayUserClick) X(East1Click) X(Exact1Click) X(Exit1Click) X(FastDraw1Click) \
+    X(File1Click) X(GriddedResClick) X(GridDisplayClick) X(GridShowClick) X(Help1Click) \
+    X(HomePageClick) X(IBCMMapClick) X(Ice1Click) X(Info1Click) X(InfoShowClick) \
+    X(Key1Click) X(LoadDataDoc1Click) X(LoadHelpClick) X(Map1Click) X(N3D1Click) \
+    X(North1Click) X(OceanMapClick) X(PageSetup1Click) X(PrintSetup1Click) \
+    X(pToolBarDblClick) X(Select1Click) X(SelectAreaClick) X(SelectCoastlineClick) \
+    X(SelectSupplementaryDataClick) X(Show1Click) X(ShowGriddedDataClick) X(South1Click) \
+    X(SuppDataColour1Click) X(SuppDataStyle1Click) X(TORVAMapClick) \
+    X(TrackLineControlClick) X(UserColourClick) X(UserGuidesClick) X(UserStyleClick) \
     X(VectorPaletteClick) X(VisibleKeyClick) X(West1Click) X(Window1Click) X(ZoomIn2Click)

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "app/frmTempDir.h"
 #include "app/CommandLine.h"
 #include "app/MainFormLayers.h"
 #include "app/MainForm.h"
@@ -53,6 +54,7 @@ void TMainFrm::FormCreate(QObject*, const std::vector<std::string>& arguments)
     GetSpecialFolderPath(CSIDL_PERSONAL, documents);
     MainDialogs().SaveDialog1.InitialDir = documents + "/Default";
     HelpFile = "Torva.hlp";
+    SetTempDirectoryPrompt(AskTempDirectory);
     PlaceAtTop();
 
     FormListObj = new tFormListClass;

@@ -93,6 +93,7 @@ TSelectFrm::TSelectFrm(QWidget* owner)
     setWindowTitle(" : Chart Definition Dialog");
     BuildPages();
     ConnectHandlers();
+    ConnectPickers();
     connect(this, &QDialog::finished, this, [this] { FormClose(this); });
     FormCreate(this);
 }

@@ -107,6 +107,22 @@ public:
     void DrawNoAreaText();
     void ClearLocalPalette();
 
+    // ---- layer colour and style pickers (frmSelectPickers.cpp) ----
+    // Connects every colour panel and style panel of the layer rows to its picker.
+    void ConnectPickers();
+    // ColorDialog1 on the colour (solid colours); OK stores it; the samples are
+    // drawn again in any case.
+    void PickColour(uint32_t& Colour);
+    // The line-style picker on the style; OK stores it and draws the row's sample
+    // in the colour of `ColourPanel`.
+    void PickLineStyle(uint8_t& Style, TStylePanel* Panel, TColourPanel* ColourPanel);
+    // The symbol picker on the symbol; OK stores it and draws the samples again.
+    void PickSymbol(uint8_t& Symbol, TStylePanel* Panel);
+    // ColorDialog1 (any colour) on the colour; OK stores it and shows it on `Panel`.
+    bool PickDirectColour(uint32_t& Colour, TColourPanel* Panel);
+    void pBKColourClick(QObject* Sender);
+    void cbUseColoursClick(QObject* Sender);
+
     // ---- area page ----
     // Reads and stores the typed area. False when the area was refused (a message
     // was shown and nothing stored).

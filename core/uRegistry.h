@@ -162,4 +162,10 @@ tWindowPlacement DefaultWindowPlacement();
 // without its last extension.
 std::string UserDataBaseName(const std::string& FileName);
 
+// The caption of Overlap1, "&Overlap [%3d%%]", and its number back: the text from
+// the eleventh character up to the "%", leading blanks allowed; nothing when that is
+// not a number.
+std::string OverlapCaption(int32_t percent);
+std::optional<int32_t> OverlapFromCaption(const std::string& caption);
+
 } // namespace torva

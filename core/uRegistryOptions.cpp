@@ -39,7 +39,8 @@ std::string Upper(std::string s)
     return s;
 }
 
-// "&Overlap [%3d%%]".
+} // namespace
+
 std::string OverlapCaption(int32_t percent)
 {
     char buffer[32];
@@ -47,9 +48,6 @@ std::string OverlapCaption(int32_t percent)
     return buffer;
 }
 
-// The number of an overlap caption: the text from its eleventh character up to the
-// "%" (three characters as ReadOptions writes it), leading blanks allowed; nothing
-// when that is not a number.
 std::optional<int32_t> OverlapFromCaption(const std::string& caption)
 {
     constexpr size_t start = 10;
@@ -62,8 +60,6 @@ std::optional<int32_t> OverlapFromCaption(const std::string& caption)
         return std::nullopt;
     }
 }
-
-} // namespace
 
 void tRegObj::ReadOptions()
 {

@@ -266,10 +266,18 @@ TEST_F(MainFormCensus, ClickSeesTheStateBeforeTheClick)
     EXPECT_TRUE(MenuItems().Checked("cbUFNName"));
 
     calls.clear();
-    qobject_cast<QToolButton*>(Window.Control("GraticuleSpdBtn"))->click();
+    {
+        // The graticule switch stores its state in a chart.
+        test::ChartDepthFile depths;
+        tChartObj chart(depths.path);
+        CurrentChart = &chart;
+        qobject_cast<QToolButton*>(Window.Control("GraticuleSpdBtn"))->click();
+        CurrentChart = nullptr;
+    }
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0], std::make_pair(std::string("DisplayGraticuleClick"), false));
-    EXPECT_FALSE(MenuItems().Down("GraticuleSpdBtn"));
+    // The switch sets its own new state.
+    EXPECT_TRUE(MenuItems().Down("GraticuleSpdBtn"));
 
     calls.clear();
     Window.Item("ToolBar")->trigger();

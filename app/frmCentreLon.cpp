@@ -1,0 +1,61 @@
+#include "app/frmCentreLon.h"
+
+#include <QLabel>
+#include <cstdlib>
+
+#include "app/MeridianCaption.h"
+#include "app/SpinEdit.h"
+#include "core/uChart.h"
+#include "core/uLanguage.h"
+
+namespace torva {
+namespace {
+constexpr int StrWest = 65242;
+constexpr int StrEast = 65243;
+
+bool LongitudesEast()
+{
+    return CurrentChart && CurrentChart->GraticuleEast != 0;
+}
+} // namespace
+
+TCentreLonFrm::TCentreLonFrm(QWidget* Owner)
+    : TValueDialog(Owner, "Centre Longitude Dialog", "seCentreLon", "Centre Longitude", 0, 360, 0)
+{
+    seCentreLon = Edit;
+    Label1 = Label;
+    seCentreLon->OnExit = [this] { seCentreLonExit(); };
+    FormCreate();
+}
+
+void TCentreLonFrm::FormCreate()
+{
+    UseMainFontStyle();
+    if (!LongitudesEast())
+        seCentreLon->SetRange(-180, 180);
+}
+
+void TCentreLonFrm::seCentreLonExit()
+{
+    const int v = seCentreLon->value();
+    if (LongitudesEast()) {
+        if (v < 0)
+            seCentreLon->setValue(v + 360);
+    } else if (v >= 181) {
+        seCentreLon->setValue(v - 360);
+    }
+}
+
+void TCentreLonFrm::LoadMeridian(int Meridian)
+{
+    seCentreLon->setValue(Meridian);
+    seCentreLonExit();
+    seCentreLon->SetValue(seCentreLon->value());
+}
+
+std::string CentralMeridianCaption(int Meridian)
+{
+    return MeridianCaption(std::abs(Meridian), LoadStr(Meridian > 0 ? StrEast : StrWest));
+}
+
+} // namespace torva
