@@ -71,18 +71,6 @@ void UpdateZoomButtons()
     menu.SetEnabled("sbZoomOut", CurrentChart->Area && CurrentChart->Area->HasPrevious());
 }
 
-// Closes the map window now, so that nothing of it outlives the call.
-void CloseMapWindow()
-{
-    TMapFrm* map = MapFrm;
-    if (!map)
-        return;
-    map->close();
-    QCoreApplication::sendPostedEvents(map, QEvent::DeferredDelete);
-    if (MapFrm == map)
-        MapFrm = nullptr;
-}
-
 // The central meridian shown in the caption of CentralMeridian1: the whole number
 // from the 21st character up to the first blank, negated when the letter after the
 // blank is the west letter.
@@ -103,6 +91,17 @@ int16_t CaptionCentralMeridian()
 
 } // namespace
 
+void CloseMapWindow()
+{
+    TMapFrm* map = MapFrm;
+    if (!map)
+        return;
+    map->close();
+    QCoreApplication::sendPostedEvents(map, QEvent::DeferredDelete);
+    if (MapFrm == map)
+        MapFrm = nullptr;
+}
+
 void TMainFrm::CreateMapWindow()
 {
     // The main window's own links are installed with it.
@@ -114,6 +113,7 @@ void TMainFrm::CreateMapWindow()
     if (!links.UpdateCommandButtons)
         links.UpdateCommandButtons = [this] { UpdateCommandButtons(); };
     LinkKeyWindow();
+    LinkSheetSelection();
     // Owned, not parented: a window parented to this one would be disabled with it,
     // and the picking map must take the mouse while this window waits.
     auto* map = new TMapFrm(nullptr);

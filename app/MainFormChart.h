@@ -11,4 +11,7 @@ class TSelectFrm;
 // answer that presses OK or Cancel.
 extern std::function<int(TSelectFrm&)> ExecuteChartDialog;
 
+// Closes the map window now, so that nothing of it outlives the call.
+void CloseMapWindow();
+
 } // namespace torva

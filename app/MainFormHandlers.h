@@ -5,7 +5,8 @@
 
 #define TORVA_MAINFRM_HANDLERS(X) \
     TORVA_MAINFRM_CHART_HANDLERS(X) TORVA_MAINFRM_FILE_HANDLERS(X) \
-    TORVA_MAINFRM_CARTER_SURVEY_HANDLERS(X) TORVA_MAINFRM_MAGNIFY_HANDLERS(X) TORVA_MAINFRM_OTHER_HANDLERS(X)
+    TORVA_MAINFRM_CARTER_SURVEY_HANDLERS(X) TORVA_MAINFRM_MAGNIFY_HANDLERS(X) TORVA_MAINFRM_SHEET_HANDLERS(X) \
+    TORVA_MAINFRM_EXACT_HANDLERS(X) TORVA_MAINFRM_OTHER_HANDLERS(X)
 
 // The chart-dialog and redraw commands (MainFormChart.cpp).
 #define TORVA_MAINFRM_CHART_HANDLERS(X) X(AutoRedraw1Click) X(ChartDefClick) X(Redraw1Click)
@@ -19,13 +20,20 @@
 // The magnifier commands (MainFormMagnify.cpp).
 #define TORVA_MAINFRM_MAGNIFY_HANDLERS(X) X(Magnify1Click) X(RoundView1Click) X(SquareView1Click)
 
+// The chart-sheet and sheet-series commands (MainFormSheets.cpp).
+#define TORVA_MAINFRM_SHEET_HANDLERS(X) \
+    X(ByChartArea1Click) X(ByZoom1Click) X(ChartClick) X(IBCMMapClick) X(TORVAMapClick)
+
+// The exact-area and zoom-exactly command (MainFormExact.cpp).
+#define TORVA_MAINFRM_EXACT_HANDLERS(X) X(Exact1Click)
+
 // Every other command.
 #define TORVA_MAINFRM_OTHER_HANDLERS(X) \
     X(About1Click) X(AddUserData1Click) X(Adjacent1Click) X(AreaOutlineColClick) \
     X(AreaOutlineStyleClick) X(Bathy1Click) X(BathyOverlay1Click) \
     X(BestQuality1Click) X(BoldText1Click) X(BoxShapeChangeClick) X(BoxShapeFixedClick) \
-    X(ByChartArea1Click) X(ByZoom1Click) X(CClick) \
-    X(CentralMeridian1Click) X(ChangeProjection) X(ChartClick) \
+    X(CClick) \
+    X(CentralMeridian1Click) X(ChangeProjection) \
     X(ChartNumber1Click) X(Close1Click) X(CoastColour1Click) X(CoastRes1Click) \
     X(ContinousGradationClick) X(ContourLine1Click) X(ContourText1Click) \
     X(CurPosBkgrdColourClick) X(CurPosCaptionClick) \
@@ -37,7 +45,7 @@
     X(DisplayIsolatedSoundingClick) X(DisplayKeyClick) X(DisplayLandCol1Click) \
     X(DisplayPlaceNameClick) X(DisplayTrackLineClick) X(DisplayUFNNameClick) \
     X(DisplayUFNSymbolClick) X(DisplayUFNTypesClick) X(DisplayUserClick) \
-    X(Distance1Click) X(Dot1Click) X(East1Click) X(Exact1Click) X(Exit1Click) \
+    X(Distance1Click) X(Dot1Click) X(East1Click) X(Exit1Click) \
     X(Export1Click) X(ExportGridClick) X(ExportVectorClick) X(FastDraw1Click) \
     X(FastRedraw1Click) X(FeatureStyleClick) X(File1Click) X(FitToScreen1Click) \
     X(FromTheMapClick) X(GeodasTracklines1Click) X(GlobalColourRange1Click) \
@@ -46,7 +54,7 @@
     X(GraticuleColourClick) X(GraticuleFontDecSpdBtnClick) X(GraticuleFontIncSpdBtnClick) \
     X(GraticuleFormatDDClick) X(GraticuleFormatDDMClick) X(GraticuleFormatDMSClick) \
     X(GraticuleFractionalClick) X(GraticuleStyleClick) X(GridDisplayClick) \
-    X(GridShowClick) X(GriddedResClick) X(Help1Click) X(HomePageClick) X(IBCMMapClick) \
+    X(GridShowClick) X(GriddedResClick) X(Help1Click) X(HomePageClick) \
     X(Ice1Click) X(Info1Click) X(InfoShowClick) X(IslandColClick) X(IslandStyleClick) \
     X(IslandsColSpdBtnClick) X(IslandsStyleSpdBtnClick) X(IsolatedSoundingColClick) \
     X(IsolatedSoundingStyleClick) X(Key1Click) X(LandColour1Click) X(LeaveTrailClick) \
@@ -65,7 +73,7 @@
     X(ShowGriddedDataClick) X(Solid1Click) X(SoundingsColSpdBtnClick) \
     X(SoundingsStyleSpdBtnClick) X(South1Click) \
     X(SuppDataColour1Click) X(SuppDataStyle1Click) X(SupplementaryToolbar1Click) \
-    X(SurveyBoxesColSpdBtnClick) X(SurveyStyleSpdBtnClick) X(TORVAMapClick) \
+    X(SurveyBoxesColSpdBtnClick) X(SurveyStyleSpdBtnClick) \
     X(ToolBarClick) X(TorvaTracklines1Click) X(TrackLineColClick) \
     X(TrackLineControlClick) X(TracklineColSpdBtnClick) X(TracklineStyleClick) \
     X(TracklineStyleSpdBtnClick) X(UFNFontDecSpdBtnClick) X(UFNFontIncSpdBtnClick) \
