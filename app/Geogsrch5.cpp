@@ -383,6 +383,14 @@ double TGeographicSearch::EditValue(const TRow& Row) const
     return value;
 }
 
+std::array<double, 4> TGeographicSearch::EditValues() const
+{
+    std::array<double, 4> values{};
+    for (size_t r = 0; r < 4; ++r)
+        values[r] = EditValue(Rows[r]);
+    return values;
+}
+
 void TGeographicSearch::MPanel1Click(QObject*)
 {
     const int stretch = 2 + SPanel1->width();
@@ -400,10 +408,7 @@ void TGeographicSearch::MPanel1Click(QObject*)
         }
         return;
     }
-    // Every edit converts before anything changes, so a bad text leaves the style.
-    std::array<double, 4> values{};
-    for (size_t r = 0; r < 4; ++r)
-        values[r] = EditValue(Rows[r]);
+    const std::array<double, 4> values = EditValues();
     MPanel1->SetCaption(Str(StrMinutes));
     MPanel1->setFixedWidth(MPanel1->width() - stretch);
     for (size_t r = 0; r < 4; ++r) {
@@ -438,9 +443,7 @@ void TGeographicSearch::SPanel1Click(QObject*)
         }
         return;
     }
-    std::array<double, 4> values{};
-    for (size_t r = 0; r < 4; ++r)
-        values[r] = EditValue(Rows[r]);
+    const std::array<double, 4> values = EditValues();
     SPanel1->SetCaption(Str(StrSeconds));
     for (size_t r = 0; r < 4; ++r) {
         TRow& row = Rows[r];
@@ -470,9 +473,7 @@ void TGeographicSearch::DPanel1Click(QObject*)
         SPanel1->hide();
         return;
     }
-    std::array<double, 4> values{};
-    for (size_t r = 0; r < 4; ++r)
-        values[r] = EditValue(Rows[r]);
+    const std::array<double, 4> values = EditValues();
     DPanel1->SetCaption(Str(StrDegrees));
     DPanel1->setFixedWidth(DPanel1->width() - stretch);
     for (size_t r = 0; r < 4; ++r) {

@@ -11,12 +11,11 @@
 #include <cstdint>
 #include <functional>
 
+#include "app/frmSelect.h"
+
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QSpinBox;
-class QToolButton;
 
 namespace torva {
 
@@ -30,15 +29,7 @@ public:
     ~TGeographicSearch() override;
 
     // One row: its label, spin edits, decimal edit, hemisphere letter and spin button.
-    struct TRow {
-        QLabel* Label = nullptr;
-        QSpinBox* Deg = nullptr;
-        QSpinBox* Min = nullptr;
-        QSpinBox* Sec = nullptr;
-        QLineEdit* Edit = nullptr;
-        QLineEdit* Hemi = nullptr;
-        QToolButton* SpinButton = nullptr;
-    };
+    using TRow = TAreaRow;
 
     QPushButton* OKBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
@@ -104,6 +95,8 @@ private:
     // non-negative number raises EConvertError.
     double RowValue(const TRow& Row) const;
     double EditValue(const TRow& Row) const;
+    // Every row's decimal edit, all converted before anything changes.
+    std::array<double, 4> EditValues() const;
     // Checks the typed bounds; a message and false when they are refused.
     bool ReadBounds();
 

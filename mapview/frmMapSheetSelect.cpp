@@ -20,11 +20,11 @@ namespace {
 constexpr uint8_t PolarProjection = 3;
 constexpr int StrSheet = 65244;
 
-template <class F, class... A>
-void Call(const F& f, A&&... args)
+// The projection again from the chart's code, through the main window.
+void CreateProjection(bool North)
 {
-    if (f)
-        f(std::forward<A>(args)...);
+    if (SheetSelectLinks().CreateProjection)
+        SheetSelectLinks().CreateProjection(North);
 }
 
 } // namespace
@@ -66,7 +66,8 @@ void SelectSheet(TMapFrm& Map)
         const HourGlass busy;
         QCoreApplication::processEvents();
         Map.SheetMode = 0;
-        Call(links.RestoreCursorSwitches);
+        if (links.RestoreCursorSwitches)
+            links.RestoreCursorSwitches();
         // The sheet is drawn at once, whatever the switch says.
         menu.SetChecked("AutoRedraw1", true);
         Map.NeedsFullRedraw = 1;
@@ -80,12 +81,12 @@ void SelectSheet(TMapFrm& Map)
                 menu.SetChecked("Equidistant1", true);
                 chart.Projection = 1;
                 menu.SetChecked("Polar1", false);
-                Call(links.CreateProjection, false);
+                CreateProjection(false);
             }
             if (chart.Projection == PolarProjection) {
                 menu.SetChecked("Equidistant1", false);
                 menu.SetChecked("Polar1", true);
-                Call(links.CreateProjection, name == "G.01");
+                CreateProjection(name == "G.01");
                 if (map)
                     map->SetMapSize();
             }

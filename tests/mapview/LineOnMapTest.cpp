@@ -4,18 +4,12 @@
 #include <QImage>
 #include <memory>
 
-#include "core/FormList.h"
-#include "core/uArea.h"
-#include "core/uChart.h"
+#include "MapWorld.h"
 #include "core/uLambert.h"
-#include "core/uRegistry.h"
 #include "mapview/frmMap.h"
 #include "mapview/uDistance.h"
 #include "platform/Image.h"
 #include "platform/MenuItems.h"
-#include "core/ChartTestSupport.h"
-#include "support/StandardScreen.h"
-#include "support/TempSettings.h"
 
 using namespace torva;
 
@@ -23,30 +17,12 @@ namespace {
 
 // A map window of a 20 x 10 degree area under the Lambert projection (truncating pixels).
 struct LineOnMap : ::testing::Test {
-    test::TempSettings settings;
-    test::ChartDepthFile depths;
-    test::StandardScreen screen;
-    InMemoryMenuItems menu;
-    std::unique_ptr<tRegObj> store;
-    std::unique_ptr<tChartObj> chart;
-    std::unique_ptr<tProjectionObj> projection;
-    std::unique_ptr<tFormListClass> forms;
+    test::MapWorld world;
     std::unique_ptr<TMapFrm> map;
 
     void SetUp() override
     {
-        InstallMenuItems(&menu);
-        store = std::make_unique<tRegObj>();
-        RegObj = store.get();
-        chart = std::make_unique<tChartObj>(depths.path);
-        CurrentChart = chart.get();
-        forms = std::make_unique<tFormListClass>();
-        FormListObj = forms.get();
-        TMapFrm::Links = {};
-        chart->Projection = 4;
-        chart->Area = std::make_unique<tAreaDefObj>(-10, -5, 10, 5);
-        projection = std::make_unique<tLambertObj>();
-        CurrentProjection = projection.get();
+        world.UseArea(4, std::make_unique<tLambertObj>(), -10, -5, 10, 5);
         map = std::make_unique<TMapFrm>();
         MapFrm = map.get();
         map->SetMapSize();
@@ -57,15 +33,6 @@ struct LineOnMap : ::testing::Test {
     {
         map.reset();
         MapFrm = nullptr;
-        CurrentProjection = nullptr;
-        projection.reset();
-        FormListObj = nullptr;
-        forms.reset();
-        CurrentChart = nullptr;
-        chart.reset();
-        RegObj = nullptr;
-        store.reset();
-        InstallMenuItems(nullptr);
     }
     QImage Snapshot()
     {

@@ -8,12 +8,8 @@
 #include <fstream>
 #include <memory>
 
-#include "core/ChartTestSupport.h"
-#include "core/FormList.h"
-#include "core/uArea.h"
-#include "core/uChart.h"
+#include "MapWorld.h"
 #include "core/uRectProj.h"
-#include "core/uRegistry.h"
 #include "core/uUserData.h"
 #include "mapview/frmMap.h"
 #include "mapview/frmMapUserQuery.h"
@@ -21,8 +17,6 @@
 #include "platform/NumberText.h"
 #include "platform/RunError.h"
 #include "platform/StringConv.h"
-#include "support/StandardScreen.h"
-#include "support/TempSettings.h"
 
 using namespace torva;
 
@@ -31,14 +25,7 @@ namespace {
 // A map window of a 20 x 10 degree area under the equidistant cylindrical projection,
 // and user data files 1 and 2.
 struct UserQuery : ::testing::Test {
-    test::TempSettings settings;
-    test::ChartDepthFile depths;
-    test::StandardScreen screen;
-    InMemoryMenuItems menu;
-    std::unique_ptr<tRegObj> store;
-    std::unique_ptr<tChartObj> chart;
-    std::unique_ptr<tProjectionObj> projection;
-    std::unique_ptr<tFormListClass> forms;
+    test::MapWorld world;
     std::unique_ptr<TMapFrm> map;
     QTemporaryDir tempDir;
     std::string dir = tempDir.path().toStdString();
@@ -46,18 +33,7 @@ struct UserQuery : ::testing::Test {
     void SetUp() override
     {
         SetSystemDecimalSeparator('.');
-        InstallMenuItems(&menu);
-        store = std::make_unique<tRegObj>();
-        RegObj = store.get();
-        chart = std::make_unique<tChartObj>(depths.path);
-        CurrentChart = chart.get();
-        forms = std::make_unique<tFormListClass>();
-        FormListObj = forms.get();
-        TMapFrm::Links = {};
-        chart->Projection = 1;
-        chart->Area = std::make_unique<tAreaDefObj>(0, 0, 20, 10);
-        projection = std::make_unique<tRectProjObj>();
-        CurrentProjection = projection.get();
+        world.UseArea(1, std::make_unique<tRectProjObj>(), 0, 0, 20, 10);
         map = std::make_unique<TMapFrm>();
         MapFrm = map.get();
         map->SetMapSize();
@@ -68,15 +44,6 @@ struct UserQuery : ::testing::Test {
             UserDataFiles[size_t(slot)]->FileName.clear();
         map.reset();
         MapFrm = nullptr;
-        CurrentProjection = nullptr;
-        projection.reset();
-        FormListObj = nullptr;
-        forms.reset();
-        CurrentChart = nullptr;
-        chart.reset();
-        RegObj = nullptr;
-        store.reset();
-        InstallMenuItems(nullptr);
         SetSystemDecimalSeparator(0);
     }
     void UseFile(int Slot, const std::string& Text)
