@@ -57,17 +57,27 @@ void PushPolarView(tPolarObj& Polar, const tAreaDefObj& Area, double West, doubl
     int32_t xa = 0, ya = 0, xb = 0, yb = 0;
     Polar.LatLonToScreen(cm, South, xa, ya);
     Polar.LatLonToScreen(far, North, xb, yb);
-    if (y2 == y1 || x2 == x1)
+    if (y2 == y1)
         throw ERangeError();
     const double r = double(CheckedMul(Height, CheckedAdd(ya, -yb))) / double(CheckedAdd(y2, -y1));
     double xc = 0, yc = 0, xd = 0, yd = 0;
     Polar.LatLonToXY(cm, South, xc, yc);
     Polar.LatLonToXY(far, North, xd, yd);
+    if (Area.LonSpan() == 360) {
+        // A whole cap about the pole: the corners span only its radius, so the cap is
+        // shown whole, its radius half the height and the pole in the middle.
+        Polar.PoleDefs->Push(Width / 2, Height / 2, r / 2 / (yc - yd));
+        return;
+    }
     const double scale = r / (yc - yd);
     const int32_t centreY =
         Round(double(CheckedMul(CheckedAdd(Polar.GetCentreY(), -y1), Height)) / double(CheckedAdd(y2, -y1)));
+    // Corners on one vertical line give no width to scale by: the vertical scale
+    // places the pole about the middle.
     const int32_t centreX =
-        Round(double(CheckedMul(CheckedAdd(Polar.GetCentreX(), -x1), Width)) / double(CheckedAdd(x2, -x1)));
+        x2 != x1 ? Round(double(CheckedMul(CheckedAdd(Polar.GetCentreX(), -x1), Width)) / double(CheckedAdd(x2, -x1)))
+                 : CheckedAdd(Width / 2, Round(double(CheckedMul(CheckedAdd(Polar.GetCentreX(), -x1), Height)) /
+                                               double(CheckedAdd(y2, -y1))));
     Polar.PoleDefs->Push(centreX, centreY, scale);
 }
 
@@ -128,18 +138,20 @@ void TMainFrm::Exact1Click(QObject* Sender)
         if (MapFrm)
             NewMap(*MapFrm, true);
     } else {
-        // The series switch may have closed the map: the zoom needs a window to draw in.
-        if (!MapFrm)
+        // The series switch may have closed the map: the zoom needs a window to draw
+        // in, sized for the area before the zoom.
+        if (!MapFrm) {
             CreateMapWindow();
+            MapFrm->SetMapSize();
+        }
         const uint8_t kind = (MapFrm->windowState() & Qt::WindowMaximized) ? 2 : 0;
         CurrentChart->Area->Push(kind, West, South, East, North);
         MapFrm->NeedsFullRedraw = 1;
         if (tPolarObj* polar = PolarProjectionObject()) {
+            // The view is computed with the projection as the map before the zoom left
+            // it, for the map window's own drawing target (a zoomed polar map keeps its
+            // window and its size).
             OpenGlobalGrid(GlobalGrid);
-            // The view is computed with the projection as the old map left it.
-            CloseMapWindow();
-            QCoreApplication::processEvents();
-            CreateMapWindow();
             const tCanvasClass& target = MapFrm->DrawTarget();
             PushPolarView(*polar, *CurrentChart->Area, West, South, East, North, target.GetWidth(),
                           target.GetHeight());

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <cmath>
 #include <fstream>
 #include <memory>
 
@@ -350,6 +351,44 @@ TEST_F(ExactArea, APolarMapTakesLatitudesOnly)
     ASSERT_NE(polar, nullptr);
     EXPECT_EQ(polar->IsNorth, 0); // a south polar map
     ASSERT_NE(MapFrm, nullptr);
+}
+
+TEST_F(ExactArea, ZoomingAPolarCapPushesAView)
+{
+    UsePolar(true);
+    window_->ChartClick(window_->Item("Chart2")); // G.01: the whole cap down to 60
+    auto* polar = dynamic_cast<tPolarObj*>(CurrentProjection);
+    ASSERT_NE(polar, nullptr);
+    ASSERT_EQ(polar->PoleDefs->Next, nullptr);
+    Answer(90, 75, -180, 180);
+    window_->Exact1Click(window_->Item("ZoomExactly"));
+    ASSERT_NE(MapFrm, nullptr);
+    EXPECT_TRUE(CurrentChart->Area->HasPrevious());
+    ExpectArea(-180, 75, 180, 90);
+    ASSERT_NE(polar->PoleDefs->Next, nullptr);
+    const tPoleDef& view = polar->PoleDefs->Last();
+    EXPECT_GT(std::abs(view.Scale), 1.5 * std::abs(polar->PoleDefs->Scale)); // zoomed in
+    // The whole cap is shown, the pole in the middle of the square map.
+    EXPECT_NEAR(view.CentreX, MapFrm->DrawTarget().GetWidth() / 2, 2);
+    EXPECT_NEAR(view.CentreY, MapFrm->DrawTarget().GetHeight() / 2, 2);
+}
+
+TEST_F(ExactArea, ZoomingAPolarBoxBelowThePole)
+{
+    UsePolar(true);
+    window_->ChartClick(window_->Item("Chart2"));
+    auto* polar = dynamic_cast<tPolarObj*>(CurrentProjection);
+    ASSERT_NE(polar, nullptr);
+    // The corners (0 E, 70 N) and the pole lie on one vertical line of the map.
+    Answer(90, 70, 0, 90);
+    window_->Exact1Click(window_->Item("ZoomExactly"));
+    ASSERT_NE(polar->PoleDefs->Next, nullptr);
+    const tPoleDef& view = polar->PoleDefs->Last();
+    EXPECT_NEAR(view.CentreX, MapFrm->DrawTarget().GetWidth() / 2, 2);
+    // The pole on the box's edge line: the top or the bottom of the map.
+    EXPECT_TRUE(std::abs(view.CentreY) <= 2 || std::abs(view.CentreY - MapFrm->DrawTarget().GetHeight()) <= 2)
+        << view.CentreY;
+    EXPECT_TRUE(messages_.Texts.empty());
 }
 
 } // namespace
