@@ -125,9 +125,10 @@ void TMainFrm::Exact1Click(QObject* Sender)
             East = 180;
         }
         CloseMapWindow();
-        CurrentChart->Area.reset();
-        QCoreApplication::processEvents();
+        // The queue runs with the new area in place, so no handler meets a chart
+        // without one.
         CurrentChart->Area = std::make_unique<tAreaDefObj>(uint8_t(0), West, South, East, North);
+        QCoreApplication::processEvents();
         CreateMapWindow();
         if (const tPolarObj* polar = PolarProjectionObject()) {
             if (South == -90 && polar->IsNorth != 0)

@@ -72,9 +72,10 @@ void SelectSheet(TMapFrm& Map)
         menu.SetChecked("AutoRedraw1", true);
         Map.NeedsFullRedraw = 1;
         try {
-            chart.Area.reset();
-            QCoreApplication::processEvents();
+            // The zoom history goes; the queue runs with the new area in place, so no
+            // handler meets a chart without one.
             chart.Area = std::make_unique<tAreaDefObj>(uint8_t(0), west, south, east, north);
+            QCoreApplication::processEvents();
 
             const bool polarSheet = name == "G.01" || name == "5.18";
             if (!polarSheet && chart.Projection == PolarProjection) {
