@@ -6,10 +6,9 @@
 #include <QTabWidget>
 #include <QWidget>
 
-#include <charconv>
-
 #include "app/MainForm.h"
 #include "app/MainFormChart.h"
+#include "app/MeridianCaption.h"
 #include "app/frmSelect.h"
 #include "core/uArea.h"
 #include "core/uBehrmann.h"
@@ -41,9 +40,6 @@ constexpr uint8_t PolarProjection = 3;
 constexpr int StrInvalidArea = 65218;
 constexpr int StrWest = 65242;
 constexpr int StrSheet = 65244;
-// "&Central Meridian [ " holds 20 characters: the meridian starts at the 21st.
-constexpr size_t MeridianStart = 20;
-constexpr size_t MeridianLength = 8;
 
 std::string ApplicationTitle()
 {
@@ -71,22 +67,12 @@ void UpdateZoomButtons()
     menu.SetEnabled("sbZoomOut", CurrentChart->Area && CurrentChart->Area->HasPrevious());
 }
 
-// The central meridian shown in the caption of CentralMeridian1: the whole number
-// from the 21st character up to the first blank, negated when the letter after the
-// blank is the west letter.
+// The central meridian shown in the caption of CentralMeridian1, negated when the
+// letter is the west letter.
 int16_t CaptionCentralMeridian()
 {
-    const std::string caption = MenuItems().Caption("CentralMeridian1");
-    const std::string part = caption.size() > MeridianStart ? caption.substr(MeridianStart, MeridianLength) : "";
-    const size_t blank = part.find(' ');
-    const std::string number = blank == std::string::npos ? std::string() : part.substr(0, blank);
-    int value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (number.empty() || error != std::errc() || end != number.data() + number.size())
-        throw EConvertError("'" + number + "' is not a valid integer value");
-    const int16_t meridian = Narrow<int16_t>(value);
-    const std::string letter = part.substr(blank + 1, 1);
-    return letter == LoadStr(StrWest) ? Narrow<int16_t>(-meridian) : meridian;
+    const tMeridianCaption caption = ParseMeridianCaption(MenuItems().Caption("CentralMeridian1"));
+    return caption.Letter == LoadStr(StrWest) ? Narrow<int16_t>(-caption.Degrees) : caption.Degrees;
 }
 
 } // namespace
@@ -276,15 +262,6 @@ void TMainFrm::OpenMapArea(const std::string& Title, double West, double South, 
         menu.SetBold("btnRedraw", false);
     }
     UpdateZoomButtons();
-}
-
-void TMainFrm::UseEquidistantProjection()
-{
-    CurrentChart->Projection = 1;
-    const char* items[] = {"Equidistant1", "Mercator1", "Polar1", "Lambert1", "Miller1", "Behrmann1"};
-    for (const char* item : items)
-        MenuItems().SetChecked(item, std::string(item) == "Equidistant1");
-    CreateProjection(false);
 }
 
 void TMainFrm::OpenOverviewMap()

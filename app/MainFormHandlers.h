@@ -5,8 +5,9 @@
 
 #define TORVA_MAINFRM_HANDLERS(X) \
     TORVA_MAINFRM_CHART_HANDLERS(X) TORVA_MAINFRM_FILE_HANDLERS(X) \
-    TORVA_MAINFRM_CARTER_SURVEY_HANDLERS(X) TORVA_MAINFRM_MAGNIFY_HANDLERS(X) TORVA_MAINFRM_SHEET_HANDLERS(X) \
-    TORVA_MAINFRM_EXACT_HANDLERS(X) TORVA_MAINFRM_OTHER_HANDLERS(X)
+    TORVA_MAINFRM_CARTER_SURVEY_HANDLERS(X) TORVA_MAINFRM_MAGNIFY_HANDLERS(X) TORVA_MAINFRM_PALETTE_HANDLERS(X) \
+    TORVA_MAINFRM_VIEW_HANDLERS(X) TORVA_MAINFRM_SHEET_HANDLERS(X) TORVA_MAINFRM_EXACT_HANDLERS(X) \
+    TORVA_MAINFRM_OTHER_HANDLERS(X)
 
 // The chart-dialog and redraw commands (MainFormChart.cpp).
 #define TORVA_MAINFRM_CHART_HANDLERS(X) X(AutoRedraw1Click) X(ChartDefClick) X(Redraw1Click)
@@ -20,6 +21,18 @@
 // The magnifier commands (MainFormMagnify.cpp).
 #define TORVA_MAINFRM_MAGNIFY_HANDLERS(X) X(Magnify1Click) X(RoundView1Click) X(SquareView1Click)
 
+// The colour-scheme, colour-range and contour-style commands (MainFormPalette.cpp).
+#define TORVA_MAINFRM_PALETTE_HANDLERS(X) \
+    X(Cyclic1Click) X(Dash1Click) X(Dot1Click) X(GlobalColourRange1Click) \
+    X(LocalColourRange1Click) X(ReversePalette1Click) X(Solid1Click) X(Unselected1Click) \
+    X(VectorPaletteChangeClick)
+
+// The projection, longitude-range and window-option commands (MainFormView.cpp).
+#define TORVA_MAINFRM_VIEW_HANDLERS(X) \
+    X(BoldText1Click) X(ChangeProjection) X(FastRedraw1Click) X(FitToScreen1Click) \
+    X(N0_360Click) X(N10MinuteData1Click) X(N1800180Click) X(N1MinuteData1Click) \
+    X(N5MinuteData1Click) X(Projection1Click) X(SupplementaryToolbar1Click) X(ToolBarClick)
+
 // The chart-sheet and sheet-series commands (MainFormSheets.cpp).
 #define TORVA_MAINFRM_SHEET_HANDLERS(X) \
     X(ByChartArea1Click) X(ByZoom1Click) X(ChartClick) X(IBCMMapClick) X(TORVAMapClick)
@@ -31,24 +44,24 @@
 #define TORVA_MAINFRM_OTHER_HANDLERS(X) \
     X(About1Click) X(AddUserData1Click) X(Adjacent1Click) X(AreaOutlineColClick) \
     X(AreaOutlineStyleClick) X(Bathy1Click) X(BathyOverlay1Click) \
-    X(BestQuality1Click) X(BoldText1Click) X(BoxShapeChangeClick) X(BoxShapeFixedClick) \
+    X(BestQuality1Click) X(BoxShapeChangeClick) X(BoxShapeFixedClick) \
     X(CClick) \
-    X(CentralMeridian1Click) X(ChangeProjection) \
+    X(CentralMeridian1Click) \
     X(ChartNumber1Click) X(Close1Click) X(CoastColour1Click) X(CoastRes1Click) \
     X(ContinousGradationClick) X(ContourLine1Click) X(ContourText1Click) \
     X(CurPosBkgrdColourClick) X(CurPosCaptionClick) \
     X(CurPosFormatDDClick) X(CurPosFormatDDMClick) X(CurPosFormatDMSClick) \
-    X(CurPosMapClick) X(CurPosOverlayClick) X(CurPosTextColourClick) X(Cyclic1Click) \
-    X(Dash1Click) X(DeleteUserData1Click) X(Depths1Click) X(DiscreteGradationClick) \
+    X(CurPosMapClick) X(CurPosOverlayClick) X(CurPosTextColourClick) \
+    X(DeleteUserData1Click) X(Depths1Click) X(DiscreteGradationClick) \
     X(Display1Click) X(DisplayAreaOutlineClick) X(DisplayBathymetryClick) \
     X(DisplayCoastlineClick) X(DisplayGraticuleClick) X(DisplayIslandClick) \
     X(DisplayIsolatedSoundingClick) X(DisplayKeyClick) X(DisplayLandCol1Click) \
     X(DisplayPlaceNameClick) X(DisplayTrackLineClick) X(DisplayUFNNameClick) \
     X(DisplayUFNSymbolClick) X(DisplayUFNTypesClick) X(DisplayUserClick) \
-    X(Distance1Click) X(Dot1Click) X(East1Click) X(Exit1Click) \
+    X(Distance1Click) X(East1Click) X(Exit1Click) \
     X(Export1Click) X(ExportGridClick) X(ExportVectorClick) X(FastDraw1Click) \
-    X(FastRedraw1Click) X(FeatureStyleClick) X(File1Click) X(FitToScreen1Click) \
-    X(FromTheMapClick) X(GeodasTracklines1Click) X(GlobalColourRange1Click) \
+    X(FeatureStyleClick) X(File1Click) \
+    X(FromTheMapClick) X(GeodasTracklines1Click) \
     X(Graticule10DegreesClick) X(Graticule1DegreeClick) X(Graticule20DegreesClick) \
     X(Graticule2DegreesClick) X(Graticule5DegreesClick) X(GraticuleAutoClick) \
     X(GraticuleColourClick) X(GraticuleFontDecSpdBtnClick) X(GraticuleFontIncSpdBtnClick) \
@@ -58,29 +71,29 @@
     X(Ice1Click) X(Info1Click) X(InfoShowClick) X(IslandColClick) X(IslandStyleClick) \
     X(IslandsColSpdBtnClick) X(IslandsStyleSpdBtnClick) X(IsolatedSoundingColClick) \
     X(IsolatedSoundingStyleClick) X(Key1Click) X(LandColour1Click) X(LeaveTrailClick) \
-    X(LoadDataDoc1Click) X(LoadHelpClick) X(LocalColourRange1Click) \
-    X(Map1Click) X(N0_360Click) X(N10MinuteData1Click) X(N1800180Click) \
-    X(N1MinuteData1Click) X(N3D1Click) X(N5MinuteData1Click) X(North1Click) \
+    X(LoadDataDoc1Click) X(LoadHelpClick) \
+    X(Map1Click) \
+    X(N3D1Click) X(North1Click) \
     X(OceanMapClick) X(Overlap1Click) X(OverlayColour1Click) X(OverlayStyle1Click) \
     X(PageSetup1Click) X(Pan1Click) X(PlaceNameColClick) X(PlaceNameStyleClick) \
     X(PlacesColSpdBtnClick) X(PlacesStyleSpdBtnClick) X(PrintSetup1Click) \
-    X(Profile1Click) X(ProfileDistanceClick) X(Projection1Click) X(QueryUserClick) \
-    X(Resolution1Click) X(ReversePalette1Click) \
+    X(Profile1Click) X(ProfileDistanceClick) X(QueryUserClick) \
+    X(Resolution1Click) \
     X(SeaLevel1Click) X(Search1Click) X(SearchContoursClick) \
     X(SearchFeaturesClick) X(SearchIslandsClick) X(SearchPlacesClick) \
     X(Select1Click) X(SelectAreaClick) X(SelectBackgroundClick) \
     X(SelectCoastlineClick) X(SelectSupplementaryDataClick) X(Show1Click) \
-    X(ShowGriddedDataClick) X(Solid1Click) X(SoundingsColSpdBtnClick) \
+    X(ShowGriddedDataClick) X(SoundingsColSpdBtnClick) \
     X(SoundingsStyleSpdBtnClick) X(South1Click) \
-    X(SuppDataColour1Click) X(SuppDataStyle1Click) X(SupplementaryToolbar1Click) \
+    X(SuppDataColour1Click) X(SuppDataStyle1Click) \
     X(SurveyBoxesColSpdBtnClick) X(SurveyStyleSpdBtnClick) \
-    X(ToolBarClick) X(TorvaTracklines1Click) X(TrackLineColClick) \
+    X(TorvaTracklines1Click) X(TrackLineColClick) \
     X(TrackLineControlClick) X(TracklineColSpdBtnClick) X(TracklineStyleClick) \
     X(TracklineStyleSpdBtnClick) X(UFNFontDecSpdBtnClick) X(UFNFontIncSpdBtnClick) \
     X(UFNNameColSpdBtnClick) X(UFNNameColour1Click) X(UFNSymbolColSpdBtnClick) \
-    X(UFNSymbolColour1Click) X(UFNSymbolSpdBtnClick) X(Unselected1Click) \
+    X(UFNSymbolColour1Click) X(UFNSymbolSpdBtnClick) \
     X(UnselectedContours1Click) X(UserColourClick) X(UserGuidesClick) \
-    X(UserStyleClick) X(VectorPaletteChangeClick) X(VectorPaletteClick) \
+    X(UserStyleClick) X(VectorPaletteClick) \
     X(VisibleKeyClick) X(Waypoints1Click) X(West1Click) X(Window1Click) \
     X(ZoomIn2Click) X(ZoomOnCursorClick) X(ZoomOut2Click) X(cbIslandClick) \
     X(cbIsolatedSoundingClick) X(cbPlaceNameClick) X(cbSurveysClick) \

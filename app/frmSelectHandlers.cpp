@@ -17,12 +17,15 @@
 
 #include "app/DialogControls.h"
 #include "app/MainForm.h"
+#include "app/TracklineWarning.h"
 #include "app/frmSelect.h"
 #include "app/frmSelectLayers.h"
 #include "app/frmSelectTables.h"
 #include "core/Linestyle1a.h"
 #include "core/Symbols.h"
+#include "core/uArea.h"
 #include "core/uChart.h"
+#include "data/uVirtualGrid.h"
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
 #include "platform/Image.h"
@@ -303,8 +306,10 @@ void TSelectFrm::rgCoastClick(QObject*)
 
 void TSelectFrm::rgSourceClick(QObject*)
 {
-    // The DCDB trackline warning of the main window is shown once it exists there.
-    CurrentChart->UseTORVATracklines = rgSource->ItemIndex() == 0 ? 1 : 0;
+    const bool dcdb = rgSource->ItemIndex() == 1;
+    if (dcdb && isVisible() && CurrentChart->TracklineWarningShown == 0)
+        ShowTracklineWarning(this); // the main window is disabled while the dialog runs
+    CurrentChart->UseTORVATracklines = dcdb ? 0 : 1;
 }
 
 void TSelectFrm::rgColourClick(QObject*)
@@ -416,10 +421,25 @@ void TSelectFrm::PageControl1Change(QObject*)
     if (PageControl1->currentWidget() != tsPalette)
         return;
     if (CurrentChart->Area->IsEmpty()) {
+        imgLocal->Picture().fill(ToQColor(ButtonFaceColour()));
         DrawNoAreaText();
         return;
     }
-    // The local preview of the area as far as the grid's view knows it.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QCoreApplication::processEvents();
+    // A changed area: the grid's view learns the basemap depth range of the new area.
+    const tAreaDefObj& area = *CurrentChart->Area;
+    const tAreaDefObj& before = *FBackupChart->Area;
+    if (area.GetNorth() != before.GetNorth() || area.GetSouth() != before.GetSouth() ||
+        area.GetWest() != before.GetWest() || area.GetEast() != before.GetEast()) {
+        if (GlobalGrid != nullptr)
+            GlobalGrid->ClearViewMaxDepth();
+        if (GlobalGrid == nullptr)
+            OpenGlobalGrid(GlobalGrid);
+        if (GlobalGrid != nullptr)
+            GlobalGrid->Update();
+    }
+    QApplication::restoreOverrideCursor();
     const int scheme = rgColour->ItemIndex();
     if (scheme == 3 || scheme == 4)
         DrawLocalRainbowPalette();

@@ -11,7 +11,7 @@
 #include "app/frmSelect.h"
 #include "core/uChart.h"
 #include "core/uLanguage.h"
-#include "data/uVirtualGrid.h"
+#include "core/uDepth.h"
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
 #include "platform/Image.h"
@@ -60,7 +60,7 @@ std::string Label5(int depth)
 // The largest depth of the open grid, 0 without one.
 uint16_t OpenGridMaxDepth(bool InView)
 {
-    return GlobalGrid != nullptr ? GlobalGrid->GetMaxDepth(InView) : 0;
+    return GridMaxDepth ? GridMaxDepth(InView) : 0;
 }
 
 } // namespace

@@ -165,7 +165,7 @@ void WriteXYZ(const tExport& Settings, tGridExportSource& Source, tTextOut& Out)
     for (int32_t r = Source.FirstRow(); r <= Source.LastRow(); ++r) {
         Source.SetUpRow(r);
         double lat = lat0 - (r - Source.FirstRow()) / p;
-        std::string latSuffix;
+        const char* latSuffix = "";
         if (Settings.LatitudeRange == 1) {
             latSuffix = lat >= 0 ? " N" : " S";
             lat = std::fabs(lat);
@@ -174,7 +174,7 @@ void WriteXYZ(const tExport& Settings, tGridExportSource& Source, tTextOut& Out)
 
         for (int32_t k = 0; k < n; ++k) {
             double lon = lon0 + k / p;
-            std::string lonSuffix;
+            const char* lonSuffix = "";
             if (Settings.LongitudeRange == 0) {
                 if (lon >= 360)
                     lon -= 360;

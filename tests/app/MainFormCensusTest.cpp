@@ -278,8 +278,8 @@ TEST_F(MainFormCensus, ClickSeesTheStateBeforeTheClick)
     const decltype(calls) expected = {
         {"ToolBarClick", true}, {"AutoRedraw1Click", false}, {"QueryUserClick", false}};
     EXPECT_EQ(calls, expected);
-    EXPECT_TRUE(MenuItems().Checked("ToolBar"));
-    // The switch sets its own new state.
+    // The switches set their own new state.
+    EXPECT_FALSE(MenuItems().Checked("ToolBar"));
     EXPECT_TRUE(MenuItems().Checked("AutoRedraw1"));
 
     // A submenu's handler runs as it opens.
