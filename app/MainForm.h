@@ -68,6 +68,10 @@ public:
     void ShowKeyWindow();
     // Fills the map window's and the redraw's links to the key window.
     void LinkKeyWindow();
+    // Chart sheets (MainFormSheets.cpp): the sheet choice's links to this window, and
+    // the series switch (the sheet set is read again only when the series changes).
+    void LinkSheetSelection();
+    void SelectSheetSeries(bool Main);
 
     // Export (MainFormExport.cpp): runs the export dialog and, on OK, the export of
     // the checked kind ("ExportVector", "ExportGrid") behind the busy notice.

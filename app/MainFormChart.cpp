@@ -67,7 +67,14 @@ void UpdateZoomButtons()
     menu.SetEnabled("sbZoomOut", CurrentChart->Area && CurrentChart->Area->HasPrevious());
 }
 
-// Closes the map window now, so that nothing of it outlives the call.
+} // namespace
+
+int16_t CaptionCentralMeridian()
+{
+    const tMeridianCaption caption = ParseMeridianCaption(MenuItems().Caption("CentralMeridian1"));
+    return caption.Letter == LoadStr(StrWest) ? Narrow<int16_t>(-caption.Degrees) : caption.Degrees;
+}
+
 void CloseMapWindow()
 {
     TMapFrm* map = MapFrm;
@@ -77,14 +84,6 @@ void CloseMapWindow()
     QCoreApplication::sendPostedEvents(map, QEvent::DeferredDelete);
     if (MapFrm == map)
         MapFrm = nullptr;
-}
-
-} // namespace
-
-int16_t CaptionCentralMeridian()
-{
-    const tMeridianCaption caption = ParseMeridianCaption(MenuItems().Caption("CentralMeridian1"));
-    return caption.Letter == LoadStr(StrWest) ? Narrow<int16_t>(-caption.Degrees) : caption.Degrees;
 }
 
 void TMainFrm::CreateMapWindow()
@@ -98,6 +97,7 @@ void TMainFrm::CreateMapWindow()
     if (!links.UpdateCommandButtons)
         links.UpdateCommandButtons = [this] { UpdateCommandButtons(); };
     LinkKeyWindow();
+    LinkSheetSelection();
     // Owned, not parented: a window parented to this one would be disabled with it,
     // and the picking map must take the mouse while this window waits.
     auto* map = new TMapFrm(nullptr);

@@ -17,4 +17,7 @@ extern std::function<int(TSelectFrm&)> ExecuteChartDialog;
 // blank is the west letter. A number that does not convert raises EConvertError.
 int16_t CaptionCentralMeridian();
 
+// Closes the map window now, so that nothing of it outlives the call.
+void CloseMapWindow();
+
 } // namespace torva

@@ -1,0 +1,172 @@
+// The chart-sheet commands: the series switch (main series or IBCM), opening a sheet
+// from the Chart Number menu, and the two overview maps on which a sheet or an area
+// is picked with the mouse.
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+
+#include "app/MainForm.h"
+#include "app/MainFormChart.h"
+#include "app/MainFormLayers.h"
+#include "core/uChart.h"
+#include "core/uLanguage.h"
+#include "core/uPolar.h"
+#include "data/uSheet.h"
+#include "mapview/ToolCursors.h"
+#include "mapview/frmMap.h"
+#include "mapview/frmMapSheetSelect.h"
+#include "platform/Checked.h"
+#include "platform/Cursors.h"
+#include "platform/Image.h"
+#include "platform/MenuItems.h"
+#include "platform/RunError.h"
+#include "platform/StringConv.h"
+
+namespace torva {
+
+namespace {
+
+constexpr uint8_t PolarProjection = 3;
+constexpr int StrSheet = 65244;
+constexpr int StrPickSheet = 65245;
+constexpr int StrPickArea = 65246;
+constexpr int StrPickCentre = 65247;
+
+// The position of a menu item in its menu (separators count), as the sheet it opens
+// is that position + 1. An item in no menu counts by the number in its name.
+int MenuIndex(QObject* Sender)
+{
+    if (auto* action = qobject_cast<QAction*>(Sender)) {
+        for (QObject* owner : action->associatedObjects())
+            if (auto* menu = qobject_cast<QMenu*>(owner))
+                return int(menu->actions().indexOf(action));
+    }
+    const std::string name = Sender != nullptr ? FromQString(Sender->objectName()) : std::string();
+    const size_t digits = name.find_first_of("123456789");
+    if (digits == std::string::npos)
+        throw ERangeError();
+    return std::stoi(name.substr(digits)) - 1;
+}
+
+void DisableFileButtons()
+{
+    for (const char* button : {"FileSaveSpdBtn", "ClipSpdBtn", "PrintSpdBtn", "PrintSetUpSpdBtn", "PageSetUpSpdBtn"})
+        MenuItems().SetEnabled(button, false);
+}
+
+void SetMapCaption(const std::string& Text)
+{
+    if (MapFrm)
+        MapFrm->setWindowTitle(QCoreApplication::applicationName() + ToQString(Text));
+}
+
+} // namespace
+
+void TMainFrm::LinkSheetSelection()
+{
+    tSheetSelectLinks& links = SheetSelectLinks();
+    links.CreateProjection = [this](bool North) { CreateProjection(North); };
+    links.RestoreCursorSwitches = [this] {
+        CurrentChart->CursorOnMap = SavedCursorOnMap;
+        CurrentChart->CursorInCaption = SavedCursorInCaption;
+    };
+}
+
+void TMainFrm::SelectSheetSeries(bool Main)
+{
+    IMenuItems& menu = MenuItems();
+    // Choosing the series already chosen keeps the map and the set.
+    const bool change = !menu.Checked(Main ? "TORVAMap" : "IBCMMap");
+    if (change)
+        CloseMapWindow();
+    menu.SetChecked("TORVAMap", Main);
+    menu.SetChecked("IBCMMap", !Main);
+    if (Main)
+        CurrentChart->SetTORVA();
+    else
+        CurrentChart->SetIBCM();
+    if (change)
+        CreateSheetChart(*CurrentChart);
+}
+
+void TMainFrm::TORVAMapClick(QObject*)
+{
+    SelectSheetSeries(true);
+}
+
+void TMainFrm::IBCMMapClick(QObject*)
+{
+    SelectSheetSeries(false);
+}
+
+void TMainFrm::ChartClick(QObject* Sender)
+{
+    if (SheetChart == nullptr)
+        return;
+    const uint8_t sheet = Narrow<uint8_t>(MenuIndex(Sender) + 1);
+    // A number outside the set stops the command before anything changes.
+    const std::string name = SheetChart->Area(sheet).GetName();
+    tChartObj& chart = *CurrentChart;
+    const uint8_t cursorOnMap = chart.CursorOnMap;
+    const uint8_t cursorInCaption = chart.CursorInCaption;
+    chart.CursorOnMap = 0;
+    chart.CursorInCaption = 0;
+    const auto restore = [&] {
+        chart.CursorOnMap = cursorOnMap;
+        chart.CursorInCaption = cursorInCaption;
+    };
+    try {
+        std::string prefix;
+        if (chart.IsTORVA())
+            prefix = "TORVA " + LoadStr(StrSheet) + " ";
+        else if (chart.IsIBCM())
+            prefix = "IBCM " + LoadStr(StrSheet) + " ";
+        SheetChart->Current = sheet;
+        if (chart.Projection == PolarProjection) {
+            const auto* polar = dynamic_cast<const tPolarObj*>(CurrentProjection);
+            const bool north = polar != nullptr && polar->IsNorth != 0;
+            if ((name == "G.01" && !north) || (name == "5.18" && north))
+                CreateProjection(name == "G.01");
+        }
+        const double west = SheetChart->MinLon(sheet);
+        const double south = SheetChart->MinLat(sheet);
+        const double east = SheetChart->MaxLon(sheet);
+        const double north = SheetChart->MaxLat(sheet);
+        OpenMapArea(prefix + name, west, south, east, north);
+        if (SheetChart != nullptr)
+            SheetChart->Current = sheet;
+        CheckChartMenu();
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+}
+
+void TMainFrm::ByChartArea1Click(QObject*)
+{
+    OpenOverviewMap();
+    MenuItems().SetVisible("MapToolbar", false);
+    if (MapFrm) {
+        if (SheetChart != nullptr && MapFrm->MapImageCanvas() != nullptr)
+            SheetChart->DrawAll(*MapFrm->MapImageCanvas());
+        MapFrm->SheetMode = 1;
+    }
+    DisableFileButtons();
+    SetMapCaption(LoadStr(StrPickSheet));
+}
+
+void TMainFrm::ByZoom1Click(QObject*)
+{
+    OpenOverviewMap();
+    DisableFileButtons();
+    SetMapCaption(LoadStr(MenuItems().Checked("ZoomOnCursor") ? StrPickCentre : StrPickArea));
+    if (!MapFrm)
+        return;
+    MapFrm->MapImage->setCursor(ScreenCursor(crZoom));
+    QCoreApplication::processEvents();
+    if (MapFrm)
+        MapFrm->ZoomState = 1;
+}
+
+} // namespace torva

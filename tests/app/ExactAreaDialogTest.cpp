@@ -1,0 +1,234 @@
+// The exact-area dialog: loading bounds, reading them back signed, refusing bad
+// input with the dialog left open, and the entry style kept in the settings store.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QSpinBox>
+
+#include <memory>
+
+#include "ProgramTree.h"
+#include "app/DialogControls.h"
+#include "app/Geogsrch5.h"
+#include "core/uChart.h"
+#include "platform/Settings.h"
+#include "platform/StringConv.h"
+#include "support/MessageRecorder.h"
+#include "support/TempSettings.h"
+
+namespace torva {
+namespace {
+
+class ExactAreaDialog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CurrentChart = new tChartObj;
+        CurrentChart->Projection = 1;
+        dialog_ = std::make_unique<TGeographicSearch>();
+    }
+    void TearDown() override
+    {
+        dialog_.reset();
+        delete CurrentChart;
+        CurrentChart = nullptr;
+    }
+    TGeographicSearch::TRow& Row(char Key) { return dialog_->Rows[std::string("NSWE").find(Key)]; }
+    std::string Hemi(char Key) { return FromQString(Row(Key).Hemi->text()); }
+    void Load(double North, double South, double West, double East)
+    {
+        dialog_->SetCoordinate('N', North);
+        dialog_->SetCoordinate('S', South);
+        dialog_->SetCoordinate('W', West);
+        dialog_->SetCoordinate('E', East);
+    }
+    std::string StoredFormat()
+    {
+        SettingsKey key;
+        return key->Read("Search", "Format").value_or("(none)");
+    }
+    void StoreFormat(const std::string& Value)
+    {
+        SettingsKey key;
+        key->Write("Search", "Format", Value);
+    }
+
+    test::TempSettings settings_;
+    test::MessageRecorder messages_;
+    test::ProgramTree tree_;
+    std::unique_ptr<TGeographicSearch> dialog_;
+};
+
+TEST_F(ExactAreaDialog, LoadsMagnitudesWithTheirHemispheres)
+{
+    Load(12.9999999, 0, -30.51, 200);
+    EXPECT_EQ(Row('N').Deg->value(), 13); // the seconds carry
+    EXPECT_EQ(Row('N').Min->value(), 0);
+    EXPECT_EQ(Row('N').Sec->value(), 0);
+    EXPECT_EQ(Hemi('N'), "N");
+    EXPECT_EQ(Row('S').Deg->value(), 0);
+    EXPECT_EQ(Hemi('S'), "N"); // exactly 0 is north
+    EXPECT_EQ(Row('W').Deg->value(), 30);
+    EXPECT_EQ(Row('W').Min->value(), 30);
+    EXPECT_EQ(Row('W').Sec->value(), 36);
+    EXPECT_EQ(Hemi('W'), "W");
+    EXPECT_EQ(Row('E').Deg->value(), 200);
+    EXPECT_EQ(Hemi('E'), "E");
+    dialog_->SetCoordinate('X', 5); // no such row: nothing
+}
+
+TEST_F(ExactAreaDialog, ReadsSignedBoundsOnOk)
+{
+    struct Case {
+        double West;
+        const char* WestLetter;
+        double Expected;
+    } cases[] = {{200, "W", 160}, {200, "E", -160}, {180, "W", -180}, {10, "W", -10}, {10, "E", 10}};
+    for (const Case& c : cases) {
+        Load(90.5, -10, c.West, 20);
+        Row('W').Hemi->setText(c.WestLetter);
+        dialog_->OKBtnClick(dialog_->OKBtn);
+        EXPECT_EQ(dialog_->result(), QDialog::Accepted) << c.West << c.WestLetter;
+        EXPECT_DOUBLE_EQ(dialog_->West, c.Expected) << c.West << c.WestLetter;
+        EXPECT_EQ(dialog_->North, 90); // 90 30' N gives 90
+        EXPECT_NEAR(dialog_->South, -10, 1e-9);
+        EXPECT_NEAR(dialog_->East, 20, 1e-9);
+    }
+    EXPECT_TRUE(messages_.Texts.empty());
+}
+
+TEST_F(ExactAreaDialog, RefusedInputKeepsTheDialogOpenWithAMessage)
+{
+    Load(10, 10, 0, 20);
+    dialog_->OKBtnClick(dialog_->OKBtn);
+    EXPECT_NE(dialog_->result(), QDialog::Accepted);
+    ASSERT_EQ(messages_.Texts.size(), 1u);
+    EXPECT_EQ(messages_.Texts[0], "Northern latitude <= Southern latitude");
+
+    // North below South through the hemisphere letters.
+    Load(10, 20, 0, 20);
+    Row('N').Hemi->setText("S");
+    dialog_->OKBtnClick(dialog_->OKBtn);
+    EXPECT_NE(dialog_->result(), QDialog::Accepted);
+    EXPECT_EQ(messages_.Texts.size(), 2u);
+
+    // Decimal degrees: a text that is no number, a negative number, a longitude past 360.
+    Load(10, -10, 0, 20);
+    dialog_->DPanel1Click(dialog_->DPanel1);
+    for (const char* text : {"abc", "-5", "400"}) {
+        const size_t before = messages_.Texts.size();
+        Row('E').Edit->setText(text);
+        dialog_->OKBtnClick(dialog_->OKBtn);
+        EXPECT_NE(dialog_->result(), QDialog::Accepted) << text;
+        EXPECT_EQ(messages_.Texts.size(), before + 1) << text;
+    }
+    Row('E').Edit->setText(" 20.50000");
+    dialog_->OKBtnClick(dialog_->OKBtn);
+    EXPECT_EQ(dialog_->result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(dialog_->East, 20.5);
+}
+
+TEST_F(ExactAreaDialog, PolarRules)
+{
+    CurrentChart->Projection = 3;
+    struct Case {
+        double North, South;
+        bool Accepted;
+        const char* Message;
+    } cases[] = {{90, 0, true, ""},
+                 {90, -10, false, "The Polar projection has a maximum latitude range of 90 degrees"},
+                 {80, 10, false, "The Polar projection requires a latitude of 90 North or South"},
+                 {0, -90, true, ""}};
+    for (const Case& c : cases) {
+        messages_.Texts.clear();
+        dialog_->setResult(0);
+        Load(c.North, c.South, 0, 0);
+        dialog_->OKBtnClick(dialog_->OKBtn);
+        EXPECT_EQ(dialog_->result() == QDialog::Accepted, c.Accepted) << c.North << " " << c.South;
+        if (!c.Accepted) {
+            ASSERT_EQ(messages_.Texts.size(), 1u);
+            EXPECT_EQ(messages_.Texts[0], c.Message);
+        }
+    }
+}
+
+TEST_F(ExactAreaDialog, HemisphereLettersOnlyToggle)
+{
+    dialog_->SpinButton1Click(Row('S').SpinButton);
+    EXPECT_EQ(Hemi('S'), "S");
+    dialog_->SpinButton1Click(Row('S').SpinButton);
+    EXPECT_EQ(Hemi('S'), "N");
+    EXPECT_TRUE(dialog_->Hemi1KeyDown(Row('W').Hemi, Qt::Key_X));
+    EXPECT_EQ(Hemi('W'), "W");
+    EXPECT_TRUE(dialog_->Hemi1KeyDown(Row('W').Hemi, Qt::Key_W));
+    EXPECT_EQ(Hemi('W'), "E");
+    EXPECT_FALSE(dialog_->seKeyPress(Row('N').Deg, "7"));
+    EXPECT_FALSE(dialog_->seKeyPress(Row('N').Deg, "\b"));
+    EXPECT_TRUE(dialog_->seKeyPress(Row('N').Deg, "."));
+    EXPECT_TRUE(dialog_->seKeyPress(Row('N').Deg, "-"));
+}
+
+TEST_F(ExactAreaDialog, StylesConvertTheRows)
+{
+    Load(30.51, 0, 0, 0); // 30 30' 36"
+    dialog_->MPanel1Click(dialog_->MPanel1);
+    EXPECT_EQ(FromQString(Row('N').Edit->text()), "30.60000");
+    EXPECT_FALSE(Row('N').Edit->isHidden());
+    EXPECT_TRUE(Row('N').Min->isHidden());
+    EXPECT_EQ(dialog_->FormatLetter(), 'M');
+    Row('N').Edit->setText("59.999");
+    dialog_->MPanel1Click(dialog_->MPanel1); // back: the carry reaches the degrees
+    EXPECT_EQ(Row('N').Deg->value(), 31);
+    EXPECT_EQ(Row('N').Min->value(), 0);
+    EXPECT_EQ(Row('N').Sec->value(), 0);
+
+    dialog_->SPanel1Click(dialog_->SPanel1);
+    EXPECT_EQ(dialog_->FormatLetter(), 'S');
+    dialog_->DPanel1Click(dialog_->DPanel1);
+    EXPECT_EQ(dialog_->FormatLetter(), 'D');
+    EXPECT_EQ(FromQString(Row('N').Edit->text()), "31.00000");
+    Row('N').Edit->setText("12.5");
+    dialog_->DPanel1Click(dialog_->DPanel1); // back to decimal seconds
+    EXPECT_EQ(dialog_->FormatLetter(), 'S');
+    EXPECT_EQ(Row('N').Deg->value(), 12);
+    EXPECT_EQ(Row('N').Min->value(), 30);
+    EXPECT_EQ(FromQString(Row('N').Edit->text()), " 0.00000");
+
+    dialog_->ClearBtnClick(dialog_->ClearBtn);
+    EXPECT_EQ(Row('N').Deg->value(), 0);
+    EXPECT_EQ(Hemi('S'), "N");
+    EXPECT_EQ(Hemi('W'), "E");
+}
+
+TEST_F(ExactAreaDialog, TheStyleIsStoredAndRestored)
+{
+    EXPECT_EQ(StoredFormat(), "(none)");
+    StoreFormat("M");
+    Load(30.51, 0, 0, 0);
+    dialog_->show();
+    EXPECT_EQ(FromQString(Row('N').Edit->text()), "30.60000");
+    dialog_->reject();
+    EXPECT_EQ(StoredFormat(), "M");
+
+    // Cancel after switching to decimal degrees still stores "D".
+    dialog_ = std::make_unique<TGeographicSearch>();
+    dialog_->show();
+    dialog_->DPanel1Click(dialog_->DPanel1);
+    dialog_->reject();
+    EXPECT_EQ(StoredFormat(), "D");
+
+    // The whole style stores "-".
+    dialog_ = std::make_unique<TGeographicSearch>();
+    dialog_->show();
+    dialog_->DPanel1Click(dialog_->DPanel1);
+    EXPECT_EQ(dialog_->FormatLetter(), '-');
+    Load(10, 0, 0, 0);
+    dialog_->OKBtnClick(dialog_->OKBtn);
+    EXPECT_EQ(dialog_->result(), QDialog::Accepted);
+    EXPECT_EQ(StoredFormat(), "-");
+}
+
+} // namespace
+} // namespace torva

@@ -1,0 +1,395 @@
+// The chart-sheet commands: the sheet overview and the sheet picked on it, the sheets
+// of the Chart Number menu, the series switch and the exact-area command. The map's
+// base layer is a fake that counts the drawings.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <cmath>
+#include <fstream>
+#include <memory>
+
+#include "ProgramTree.h"
+#include "app/Geogsrch5.h"
+#include "app/MainForm.h"
+#include "core/uArea.h"
+#include "core/uChart.h"
+#include "core/uPolar.h"
+#include "core/uRectProj.h"
+#include "data/GridFixture.h"
+#include "data/uSheet.h"
+#include "mapview/MapLayers.h"
+#include "mapview/frmMap.h"
+#include "mapview/frmMapSheetSelect.h"
+#include "platform/MenuItems.h"
+#include "platform/RunError.h"
+#include "platform/StringConv.h"
+#include "support/MessageRecorder.h"
+#include "support/TempSettings.h"
+
+namespace torva {
+namespace {
+
+constexpr const char* MainSheets = "> 5.01\n0 0\n10 0\n10 10\n0 10\n"
+                                   "> G.01\n-180 60\n180 60\n180 90\n-180 90\n"
+                                   "> 5.18\n-180 -90\n180 -90\n180 -60\n-180 -60\n"
+                                   "> 5.02\n170 -10\n180 -10\n180 0\n170 0\n"
+                                   "> 5.02*\n-180 -10\n-170 -10\n-170 0\n-180 0\n";
+constexpr const char* IBCMSheets = "> I.01\n0 35\n10 35\n10 40\n0 40\n"
+                                   "> I.02\n10 35\n20 35\n20 40\n10 40\n";
+
+class SheetCommands : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::ofstream(tree_.Path() + "Atlas/TORVA.Dat", std::ios::binary) << MainSheets;
+        std::ofstream(tree_.Path() + "Atlas/IBCM.Dat", std::ios::binary) << IBCMSheets;
+        test::WriteGrid(tree_.Path() + "Grid/TORVA_08.nc", test::GridSpec{});
+        MapLayers().PlotVectorTiles = [this](TMapFrm&) { ++drawings_; };
+        window_ = std::make_unique<TMainFrm>();
+        MainFrm = window_.get();
+        window_->FormCreate(window_.get(), {});
+        ASSERT_NE(SheetChart, nullptr);
+        ASSERT_EQ(SheetChart->Count, 5);
+        // As the first chart dialog leaves it.
+        window_->CreateProjection(false);
+    }
+    void TearDown() override
+    {
+        ExecuteExactAreaDialog = [](TGeographicSearch& dialog) { return dialog.exec(); };
+        window_->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        window_.reset();
+        delete CurrentProjection;
+        CurrentProjection = nullptr;
+        ResetMapLayers();
+    }
+
+    void UsePolar(bool North)
+    {
+        IMenuItems& menu = MenuItems();
+        menu.SetChecked("Equidistant1", false);
+        menu.SetChecked("Polar1", true);
+        CurrentChart->Projection = 3;
+        window_->CreateProjection(North);
+    }
+    // Highlights the sheet under (Lon, Lat) of the overview map as a click would.
+    void Highlight(double Lon, double Lat)
+    {
+        int32_t x = 0, y = 0;
+        CurrentProjection->LatLonToScreen(Lon, Lat, x, y);
+        SheetChart->MouseOver(*MapFrm->MapImageCanvas(), uint16_t(x), uint16_t(y));
+    }
+    std::vector<std::string> CheckedCharts()
+    {
+        std::vector<std::string> names;
+        for (int i = 1; i <= 24; ++i)
+            if (MenuItems().Checked("Chart" + std::to_string(i)))
+                names.push_back("Chart" + std::to_string(i));
+        return names;
+    }
+    void ExpectArea(double West, double South, double East, double North)
+    {
+        const tAreaDefObj& area = *CurrentChart->Area;
+        EXPECT_EQ(area.GetWest(), West);
+        EXPECT_EQ(area.GetSouth(), South);
+        EXPECT_EQ(area.GetEast(), East);
+        EXPECT_EQ(area.GetNorth(), North);
+    }
+    std::string MapCaption() { return MapFrm ? FromQString(MapFrm->windowTitle()) : "(no map)"; }
+
+    test::TempSettings settings_;
+    test::MessageRecorder messages_;
+    test::ProgramTree tree_;
+    std::unique_ptr<TMainFrm> window_;
+    int drawings_ = 0;
+};
+
+TEST_F(SheetCommands, ASheetPickedOnTheOverviewOpensItsArea)
+{
+    window_->ByChartArea1Click(window_->Item("ByChartArea1"));
+    ASSERT_NE(MapFrm, nullptr);
+    EXPECT_EQ(MapFrm->SheetMode, 1);
+    EXPECT_EQ(MapCaption(),
+              "TORVA Digital Atlas : Select a Chart by Double Clicking the left mouse button in the area");
+    EXPECT_FALSE(MenuItems().Visible("MapToolbar"));
+    EXPECT_FALSE(MenuItems().Enabled("PrintSpdBtn"));
+    EXPECT_FALSE(window_->isEnabled());
+
+    Highlight(5, 5);
+    ASSERT_EQ(SheetChart->Current, 1);
+    TMapFrm* map = MapFrm;
+    drawings_ = 0;
+    SelectSheet(*MapFrm);
+    EXPECT_EQ(MapFrm, map); // the same window shows the sheet
+    EXPECT_EQ(MapFrm->SheetMode, 0);
+    EXPECT_GT(drawings_, 0);
+    ExpectArea(0, 0, 10, 10);
+    EXPECT_FALSE(CurrentChart->Area->HasPrevious());
+    EXPECT_EQ(MapCaption(), "TORVA Digital Atlas : [TORVA Sheet 5.01]");
+    EXPECT_EQ(CheckedCharts(), std::vector<std::string>{"Chart1"});
+    EXPECT_TRUE(MenuItems().Visible("MapToolbar"));
+    EXPECT_TRUE(MenuItems().Enabled("Select1"));
+    EXPECT_TRUE(window_->isEnabled());
+    EXPECT_TRUE(MapFrm->Labels[0]->isHidden());
+    EXPECT_TRUE(messages_.Texts.empty());
+}
+
+TEST_F(SheetCommands, NoHighlightedSheetSelectsNothing)
+{
+    window_->ByChartArea1Click(window_->Item("ByChartArea1"));
+    ASSERT_NE(MapFrm, nullptr);
+    SelectSheet(*MapFrm);
+    EXPECT_EQ(MapFrm->SheetMode, 1);
+    ExpectArea(-180, -90, 180, 90);
+    // A number outside the set stops before anything changes.
+    SheetChart->Current = 27;
+    EXPECT_THROW(SelectSheet(*MapFrm), ERangeError);
+    EXPECT_EQ(MapFrm->SheetMode, 1);
+}
+
+TEST_F(SheetCommands, PolarSheetsKeepThePolarProjection)
+{
+    struct Case {
+        double Lon, Lat;
+        bool Polar, North;
+    } cases[] = {{0, 75, true, true}, {0, -75, true, false}, {5, 5, false, false}};
+    for (const Case& c : cases) {
+        UsePolar(!c.North);
+        window_->ByChartArea1Click(window_->Item("ByChartArea1"));
+        ASSERT_NE(MapFrm, nullptr);
+        Highlight(c.Lon, c.Lat);
+        SelectSheet(*MapFrm);
+        auto* polar = dynamic_cast<tPolarObj*>(CurrentProjection);
+        EXPECT_EQ(polar != nullptr, c.Polar) << c.Lat;
+        EXPECT_EQ(MenuItems().Checked("Polar1"), c.Polar) << c.Lat;
+        EXPECT_EQ(MenuItems().Checked("Equidistant1"), !c.Polar) << c.Lat;
+        if (polar != nullptr)
+            EXPECT_EQ(polar->IsNorth != 0, c.North) << c.Lat;
+        else
+            EXPECT_EQ(CurrentChart->Projection, 1);
+    }
+}
+
+TEST_F(SheetCommands, WithAutomaticRedrawOffThePickedSheetIsDrawnAtOnce)
+{
+    window_->AutoRedraw1Click(window_->Item("AutoRedraw1"));
+    ASSERT_FALSE(MenuItems().Checked("AutoRedraw1"));
+    window_->ByChartArea1Click(window_->Item("ByChartArea1"));
+    ASSERT_NE(MapFrm, nullptr);
+    Highlight(5, 5);
+    drawings_ = 0;
+    SelectSheet(*MapFrm);
+    EXPECT_GT(drawings_, 0);
+    EXPECT_FALSE(MenuItems().Checked("AutoRedraw1"));
+    EXPECT_TRUE(MenuItems().Visible("btnRedraw"));
+    EXPECT_FALSE(MenuItems().Bold("btnRedraw"));
+}
+
+TEST_F(SheetCommands, ChartNumberOpensTheSheetWithItsContinuation)
+{
+    window_->ChartClick(window_->Item("Chart4"));
+    ASSERT_NE(MapFrm, nullptr);
+    ExpectArea(170, -10, 190, 0);
+    EXPECT_EQ(SheetChart->Current, 4);
+    EXPECT_EQ(MapCaption(), "TORVA Digital Atlas : [TORVA Sheet 5.02]");
+    EXPECT_EQ(CheckedCharts(), std::vector<std::string>{"Chart4"});
+
+    window_->ChartClick(window_->Item("Chart1"));
+    ExpectArea(0, 0, 10, 10);
+    EXPECT_EQ(CheckedCharts(), std::vector<std::string>{"Chart1"});
+
+    // A menu item past the set's sheets changes nothing.
+    EXPECT_THROW(window_->ChartClick(window_->Item("Chart24")), ERangeError);
+    ExpectArea(0, 0, 10, 10);
+    EXPECT_EQ(CheckedCharts(), std::vector<std::string>{"Chart1"});
+}
+
+TEST_F(SheetCommands, ChartNumberSwitchesThePolarHemisphere)
+{
+    UsePolar(false);
+    window_->ChartClick(window_->Item("Chart2")); // G.01, the north polar sheet
+    auto* polar = dynamic_cast<tPolarObj*>(CurrentProjection);
+    ASSERT_NE(polar, nullptr);
+    EXPECT_EQ(polar->IsNorth, 1);
+    window_->ChartClick(window_->Item("Chart1")); // an ordinary sheet
+    EXPECT_EQ(dynamic_cast<tPolarObj*>(CurrentProjection), nullptr);
+    EXPECT_TRUE(MenuItems().Checked("Equidistant1"));
+}
+
+TEST_F(SheetCommands, TheSeriesSwitchReadsTheOtherSetAndKeepsTheSameOne)
+{
+    window_->ChartClick(window_->Item("Chart1"));
+    ASSERT_NE(MapFrm, nullptr);
+    tSheetChart* set = SheetChart;
+    window_->TORVAMapClick(window_->Item("TORVAMap")); // already chosen
+    EXPECT_NE(MapFrm, nullptr);
+    EXPECT_EQ(SheetChart, set);
+
+    window_->IBCMMapClick(window_->Item("IBCMMap"));
+    EXPECT_EQ(MapFrm, nullptr);
+    ASSERT_NE(SheetChart, nullptr);
+    EXPECT_EQ(SheetChart->Count, 2);
+    EXPECT_TRUE(MenuItems().Checked("IBCMMap"));
+    EXPECT_FALSE(MenuItems().Checked("TORVAMap"));
+    EXPECT_TRUE(CurrentChart->IsIBCM());
+    EXPECT_FALSE(CurrentChart->IsTORVA());
+
+    window_->ChartClick(window_->Item("Chart2"));
+    EXPECT_EQ(MapCaption(), "TORVA Digital Atlas : [IBCM Sheet I.02]");
+    EXPECT_EQ(CheckedCharts(), std::vector<std::string>{"Chart2"});
+
+    window_->TORVAMapClick(window_->Item("TORVAMap"));
+    EXPECT_EQ(SheetChart->Count, 5);
+    EXPECT_TRUE(CurrentChart->IsTORVA());
+    EXPECT_TRUE(CheckedCharts().empty());
+}
+
+// ---- the exact-area command ----
+
+class ExactArea : public SheetCommands {
+protected:
+    void Answer(double North, double South, double West, double East)
+    {
+        ExecuteExactAreaDialog = [=, this](TGeographicSearch& dialog) {
+            loaded_ = std::make_pair(dialog.Rows[2].Deg->value(), dialog.Rows[3].Deg->value());
+            loadedLetters_ = FromQString(dialog.Rows[2].Hemi->text() + dialog.Rows[3].Hemi->text());
+            westEnabled_ = dialog.Rows[2].Deg->isEnabled();
+            dialog.SetCoordinate('N', North);
+            dialog.SetCoordinate('S', South);
+            dialog.SetCoordinate('W', West);
+            dialog.SetCoordinate('E', East);
+            dialog.OKBtnClick(dialog.OKBtn);
+            return dialog.result();
+        };
+    }
+    std::pair<int, int> loaded_;
+    std::string loadedLetters_;
+    bool westEnabled_ = true;
+};
+
+TEST_F(ExactArea, ZoomExactlyPushesTheArea)
+{
+    window_->ChartClick(window_->Item("Chart1"));
+    ASSERT_EQ(CheckedCharts().size(), 1u);
+    Answer(8, 2, 2, 8);
+    drawings_ = 0;
+    window_->Exact1Click(window_->Item("ZoomExactly"));
+    ExpectArea(2, 2, 8, 8);
+    EXPECT_TRUE(CurrentChart->Area->HasPrevious());
+    EXPECT_GT(drawings_, 0);
+    EXPECT_TRUE(CheckedCharts().empty());
+    EXPECT_EQ(SheetChart->Current, 0);
+    EXPECT_EQ(GeographicSearch, nullptr);
+    CurrentChart->Area->Previous();
+    ExpectArea(0, 0, 10, 10);
+}
+
+TEST_F(ExactArea, ExactReplacesTheHistory)
+{
+    window_->ChartClick(window_->Item("Chart1"));
+    CurrentChart->Area->Push(2, 2, 8, 8);
+    Answer(20, -20, 180, 180);
+    window_->Exact1Click(window_->Item("Exact1"));
+    ASSERT_NE(MapFrm, nullptr);
+    ExpectArea(-180, -20, 180, 20);
+    EXPECT_FALSE(CurrentChart->Area->HasPrevious());
+    EXPECT_TRUE(CheckedCharts().empty());
+}
+
+TEST_F(ExactArea, AWholeWorldLoadsTheSameWestAndEast)
+{
+    window_->ByChartArea1Click(window_->Item("ByChartArea1")); // the whole world
+    Answer(10, 10, 0, 0);                                        // refused, then cancelled
+    ExecuteExactAreaDialog = [this, refuse = ExecuteExactAreaDialog](TGeographicSearch& dialog) {
+        refuse(dialog);
+        return int(QDialog::Rejected);
+    };
+    window_->Exact1Click(window_->Item("Exact1"));
+    EXPECT_EQ(loaded_, std::make_pair(180, 180));
+    EXPECT_EQ(loadedLetters_, "WW");
+    ExpectArea(-180, -90, 180, 90); // Cancel changes nothing
+    EXPECT_EQ(GeographicSearch, nullptr);
+}
+
+TEST_F(ExactArea, LeavingTheIBCMBoxSwitchesToTheMainSeries)
+{
+    window_->IBCMMapClick(window_->Item("IBCMMap"));
+    window_->ChartClick(window_->Item("Chart1"));
+    Answer(47, 31, 0, 40); // inside the box
+    window_->Exact1Click(window_->Item("Exact1"));
+    EXPECT_TRUE(MenuItems().Checked("IBCMMap"));
+    Answer(48, 31, 0, 40);
+    window_->Exact1Click(window_->Item("Exact1"));
+    EXPECT_TRUE(MenuItems().Checked("TORVAMap"));
+    EXPECT_TRUE(CurrentChart->IsTORVA());
+    ExpectArea(0, 31, 40, 48);
+
+    // The zoom road: the switch closes the map, the zoom opens a window of its own.
+    window_->IBCMMapClick(window_->Item("IBCMMap"));
+    window_->ChartClick(window_->Item("Chart1"));
+    Answer(48, 36, 1, 9);
+    window_->Exact1Click(window_->Item("ZoomExactly"));
+    EXPECT_TRUE(MenuItems().Checked("TORVAMap"));
+    ASSERT_NE(MapFrm, nullptr);
+    EXPECT_TRUE(CurrentChart->Area->HasPrevious());
+}
+
+TEST_F(ExactArea, APolarMapTakesLatitudesOnly)
+{
+    UsePolar(true);
+    window_->ChartClick(window_->Item("Chart2")); // G.01
+    ASSERT_NE(dynamic_cast<tPolarObj*>(CurrentProjection), nullptr);
+    Answer(0, -90, 0, 0);
+    window_->Exact1Click(window_->Item("Exact1"));
+    EXPECT_FALSE(westEnabled_);
+    auto* polar = dynamic_cast<tPolarObj*>(CurrentProjection);
+    ASSERT_NE(polar, nullptr);
+    EXPECT_EQ(polar->IsNorth, 0); // a south polar map
+    ASSERT_NE(MapFrm, nullptr);
+}
+
+TEST_F(ExactArea, ZoomingAPolarCapPushesAView)
+{
+    UsePolar(true);
+    window_->ChartClick(window_->Item("Chart2")); // G.01: the whole cap down to 60
+    auto* polar = dynamic_cast<tPolarObj*>(CurrentProjection);
+    ASSERT_NE(polar, nullptr);
+    ASSERT_EQ(polar->PoleDefs->Next, nullptr);
+    Answer(90, 75, -180, 180);
+    window_->Exact1Click(window_->Item("ZoomExactly"));
+    ASSERT_NE(MapFrm, nullptr);
+    EXPECT_TRUE(CurrentChart->Area->HasPrevious());
+    ExpectArea(-180, 75, 180, 90);
+    ASSERT_NE(polar->PoleDefs->Next, nullptr);
+    const tPoleDef& view = polar->PoleDefs->Last();
+    EXPECT_GT(std::abs(view.Scale), 1.5 * std::abs(polar->PoleDefs->Scale)); // zoomed in
+    // The whole cap is shown, the pole in the middle of the square map.
+    EXPECT_NEAR(view.CentreX, MapFrm->DrawTarget().GetWidth() / 2, 2);
+    EXPECT_NEAR(view.CentreY, MapFrm->DrawTarget().GetHeight() / 2, 2);
+}
+
+TEST_F(ExactArea, ZoomingAPolarBoxBelowThePole)
+{
+    UsePolar(true);
+    window_->ChartClick(window_->Item("Chart2"));
+    auto* polar = dynamic_cast<tPolarObj*>(CurrentProjection);
+    ASSERT_NE(polar, nullptr);
+    // The corners (0 E, 70 N) and the pole lie on one vertical line of the map.
+    Answer(90, 70, 0, 90);
+    window_->Exact1Click(window_->Item("ZoomExactly"));
+    ASSERT_NE(polar->PoleDefs->Next, nullptr);
+    const tPoleDef& view = polar->PoleDefs->Last();
+    EXPECT_NEAR(view.CentreX, MapFrm->DrawTarget().GetWidth() / 2, 2);
+    // The pole on the box's edge line: the top or the bottom of the map.
+    EXPECT_TRUE(std::abs(view.CentreY) <= 2 || std::abs(view.CentreY - MapFrm->DrawTarget().GetHeight()) <= 2)
+        << view.CentreY;
+    EXPECT_TRUE(messages_.Texts.empty());
+}
+
+} // namespace
+} // namespace torva
