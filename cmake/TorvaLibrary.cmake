@@ -15,13 +15,7 @@ function(torva_library name folder)
 endfunction()
 
 # One GoogleTest executable per library: every .cpp in tests/<folder>.
-# NO_LEAK_CHECK keeps AddressSanitizer but turns LeakSanitizer off for the suite.
 function(torva_test_suite folder)
-  cmake_parse_arguments(SUITE "NO_LEAK_CHECK" "" "" ${ARGN})
-  set(detect_leaks 1)
-  if(SUITE_NO_LEAK_CHECK)
-    set(detect_leaks 0)
-  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT sources)
     return()
@@ -29,8 +23,8 @@ function(torva_test_suite folder)
   set(exe test_${folder})
   add_executable(${exe} ${sources} ${CMAKE_CURRENT_SOURCE_DIR}/support/TestMain.cpp ${CMAKE_CURRENT_SOURCE_DIR}/support/MessageRecorder.cpp)
   target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${exe} PRIVATE ${SUITE_UNPARSED_ARGUMENTS} GTest::gtest)
+  target_link_libraries(${exe} PRIVATE ${ARGN} GTest::gtest)
   gtest_discover_tests(${exe}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp;ASAN_OPTIONS=detect_leaks=${detect_leaks}"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp;ASAN_OPTIONS=detect_leaks=1"
     DISCOVERY_TIMEOUT 60)
 endfunction()
