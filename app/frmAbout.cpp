@@ -160,6 +160,12 @@ void TAboutBox::FormCreate()
 
     if (const auto* grid = dynamic_cast<const tNetCDFObj*>(GlobalGrid))
         lblGridVer->setText(lblGridVer->text() + ToQString(grid->Source));
+    // A long source text wraps; the system and memory lines follow it.
+    lblGridVer->setWordWrap(true);
+    lblGridVer->setAlignment(Qt::AlignHCenter);
+    lblGridVer->resize(lblGridVer->width(), lblGridVer->heightForWidth(lblGridVer->width()));
+    OS->move(OS->x(), lblGridVer->geometry().bottom() + 5);
+    PhysMem->move(PhysMem->x(), OS->geometry().bottom() + 5);
 
     CursorForward = 1;
     CursorNumber = 32;
