@@ -13,8 +13,8 @@ namespace torva {
 namespace {
 
 const QColor Ocean(30, 90, 170);
-const QColor Land(70, 150, 70);
-const QColor Grid(200, 225, 250);
+const QColor Land(90, 175, 70);
+const QColor Grid(210, 230, 255, 110);
 
 void DrawGlobe(QPainter& p, int frame)
 {
@@ -45,8 +45,8 @@ void DrawGlobe(QPainter& p, int frame)
     // Meridians turning with the frame, and three parallels.
     p.setPen(QPen(Grid, 0.6));
     p.setBrush(Qt::NoBrush);
-    for (int k = 0; k < 4; ++k) {
-        const double angle = (k / 4.0 + frame / double(AtlasIconFrames) / 4.0) * std::numbers::pi;
+    for (int k = 0; k < 3; ++k) {
+        const double angle = (k / 3.0 + frame / double(AtlasIconFrames) / 3.0) * std::numbers::pi;
         const double w = std::abs(std::cos(angle)) * r;
         p.drawEllipse(centre, w, r);
     }
