@@ -22,8 +22,12 @@
 #include "app/MainFormMenu.h"
 #include "app/MainFormMagnify.h"
 #include "app/MainFormMapTools.h"
+#include "app/ProgramIcons.h"
+#include "app/SpeedButtonGlyphs.h"
 #include "core/uChart.h"
+#include "core/uPrinter.h"
 #include "mapview/frmMap.h"
+#include "platform/CommonDialogs.h"
 #include "platform/StringConv.h"
 
 namespace torva {
@@ -67,6 +71,10 @@ TMainFrm::TMainFrm(QWidget* parent)
     setObjectName("MainFrm");
     BuildMenus();
     BuildToolbars();
+    ApplySpeedButtonGlyphs(*this);
+    setWindowIcon(AtlasIcon());
+    // The print, printer and page set-up dialogs configure the printer that prints.
+    SetDialogPrinter([] { return &Printer(); });
     resize(kDefinedWidth, height());
     // Disabled until the first chart-definition dialog closes.
     setEnabled(false);
@@ -100,6 +108,7 @@ TMainFrm::~TMainFrm()
     FreeCarterObj();
     InstallMainFrm(nullptr);
     InstallMenuItems(nullptr);
+    SetDialogPrinter(nullptr);
     // Inner menus first.
     while (!menus_.empty())
         menus_.pop_back();

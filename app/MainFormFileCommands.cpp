@@ -1,11 +1,15 @@
-// Print, Save As and Copy act on the front-most child window by its kind. The key,
-// text and profile windows' commands are here; the map's come with its module.
+// The File menu and the file speed buttons act on the front-most child window by its
+// kind: Print, Save As and Copy dispatch to that window's own operations; opening the
+// menu shows only the commands that apply. Page Setup and Printer Setup run the
+// shared dialogs whose margins and printer the printing of every window uses.
 #include "app/MainForm.h"
 #include "core/FormList.h"
 #include "mapview/KeyDock.h"
+#include "mapview/frmMap.h"
 #include "mapview/frmProfile.h"
 #include "mapview/uMemoFrm.h"
 #include "platform/CommonDialogs.h"
+#include "platform/MenuItems.h"
 
 namespace torva {
 namespace {
@@ -23,10 +27,35 @@ uint8_t FrontMostSlot()
 
 } // namespace
 
+void TMainFrm::File1Click(QObject*)
+{
+    CancelTools();
+    IMenuItems& items = MenuItems();
+    const uint8_t slot = FrontMostSlot();
+    const bool printable = MainDialogs().PrintDialog() != nullptr &&
+                           (slot == MapFormSlot || slot == TextFormSlot || slot == ProfileFormSlot);
+    for (const char* item : {"Print1", "PageSetup1", "PrintSetup1", "PrinterSeparator"})
+        items.SetVisible(item, printable);
+    for (const char* button : {"PrintSpdBtn", "PrintSetUpSpdBtn", "PageSetUpSpdBtn"})
+        items.SetEnabled(button, printable);
+    const bool anyInFront = slot != 0;
+    items.SetVisible("SaveAs1", anyInFront);
+    items.SetVisible("CopyToClipboard1", anyInFront);
+    items.SetEnabled("FileSaveSpdBtn", anyInFront);
+    items.SetEnabled("ClipSpdBtn", anyInFront);
+    items.SetVisible("Export1", MapFrm != nullptr);
+}
+
 void TMainFrm::Print1Click(QObject*)
 {
     const uint8_t slot = FrontMostSlot();
-    if (slot == KeyFormSlot && KeyDockFrm) {
+    if (slot == MapFormSlot && MapFrm) {
+        TPrintDialog* dialog = MainDialogs().PrintDialog();
+        if (dialog && dialog->Execute() && MapFrm) {
+            MapFrm->NeedsFullRedraw = 1;
+            MapFrm->RedrawMap(true);
+        }
+    } else if (slot == KeyFormSlot && KeyDockFrm) {
         TPrintDialog* dialog = MainDialogs().PrintDialog();
         if (dialog && dialog->Execute() && KeyDockFrm)
             KeyDockFrm->DrawKey(true);
@@ -42,7 +71,9 @@ void TMainFrm::Print1Click(QObject*)
 void TMainFrm::SaveAs1Click(QObject*)
 {
     const uint8_t slot = FrontMostSlot();
-    if (slot == KeyFormSlot && KeyDockFrm)
+    if (slot == MapFormSlot && MapFrm)
+        MapFrm->SaveMapImage();
+    else if (slot == KeyFormSlot && KeyDockFrm)
         KeyDockFrm->SaveKeyAs();
     else if (slot == TextFormSlot && MemoFrm)
         MemoFrm->SaveAs();
@@ -53,12 +84,24 @@ void TMainFrm::SaveAs1Click(QObject*)
 void TMainFrm::CopyToClipboard1Click(QObject*)
 {
     const uint8_t slot = FrontMostSlot();
-    if (slot == KeyFormSlot && KeyDockFrm)
+    if (slot == MapFormSlot && MapFrm)
+        MapFrm->CopyMapToClipboard();
+    else if (slot == KeyFormSlot && KeyDockFrm)
         KeyDockFrm->CopyKeyToClipboard();
     else if (slot == TextFormSlot && MemoFrm)
         MemoFrm->CopyToClipboard();
     else if (slot == ProfileFormSlot && ProfileFrm)
         ProfileFrm->CopyToClipboard();
+}
+
+void TMainFrm::PageSetup1Click(QObject*)
+{
+    MainDialogs().PageSetupDialog1.Execute();
+}
+
+void TMainFrm::PrintSetup1Click(QObject*)
+{
+    MainDialogs().PrinterSetupDialog1.Execute();
 }
 
 } // namespace torva

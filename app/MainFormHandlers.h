@@ -11,15 +11,18 @@
     TORVA_MAINFRM_ZOOM_HANDLERS(X) TORVA_MAINFRM_COLOUR_HANDLERS(X) \
     TORVA_MAINFRM_GRATICULE_HANDLERS(X) TORVA_MAINFRM_COASTLINE_HANDLERS(X) \
     TORVA_MAINFRM_VALUE_DIALOG_HANDLERS(X) TORVA_MAINFRM_SHEET_HANDLERS(X) \
-    TORVA_MAINFRM_EXACT_HANDLERS(X) TORVA_MAINFRM_OTHER_HANDLERS(X)
+    TORVA_MAINFRM_EXACT_HANDLERS(X) TORVA_MAINFRM_HELP_HANDLERS(X) \
+    TORVA_MAINFRM_OTHER_HANDLERS(X)
 
 // The chart-dialog and redraw commands (MainFormChart.cpp).
 #define TORVA_MAINFRM_CHART_HANDLERS(X) \
     X(AutoRedraw1Click) X(ChartDefClick) X(Redraw1Click)
 
-// The File commands on the front-most child window (MainFormFileCommands.cpp).
+// The File commands on the front-most child window, the File menu's pop-up and the
+// page and printer set-up (MainFormFileCommands.cpp).
 #define TORVA_MAINFRM_FILE_HANDLERS(X) \
-    X(CopyToClipboard1Click) X(Print1Click) X(SaveAs1Click)
+    X(CopyToClipboard1Click) X(Print1Click) X(SaveAs1Click) X(File1Click) X(PageSetup1Click) \
+    X(PrintSetup1Click)
 
 // The Carter and survey-box tool commands (MainFormCarterSurvey.cpp).
 #define TORVA_MAINFRM_CARTER_SURVEY_HANDLERS(X) \
@@ -99,23 +102,28 @@
 #define TORVA_MAINFRM_EXACT_HANDLERS(X) \
     X(Exact1Click)
 
+// The about box, user guides, home pages and the toolbar's colour (MainFormHelp.cpp).
+#define TORVA_MAINFRM_HELP_HANDLERS(X) \
+    X(About1Click) X(CClick) X(HomePageClick) X(LoadHelpClick) X(pToolBarDblClick) \
+    X(UserGuidesClick)
+
 // Every other command.
 #define TORVA_MAINFRM_OTHER_HANDLERS(X) \
-    X(About1Click) X(AddUserData1Click) X(Adjacent1Click) X(Bathy1Click) \
+    X(AddUserData1Click) X(Adjacent1Click) X(Bathy1Click) \
     X(BathyOverlay1Click) X(BestQuality1Click) X(cbIslandClick) X(cbIsolatedSoundingClick) \
     X(cbPlaceNameClick) X(cbSurveysClick) X(cbTrackLinesClick) X(cbUFNNameClick) \
-    X(cbUFNSymbolClick) X(CClick) X(ChartNumber1Click) X(Close1Click) \
+    X(cbUFNSymbolClick) X(ChartNumber1Click) X(Close1Click) \
     X(ContinousGradationClick) X(DeleteUserData1Click) X(Depths1Click) X(Display1Click) \
     X(DisplayAreaOutlineClick) X(DisplayBathymetryClick) X(DisplayIslandClick) \
     X(DisplayIsolatedSoundingClick) X(DisplayKeyClick) X(DisplayLandCol1Click) \
     X(DisplayPlaceNameClick) X(DisplayTrackLineClick) X(DisplayUFNNameClick) \
     X(DisplayUFNSymbolClick) X(DisplayUFNTypesClick) X(DisplayUserClick) X(East1Click) \
-    X(Exit1Click) X(FastDraw1Click) X(File1Click) X(GriddedResClick) X(GridDisplayClick) \
-    X(GridShowClick) X(Help1Click) X(HomePageClick) X(Ice1Click) X(Info1Click) \
-    X(InfoShowClick) X(Key1Click) X(LoadDataDoc1Click) X(LoadHelpClick) X(Map1Click) \
-    X(N3D1Click) X(North1Click) X(OceanMapClick) X(PageSetup1Click) X(PrintSetup1Click) \
-    X(pToolBarDblClick) X(Select1Click) X(SelectAreaClick) X(SelectCoastlineClick) \
+    X(Exit1Click) X(FastDraw1Click) X(GriddedResClick) X(GridDisplayClick) \
+    X(GridShowClick) X(Help1Click) X(Ice1Click) X(Info1Click) \
+    X(InfoShowClick) X(Key1Click) X(LoadDataDoc1Click) X(Map1Click) \
+    X(N3D1Click) X(North1Click) X(OceanMapClick) \
+    X(Select1Click) X(SelectAreaClick) X(SelectCoastlineClick) \
     X(SelectSupplementaryDataClick) X(Show1Click) X(ShowGriddedDataClick) X(South1Click) \
     X(SuppDataColour1Click) X(SuppDataStyle1Click) X(TrackLineControlClick) \
-    X(UserColourClick) X(UserGuidesClick) X(UserStyleClick) X(VectorPaletteClick) \
+    X(UserColourClick) X(UserStyleClick) X(VectorPaletteClick) \
     X(VisibleKeyClick) X(West1Click) X(Window1Click) X(ZoomIn2Click)

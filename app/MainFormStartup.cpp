@@ -17,6 +17,7 @@
 #include "app/MainFormProfile.h"
 #include "app/MainFormTextWindow.h"
 #include "app/frmSplash.h"
+#include "app/uHomePage.h"
 #include "core/FormList.h"
 #include "core/uChart.h"
 #include "core/uFileUtils.h"
@@ -58,6 +59,8 @@ void TMainFrm::FormCreate(QObject*, const std::vector<std::string>& arguments)
     PlaceAtTop();
 
     FormListObj = new tFormListClass;
+    HomePage = new tHomePage(6, 5);
+    HomePage->GetHomePages(FromQString(QCoreApplication::applicationName()));
     RegObj = new tRegObj;
     CurrentChart = new tChartObj;
     CurrentChart->TracklineWarningShown = 0;
@@ -125,6 +128,8 @@ void TMainFrm::FormClose(QObject*)
     CurrentChart = nullptr;
     EndFeatureLayer();
     FreeGlobalGrid();
+    delete HomePage;
+    HomePage = nullptr;
     delete RegObj;
     RegObj = nullptr;
     delete FormListObj;
@@ -190,9 +195,8 @@ void TMainFrm::UpdateCommandButtons()
             items.SetVisible("MapToolbar", !picking);
             for (const char* item : {"AutoRedraw1", "RedrawSeparator", "SelectCoastline", "SelectBackground"})
                 items.SetVisible(item, true);
-        } else if (slot == TextFormSlot) {
-            enableFileButtons(false);
         } else {
+            // The text window prints as the map and the profile do.
             enableFileButtons(printable);
         }
         return;

@@ -9,8 +9,7 @@
 #include "core/uPrinter.h"
 #include "platform/Checked.h"
 #include "platform/CommonDialogs.h"
-#include "platform/RunError.h"
-#include "platform/StringConv.h"
+#include "platform/ImageFile.h"
 
 namespace torva {
 namespace {
@@ -50,8 +49,7 @@ void SaveBitmapAs(const std::string& Title, const QImage& Picture)
     const std::string name = MakeValidFileName(dialog.FileName, "bmp");
     if (name.empty())
         return;
-    if (!Picture.save(ToQString(name), "BMP"))
-        throw EInOutError(0, "Cannot write " + name);
+    SaveImageFile(name, Picture, TImageFileFormat::Bitmap);
 }
 
 } // namespace torva

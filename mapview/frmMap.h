@@ -107,6 +107,12 @@ public:
     // The redraw entry (through Links.RedrawMap).
     void RedrawMap(bool Printing);
 
+    // The map as shown (with its overlays, without the position label): saved as a
+    // Windows bitmap or a JPEG file through the save dialog, or copied to the
+    // clipboard (frmMapImage.cpp).
+    void SaveMapImage();
+    void CopyMapToClipboard();
+
     // Form events.
     void FormActivate();
     void FormResize();

@@ -40,6 +40,19 @@ QWidget* Parent()
     return QApplication::activeWindow();
 }
 
+std::function<QPrinter*()>& DialogPrinterSource()
+{
+    static std::function<QPrinter*()> source;
+    return source;
+}
+
+// The installed printer, or `own` when none is installed.
+QPrinter& DialogPrinter(QPrinter& own)
+{
+    QPrinter* printer = DialogPrinterSource() ? DialogPrinterSource()() : nullptr;
+    return printer ? *printer : own;
+}
+
 bool RunFile(TFileDialog& d, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(Parent(), ToQString(d.Title), ToQString(d.InitialDir));
@@ -105,6 +118,16 @@ bool TPrintDialog::Execute()
     return CommonDialogs().RunPrint(*this);
 }
 
+bool TPrinterSetupDialog::Execute()
+{
+    return CommonDialogs().RunPrinterSetup(*this);
+}
+
+void SetDialogPrinter(std::function<QPrinter*()> printer)
+{
+    DialogPrinterSource() = std::move(printer);
+}
+
 TPrintDialog* TMainDialogs::PrintDialog()
 {
     return CommonDialogs().PrinterInstalled() ? &print_ : nullptr;
@@ -149,7 +172,8 @@ bool QtCommonDialogs::PrinterInstalled() const
 
 bool QtCommonDialogs::RunPrint(TPrintDialog& dialog)
 {
-    QPrinter printer;
+    QPrinter own;
+    QPrinter& printer = DialogPrinter(own);
     printer.setCopyCount(dialog.Copies);
     printer.setCollateCopies(dialog.Collate);
     QPrintDialog qt(&printer, Parent());
@@ -161,7 +185,8 @@ bool QtCommonDialogs::RunPrint(TPrintDialog& dialog)
 
 bool QtCommonDialogs::RunPageSetup(TPageSetupDialog& dialog)
 {
-    QPrinter printer;
+    QPrinter own;
+    QPrinter& printer = DialogPrinter(own);
     const QMarginsF margins(dialog.MarginLeft / 1000.0, dialog.MarginTop / 1000.0, dialog.MarginRight / 1000.0,
                             dialog.MarginBottom / 1000.0);
     printer.setPageMargins(margins, QPageLayout::Inch);
@@ -177,6 +202,21 @@ bool QtCommonDialogs::RunPageSetup(TPageSetupDialog& dialog)
     dialog.PageWidth = qRound(page.width() / 72.0 * 1000);
     dialog.PageHeight = qRound(page.height() / 72.0 * 1000);
     return true;
+}
+
+bool QtCommonDialogs::RunPrinterSetup(TPrinterSetupDialog&)
+{
+    // Qt has no separate set-up dialog: its print dialog chooses the printer and its
+    // properties, and printing starts only from the Print command.
+    QPrinter own;
+    QPrinter& printer = DialogPrinter(own);
+    QPrintDialog qt(&printer, Parent());
+    qt.setWindowTitle(QPrintDialog::tr("Printer Setup"));
+    qt.setOption(QAbstractPrintDialog::PrintToFile, false);
+    qt.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    qt.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    qt.setOption(QAbstractPrintDialog::PrintSelection, false);
+    return qt.exec() == QDialog::Accepted;
 }
 
 ICommonDialogs& CommonDialogs()

@@ -5,7 +5,10 @@
 #include <QFont>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <string>
+
+class QPrinter;
 
 namespace torva {
 
@@ -54,6 +57,11 @@ struct TPrintDialog {
     bool Execute();
 };
 
+// The printer, its paper and its own settings, chosen for the printing to come.
+struct TPrinterSetupDialog {
+    bool Execute();
+};
+
 // The main window's dialogs. PrintDialog() is null when no printer is installed.
 struct TMainDialogs {
     TOpenDialog OpenDialog1;
@@ -61,6 +69,7 @@ struct TMainDialogs {
     TColorDialog ColorDialog1;
     TFontDialog FontDialog1;
     TPageSetupDialog PageSetupDialog1;
+    TPrinterSetupDialog PrinterSetupDialog1;
     TPrintDialog* PrintDialog();
 
 private:
@@ -80,6 +89,7 @@ public:
     virtual bool PrinterInstalled() const = 0;
     virtual bool RunPrint(TPrintDialog& dialog) = 0;
     virtual bool RunPageSetup(TPageSetupDialog& dialog) = 0;
+    virtual bool RunPrinterSetup(TPrinterSetupDialog& dialog) = 0;
 };
 
 // Qt's file, colour, font, print and page set-up dialogs.
@@ -92,7 +102,13 @@ public:
     bool PrinterInstalled() const override;
     bool RunPrint(TPrintDialog& dialog) override;
     bool RunPageSetup(TPageSetupDialog& dialog) override;
+    bool RunPrinterSetup(TPrinterSetupDialog& dialog) override;
 };
+
+// The printer that Qt's print, printer set-up and page set-up dialogs configure, so
+// that what the user chooses there is what the printing uses. Unset, they work on
+// a printer of their own.
+void SetDialogPrinter(std::function<QPrinter*()> printer);
 
 ICommonDialogs& CommonDialogs();
 // Installs `dialogs` (not owned) and returns the previous one; nullptr returns to

@@ -103,11 +103,13 @@ TEST_F(KeyWindowCommands, FileCommandsActOnTheFrontMostKey)
     test::ScriptedDialogs dialogs;
     dialogs.FileName = dir.filePath("key.bmp").toStdString();
 
-    // The map in front: the key's commands stay out of it.
+    // The map in front: Save As is the map's, not the key's.
     forms->SetFormState(KeyFormSlot, 1);
     forms->SetFormState(MapFormSlot, 1);
+    dialogs.Answer = false;
     window->SaveAs1Click(nullptr);
-    EXPECT_TRUE(dialogs.Shown.empty());
+    EXPECT_EQ(dialogs.LastFileDialog.Title, "Save Map As");
+    dialogs.Answer = true;
 
     forms->SetFormState(KeyFormSlot, 1);
     window->SaveAs1Click(nullptr);

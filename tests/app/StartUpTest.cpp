@@ -336,7 +336,8 @@ TEST_F(StartUp, UpdateCommandButtonsFollowsTheFrontWindow)
         int PrintButtons;
     };
     const Case cases[] = {
-        {TextFormSlot, true, 0},  {ProfileFormSlot, true, 3}, {ProfileFormSlot, false, 0},
+        // The text window can be printed as well.
+        {TextFormSlot, true, 3},  {TextFormSlot, false, 0},   {ProfileFormSlot, true, 3}, {ProfileFormSlot, false, 0},
         {KeyFormSlot, true, 3},   {MapFormSlot, false, 0},    {MapFormSlot, true, 3},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 #pragma once
 // Common dialogs that answer from a script instead of showing a window: each Run*
 // records the state it was given, applies the scripted choice and returns Answer.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,14 @@ public:
     bool Answer = true;              // OK (true) or Cancel (false)
     bool Printer = true;             // a printer is installed
     std::string FileName;            // chosen by the open and save dialogs
+    int FilterIndex = 0;             // the filter chosen there (0 keeps the dialog's)
     uint32_t Color = 0;              // chosen by the colour dialog
     QFont Font;                      // chosen by the font dialog
     int32_t Copies = 1;              // chosen by the print dialog
     bool Collate = false;
-    std::vector<std::string> Shown;  // "Open", "Save", "Color", "Font", "Print", "PageSetup"
+    // Margins and page the page set-up dialog chooses; unset keeps them.
+    std::function<void(TPageSetupDialog&)> PageSetup;
+    std::vector<std::string> Shown;  // "Open", "Save", "Color", "Font", "Print", "PageSetup", "PrinterSetup"
     TFileDialog LastFileDialog;      // the state the last file dialog was given
 
     bool RunOpen(TFileDialog& d) override { return RunFile("Open", d); }
@@ -49,9 +53,15 @@ public:
         }
         return Answer;
     }
-    bool RunPageSetup(TPageSetupDialog&) override
+    bool RunPageSetup(TPageSetupDialog& d) override
     {
         Shown.push_back("PageSetup");
+        if (Answer && PageSetup) PageSetup(d);
+        return Answer;
+    }
+    bool RunPrinterSetup(TPrinterSetupDialog&) override
+    {
+        Shown.push_back("PrinterSetup");
         return Answer;
     }
 
@@ -60,7 +70,10 @@ private:
     {
         Shown.push_back(kind);
         LastFileDialog = d;
-        if (Answer) d.FileName = FileName;
+        if (Answer) {
+            d.FileName = FileName;
+            if (FilterIndex > 0) d.FilterIndex = FilterIndex;
+        }
         return Answer;
     }
     ICommonDialogs* previous_;

@@ -1,0 +1,50 @@
+// Saving and copying the map image: the picture of MapImage as it is on the screen.
+#include <QApplication>
+#include <QClipboard>
+
+#include "core/uFileUtils.h"
+#include "core/uLanguage.h"
+#include "mapview/frmMap.h"
+#include "platform/CommonDialogs.h"
+#include "platform/Image.h"
+#include "platform/ImageFile.h"
+#include "platform/Messages.h"
+#include "platform/RunError.h"
+
+namespace torva {
+namespace {
+
+constexpr int SaveMapTitle = 65224; // "Save Map As"
+constexpr int BitmapFilter = 1;
+
+} // namespace
+
+void TMapFrm::SaveMapImage()
+{
+    TSaveDialog& dialog = MainDialogs().SaveDialog1;
+    dialog.Title = LoadStr(SaveMapTitle);
+    dialog.Filter = "Windows bitmap (*.bmp)|*.bmp|JPEG file (*.jpg)|*.jpg";
+    if (!dialog.Execute())
+        return;
+    // The chosen filter decides the format; a typed extension is kept as it is.
+    const bool bitmap = dialog.FilterIndex == BitmapFilter;
+    const std::string name = MakeValidFileName(dialog.FileName, bitmap ? "bmp" : "jpg");
+    if (name.empty())
+        return;
+    MapCanvas->Release();
+    try {
+        SaveImageFile(name, MapImage->Picture(), bitmap ? TImageFileFormat::Bitmap : TImageFileFormat::Jpeg,
+                      TJpegOptions{100, true});
+    } catch (const EInOutError& error) {
+        // Said here: the save ends, nothing is left at the name.
+        ShowMessage(error.what());
+    }
+}
+
+void TMapFrm::CopyMapToClipboard()
+{
+    MapCanvas->Release();
+    QApplication::clipboard()->setImage(MapImage->Picture());
+}
+
+} // namespace torva
