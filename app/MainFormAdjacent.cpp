@@ -99,16 +99,17 @@ void StepArea(TMainFrm& Window, Direction To)
     const std::optional<TBounds> next = Stepped(area, To, step);
     if (!next || !MapFrm)
         return;
-    // North and south in the order of the move; the west before the east.
+    // The bound ahead of the move is written last; the west before the east.
     if (To == Direction::South) {
+        area.SetNorth(next->North);
+        area.SetSouth(next->South);
+    } else if (To == Direction::North) {
         area.SetSouth(next->South);
         area.SetNorth(next->North);
     } else {
-        area.SetNorth(next->North);
-        area.SetSouth(next->South);
+        area.SetWest(next->West);
+        area.SetEast(next->East);
     }
-    area.SetWest(next->West);
-    area.SetEast(next->East);
 
     MapFrm->NeedsFullRedraw = 1;
     if (SheetChart != nullptr)

@@ -158,6 +158,31 @@ TEST_F(MenuCommands, LayerSwitchesThroughTheMenuAndTheToolbarBoxes)
     EXPECT_TRUE(messages_.Texts.empty());
 }
 
+// With automatic redraw off every switch, on and off again, only marks the redraw
+// pending, with the rebuild mark its layer needs.
+TEST_F(MenuCommands, WithAutomaticRedrawOffEachSwitchMarksTheRedrawPending)
+{
+    OpenMap(80, 60, 0, 20);
+    ASSERT_NE(MapFrm, nullptr);
+    AutoRedraw(false);
+    ASSERT_TRUE(menu_->Click({"Window1", "SupplementaryToolbar1"}));
+    for (const TSwitchRow& row : kSwitches) {
+        SCOPED_TRACE(row.Path.back());
+        for (const uint8_t shown : {1, 0}) {
+            MapFrm->NeedsFullRedraw = 0;
+            MenuItems().SetBold("btnRedraw", false);
+            if (shown || row.Box == nullptr) {
+                ASSERT_TRUE(menu_->Click(row.Path));
+            } else {
+                test::MenuDriver::ClickControl(Control(row.Box));
+            }
+            EXPECT_EQ(row.Flag(*CurrentChart), shown);
+            EXPECT_TRUE(MenuItems().Bold("btnRedraw"));
+            EXPECT_EQ(MapFrm->NeedsFullRedraw, row.Rebuild);
+        }
+    }
+}
+
 // The layer objects live exactly while their layers are shown; the gazetteer serves
 // both feature layers.
 TEST_F(MenuCommands, LayerObjectsFollowTheirSwitches)
