@@ -60,6 +60,21 @@ std::string MapTitle()
     return std::string();
 }
 
+// A chart confirmed while automatic redraw was off: its projection is created by the
+// Redraw that draws it (or by any earlier creation of a projection).
+struct TPendingProjection {
+    bool Pending = false;
+    int16_t Centre = 0;
+};
+TPendingProjection PendingProjection;
+
+void SetPolarCentre(int16_t Centre)
+{
+    if (CurrentChart->Projection == PolarProjection)
+        if (auto* polar = dynamic_cast<tPolarObj*>(CurrentProjection))
+            polar->SetCentreLon(Centre);
+}
+
 void UpdateZoomButtons()
 {
     IMenuItems& menu = MenuItems();
@@ -147,13 +162,12 @@ void TMainFrm::RunChartDialog()
         else
             MapFrm->NeedsFullRedraw = 1;
         CreateProjection(area.GetNorth() == 90);
-        if (CurrentChart->Projection == PolarProjection)
-            if (auto* polar = dynamic_cast<tPolarObj*>(CurrentProjection))
-                polar->SetCentreLon(centre);
+        SetPolarCentre(centre);
         NewMap(*MapFrm, true);
         if (MapFrm)
             MapFrm->setWindowTitle(ToQString(title));
     } else {
+        PendingProjection = {true, centre};
         menu.SetVisible("btnRedraw", true);
         menu.SetBold("btnRedraw", true);
         menu.SetEnabled("Redraw1", true);
@@ -164,6 +178,7 @@ void TMainFrm::RunChartDialog()
 void TMainFrm::CreateProjection(bool North)
 {
     tChartObj& chart = *CurrentChart;
+    PendingProjection.Pending = false;
     SavedCursorOnMap = chart.CursorOnMap;
     SavedCursorInCaption = chart.CursorInCaption;
     chart.CursorOnMap = 0;
@@ -222,9 +237,15 @@ void TMainFrm::Redraw1Click(QObject*)
     try {
         if (!MapFrm)
             CreateMapWindow();
-        // A chart confirmed while automatic redraw was off may find no projection.
-        if (!CurrentProjection)
+        // A chart confirmed while automatic redraw was off is drawn in the projection
+        // and with the central meridian chosen in the dialog.
+        if (!CurrentProjection || PendingProjection.Pending) {
+            const int16_t centre = PendingProjection.Pending ? PendingProjection.Centre : 0;
+            const bool pending = PendingProjection.Pending;
             CreateProjection(CurrentChart->Area->GetNorth() == 90);
+            if (pending)
+                SetPolarCentre(centre);
+        }
         NewMap(*MapFrm, false);
     } catch (...) {
         restore();

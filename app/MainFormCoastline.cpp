@@ -78,7 +78,7 @@ void TMainFrm::GeodasTracklines1Click(QObject*)
     CurrentChart->UseTORVATracklines = 0;
     items.SetChecked("GeodasTracklines1", true);
     items.SetChecked("TorvaTracklines1", false);
-    if (Checked("DisplayTrackline"))
+    if (Checked("DisplayTrackline") || Checked("DisplayAreaOutline") || Checked("DisplayIsolatedSounding"))
         RebuildMap();
 }
 

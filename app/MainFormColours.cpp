@@ -307,7 +307,10 @@ void TMainFrm::UFNFontIncSpdBtnClick(QObject*)
 {
     CancelTools();
     uint8_t& size = CurrentChart->UFNFontSize;
-    size = Narrow<uint8_t>(int(size) + 1);
+    // One byte: the largest size stays.
+    if (size == 255)
+        return;
+    ++size;
     if (Checked("DisplayUFNName"))
         RedrawOverlays();
 }

@@ -163,6 +163,8 @@ void TMainFrm::Exact1Click(QObject* Sender)
     if (SheetChart != nullptr)
         SheetChart->Current = 0;
     CheckChartMenu();
+    // Zoom Out follows the zoom history, as after a zoom on the map.
+    MenuItems().SetEnabled("sbZoomOut", CurrentChart->Area && CurrentChart->Area->HasPrevious());
 }
 
 } // namespace torva

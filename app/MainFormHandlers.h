@@ -12,6 +12,10 @@
     TORVA_MAINFRM_GRATICULE_HANDLERS(X) TORVA_MAINFRM_COASTLINE_HANDLERS(X) \
     TORVA_MAINFRM_VALUE_DIALOG_HANDLERS(X) TORVA_MAINFRM_SHEET_HANDLERS(X) \
     TORVA_MAINFRM_EXACT_HANDLERS(X) TORVA_MAINFRM_HELP_HANDLERS(X) \
+    TORVA_MAINFRM_LAYER_SWITCH_HANDLERS(X) \
+    TORVA_MAINFRM_KEY_HANDLERS(X) TORVA_MAINFRM_ADJACENT_HANDLERS(X) \
+    TORVA_MAINFRM_POPUP_HANDLERS(X) TORVA_MAINFRM_CLOSE_HANDLERS(X) \
+    TORVA_MAINFRM_SHORTCUT_HANDLERS(X) TORVA_MAINFRM_UNUSED_HANDLERS(X) \
     TORVA_MAINFRM_OTHER_HANDLERS(X)
 
 // The chart-dialog and redraw commands (MainFormChart.cpp).
@@ -96,7 +100,8 @@
 
 // The chart-sheet and sheet-series commands (MainFormSheets.cpp).
 #define TORVA_MAINFRM_SHEET_HANDLERS(X) \
-    X(ByChartArea1Click) X(ByZoom1Click) X(ChartClick) X(IBCMMapClick) X(TORVAMapClick)
+    X(ByChartArea1Click) X(ByZoom1Click) X(ChartClick) X(ChartNumber1Click) X(IBCMMapClick) \
+    X(TORVAMapClick)
 
 // The exact-area and zoom-exactly command (MainFormExact.cpp).
 #define TORVA_MAINFRM_EXACT_HANDLERS(X) \
@@ -107,23 +112,49 @@
     X(About1Click) X(CClick) X(HomePageClick) X(LoadHelpClick) X(pToolBarDblClick) \
     X(UserGuidesClick)
 
+// The layer display switches, their toolbar check boxes and the trackline-series
+// pop-ups (MainFormLayerSwitches.cpp).
+#define TORVA_MAINFRM_LAYER_SWITCH_HANDLERS(X) \
+    X(Bathy1Click) X(BathyOverlay1Click) X(cbIslandClick) X(cbIsolatedSoundingClick) \
+    X(cbPlaceNameClick) X(cbSurveysClick) X(cbTrackLinesClick) X(cbUFNNameClick) \
+    X(cbUFNSymbolClick) X(DisplayAreaOutlineClick) X(DisplayBathymetryClick) \
+    X(DisplayIslandClick) X(DisplayIsolatedSoundingClick) X(DisplayLandCol1Click) \
+    X(DisplayPlaceNameClick) X(DisplayTrackLineClick) X(DisplayUFNNameClick) \
+    X(DisplayUFNSymbolClick) X(SuppDataColour1Click) X(SuppDataStyle1Click) \
+    X(TrackLineControlClick)
+
+// The key switch (MainFormKey.cpp).
+#define TORVA_MAINFRM_KEY_HANDLERS(X) \
+    X(DisplayKeyClick) X(Key1Click) X(VisibleKeyClick)
+
+// Adjacent-area stepping and the Adjacent, Zoom In and Select > Area menu states
+// (MainFormAdjacent.cpp).
+#define TORVA_MAINFRM_ADJACENT_HANDLERS(X) \
+    X(Adjacent1Click) X(East1Click) X(North1Click) X(SelectAreaClick) X(South1Click) \
+    X(West1Click) X(ZoomIn2Click)
+
+// The top-level menu pop-ups (MainFormPopups.cpp).
+#define TORVA_MAINFRM_POPUP_HANDLERS(X) \
+    X(Display1Click) X(Help1Click) X(Map1Click) X(Select1Click) X(Window1Click)
+
+// File > Close and File > Exit (MainFormClose.cpp).
+#define TORVA_MAINFRM_CLOSE_HANDLERS(X) \
+    X(Close1Click) X(Exit1Click)
+
+// Continuous gradation, the chart-dialog shortcuts and the coastline menu caption
+// (MainFormShortcuts.cpp).
+#define TORVA_MAINFRM_SHORTCUT_HANDLERS(X) \
+    X(ContinousGradationClick) X(Depths1Click) X(DisplayUFNTypesClick) X(Ice1Click) \
+    X(SelectCoastlineClick)
+
+// Items hidden or bound to nothing: they do nothing (MainFormUnused.cpp).
+#define TORVA_MAINFRM_UNUSED_HANDLERS(X) \
+    X(BestQuality1Click) X(FastDraw1Click) X(GriddedResClick) X(N3D1Click) X(OceanMapClick) \
+    X(Show1Click) X(ShowGriddedDataClick) X(VectorPaletteClick)
+
 // Every other command.
 #define TORVA_MAINFRM_OTHER_HANDLERS(X) \
-    X(AddUserData1Click) X(Adjacent1Click) X(Bathy1Click) \
-    X(BathyOverlay1Click) X(BestQuality1Click) X(cbIslandClick) X(cbIsolatedSoundingClick) \
-    X(cbPlaceNameClick) X(cbSurveysClick) X(cbTrackLinesClick) X(cbUFNNameClick) \
-    X(cbUFNSymbolClick) X(ChartNumber1Click) X(Close1Click) \
-    X(ContinousGradationClick) X(DeleteUserData1Click) X(Depths1Click) X(Display1Click) \
-    X(DisplayAreaOutlineClick) X(DisplayBathymetryClick) X(DisplayIslandClick) \
-    X(DisplayIsolatedSoundingClick) X(DisplayKeyClick) X(DisplayLandCol1Click) \
-    X(DisplayPlaceNameClick) X(DisplayTrackLineClick) X(DisplayUFNNameClick) \
-    X(DisplayUFNSymbolClick) X(DisplayUFNTypesClick) X(DisplayUserClick) X(East1Click) \
-    X(Exit1Click) X(FastDraw1Click) X(GriddedResClick) X(GridDisplayClick) \
-    X(GridShowClick) X(Help1Click) X(Ice1Click) X(Info1Click) \
-    X(InfoShowClick) X(Key1Click) X(LoadDataDoc1Click) X(Map1Click) \
-    X(N3D1Click) X(North1Click) X(OceanMapClick) \
-    X(Select1Click) X(SelectAreaClick) X(SelectCoastlineClick) \
-    X(SelectSupplementaryDataClick) X(Show1Click) X(ShowGriddedDataClick) X(South1Click) \
-    X(SuppDataColour1Click) X(SuppDataStyle1Click) X(TrackLineControlClick) \
-    X(UserColourClick) X(UserStyleClick) X(VectorPaletteClick) \
-    X(VisibleKeyClick) X(West1Click) X(Window1Click) X(ZoomIn2Click)
+    X(AddUserData1Click) X(DeleteUserData1Click) X(DisplayUserClick) \
+    X(GridDisplayClick) X(GridShowClick) X(Info1Click) \
+    X(InfoShowClick) X(LoadDataDoc1Click) X(SelectSupplementaryDataClick) \
+    X(UserColourClick) X(UserStyleClick)

@@ -1,11 +1,14 @@
-// The main window's side of the key window: opening it after a redraw or a command.
+// The main window's side of the key window: opening it after a redraw or a command,
+// and Display > Key, which switches it on and off.
 #include <QCoreApplication>
 #include <QPointer>
 
 #include "app/MainForm.h"
+#include "core/uChart.h"
 #include "mapview/KeyDock.h"
 #include "mapview/MapLayers.h"
 #include "mapview/frmMap.h"
+#include "platform/MenuItems.h"
 
 namespace torva {
 
@@ -33,6 +36,29 @@ void TMainFrm::LinkKeyWindow()
         if (self)
             self->ShowKeyWindow();
     };
+}
+
+void TMainFrm::Key1Click(QObject*)
+{
+    IMenuItems& items = MenuItems();
+    items.SetChecked("Key1", !items.Checked("Key1"));
+    CurrentChart->KeyDisplay = items.Checked("Key1") ? 1 : 0;
+    // Without a map window the key opens with the next redraw.
+    if (CurrentChart->KeyDisplay)
+        ShowKeyWindow();
+    else
+        CloseKeyWindow();
+}
+
+void TMainFrm::DisplayKeyClick(QObject* Sender)
+{
+    Key1Click(Sender);
+}
+
+void TMainFrm::VisibleKeyClick(QObject*)
+{
+    if (MenuItems().Checked("Key1"))
+        ShowKeyWindow();
 }
 
 } // namespace torva

@@ -104,7 +104,10 @@ void TMainFrm::ChartClick(QObject* Sender)
     if (SheetChart == nullptr)
         return;
     const uint8_t sheet = Narrow<uint8_t>(MenuIndex(Sender) + 1);
-    // A number outside the set stops the command before anything changes.
+    // An item past the set's own sheets opens nothing (a continuation is opened with
+    // the sheet it continues).
+    if (sheet > SheetChart->MainSheetCount())
+        return;
     const std::string name = SheetChart->Area(sheet).GetName();
     tChartObj& chart = *CurrentChart;
     const uint8_t cursorOnMap = chart.CursorOnMap;
@@ -141,6 +144,24 @@ void TMainFrm::ChartClick(QObject* Sender)
         throw;
     }
     restore();
+}
+
+void TMainFrm::ChartNumber1Click(QObject*)
+{
+    // The menu keeps its items: one per sheet of the set up to their number, the rest
+    // hidden, the current sheet checked.
+    const QMenu* menu = Submenu("ChartNumber1");
+    const int itemCount = menu != nullptr ? int(menu->actions().size()) : 0;
+    const int sheets = SheetChart != nullptr ? SheetChart->MainSheetCount() : 0;
+    IMenuItems& items = MenuItems();
+    for (int i = 1; i <= itemCount; ++i) {
+        const std::string name = "Chart" + std::to_string(i);
+        const bool shown = i <= sheets;
+        if (shown)
+            items.SetCaption(name, SheetChart->Area(i).GetName());
+        items.SetVisible(name, shown);
+        items.SetChecked(name, shown && SheetChart->Current == i);
+    }
 }
 
 void TMainFrm::ByChartArea1Click(QObject*)

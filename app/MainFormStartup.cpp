@@ -21,6 +21,7 @@
 #include "core/FormList.h"
 #include "core/uChart.h"
 #include "core/uFileUtils.h"
+#include "core/uProjection.h"
 #include "core/uRegistry.h"
 #include "data/uPointLists.h"
 #include "export/uArraySpace.h"
@@ -74,6 +75,9 @@ void TMainFrm::FormCreate(QObject*, const std::vector<std::string>& arguments)
 
     // No area is kept between runs.
     CurrentChart->Area = std::make_unique<tAreaDefObj>(0.0, 0.0, 0.0, 0.0);
+    // The projection exists from here on, so a first map opened from a sheet, an
+    // exact area or the overview finds one whatever the redraw switch says.
+    CreateProjection(CurrentChart->Area->GetNorth() == 90);
     CreateSheetChart(*CurrentChart);
 
     pToolBar->setVisible(MenuItems().Checked("ToolBar"));
@@ -119,6 +123,9 @@ void TMainFrm::FormClose(QObject*)
         ProcessMessages();
     }
     FreeDataLayers();
+    delete CurrentProjection;
+    CurrentProjection = nullptr;
+    ProcessMessages();
     RemoveDataLayerHooks();
     if (CurrentChart != nullptr && RegObj != nullptr)
         RegObj->WriteChartSettings(*CurrentChart);

@@ -8,7 +8,9 @@ void RedrawMapWith(uint8_t NeedsFullRedraw)
 {
     if (!MapFrm)
         return;
-    MapFrm->NeedsFullRedraw = NeedsFullRedraw;
+    // Only ever raised: a rebuild pending while automatic redraw is off stays.
+    if (NeedsFullRedraw)
+        MapFrm->NeedsFullRedraw = 1;
     MapFrm->RedrawMap(false);
 }
 

@@ -8,7 +8,8 @@
 
 namespace torva {
 
-// Sets the map window's NeedsFullRedraw to `NeedsFullRedraw` and redraws.
+// Raises the map window's NeedsFullRedraw when `NeedsFullRedraw` is set (never
+// clears it) and redraws.
 void RedrawMapWith(uint8_t NeedsFullRedraw);
 // Redraws leaving NeedsFullRedraw as it is.
 void RedrawOverlays();

@@ -87,7 +87,8 @@ TEST_F(CoastlineCommands, TracklineSourceWarnsOnceAndRedrawsWhenShown)
     items.SetChecked("DisplayIsolatedSounding", false);
     CurrentChart->TracklineWarningShown = 0;
 
-    // IHO DCDB with only survey boxes shown: no redraw.
+    // IHO DCDB with only survey boxes shown: rebuilt, as any of the three trackline
+    // layers is drawn from the chosen series.
     window_->GeodasTracklines1Click(nullptr);
     EXPECT_EQ(CurrentChart->UseTORVATracklines, 0);
     EXPECT_TRUE(items.Checked("GeodasTracklines1"));
@@ -96,17 +97,17 @@ TEST_F(CoastlineCommands, TracklineSourceWarnsOnceAndRedrawsWhenShown)
     ASSERT_EQ(Lines.size(), 6u);
     EXPECT_EQ(Lines[5], "You will not be shown this dialog again. Close this window to continue.");
     EXPECT_EQ(CurrentChart->TracklineWarningShown, 1);
-    EXPECT_TRUE(redraws_.Calls.empty());
+    EXPECT_EQ(redraws_.Calls, std::vector<int>{1});
 
     // Back to the main series with only survey boxes shown: redrawn.
     window_->TorvaTracklines1Click(nullptr);
     EXPECT_EQ(CurrentChart->UseTORVATracklines, 1);
-    EXPECT_EQ(redraws_.Calls, std::vector<int>{1});
+    EXPECT_EQ(redraws_.Calls, (std::vector<int>{1, 1}));
     window_->TorvaTracklines1Click(nullptr); // already checked
-    EXPECT_EQ(redraws_.Calls.size(), 1u);
+    EXPECT_EQ(redraws_.Calls.size(), 2u);
 
-    // The second switch shows no warning.
-    items.SetChecked("DisplayTrackline", true);
+    // The second switch shows no warning; with none of the three shown, no redraw.
+    items.SetChecked("DisplayAreaOutline", false);
     window_->GeodasTracklines1Click(nullptr);
     EXPECT_EQ(Warnings.size(), 1u);
     EXPECT_EQ(redraws_.Calls.size(), 2u);

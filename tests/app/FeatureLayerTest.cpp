@@ -83,6 +83,7 @@ TEST_F(FeatureLayer, CancelToolsLeavesTheQueriedFeatureInItsColour)
     map->DrawTarget().SetHeight(200);
     map->MapImage->Picture().fill(Qt::white);
     tRectProjObj projection;
+    delete CurrentProjection; // the start-up's
     CurrentProjection = &projection;
     projection.FitToArea(false);
     int32_t x = 0, y = 0;

@@ -251,29 +251,29 @@ TEST_F(MainFormCensus, ClickSeesTheStateBeforeTheClick)
     };
 
     Window.setEnabled(true);
+    // The switches store their state in a chart.
+    test::ChartDepthFile depths;
+    tChartObj chart(depths.path);
+    CurrentChart = &chart;
     auto* box = qobject_cast<QCheckBox*>(Window.Control("cbTrackLines"));
     ASSERT_NE(box, nullptr);
     box->click();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0], std::make_pair(std::string("cbTrackLinesClick"), false));
-    EXPECT_FALSE(box->isChecked());
+    // The handler, not Qt's toggle, sets the new state: once.
+    EXPECT_TRUE(box->isChecked());
 
+    // The feature names shown: the box and its menu item checked.
     MenuItems().SetChecked("cbUFNName", true);
+    MenuItems().SetChecked("DisplayUFNName", true);
     calls.clear();
     qobject_cast<QCheckBox*>(Window.Control("cbUFNName"))->click();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0], std::make_pair(std::string("cbUFNNameClick"), true));
-    EXPECT_TRUE(MenuItems().Checked("cbUFNName"));
+    EXPECT_FALSE(MenuItems().Checked("cbUFNName"));
 
     calls.clear();
-    {
-        // The graticule switch stores its state in a chart.
-        test::ChartDepthFile depths;
-        tChartObj chart(depths.path);
-        CurrentChart = &chart;
-        qobject_cast<QToolButton*>(Window.Control("GraticuleSpdBtn"))->click();
-        CurrentChart = nullptr;
-    }
+    qobject_cast<QToolButton*>(Window.Control("GraticuleSpdBtn"))->click();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0], std::make_pair(std::string("DisplayGraticuleClick"), false));
     // The switch sets its own new state.
@@ -295,6 +295,33 @@ TEST_F(MainFormCensus, ClickSeesTheStateBeforeTheClick)
     emit Window.Submenu("File1")->aboutToShow();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].first, "File1Click");
+    CurrentChart = nullptr;
+}
+
+// The handlers whose command families are still being built: the only names the
+// group of empty handlers may hold. Each leaves this table as its body arrives.
+const std::set<std::string> kAwaitingBodies = {
+    "AddUserData1Click", "UserColourClick",   "UserStyleClick",    "DisplayUserClick",
+    "DeleteUserData1Click", "SelectSupplementaryDataClick", "Info1Click", "InfoShowClick",
+    "LoadDataDoc1Click", "GridShowClick",     "GridDisplayClick",
+};
+
+// No main-window handler is left empty apart from those of hidden or unbound items.
+TEST(MainFormHandlerGroups, NoHandlerIsLeftEmptyButTheUnusedOnes)
+{
+    std::set<std::string> empty, unused;
+#define TORVA_COLLECT_EMPTY(name) empty.insert(#name);
+#define TORVA_COLLECT_UNUSED(name) unused.insert(#name);
+    TORVA_MAINFRM_OTHER_HANDLERS(TORVA_COLLECT_EMPTY)
+    TORVA_MAINFRM_UNUSED_HANDLERS(TORVA_COLLECT_UNUSED)
+#undef TORVA_COLLECT_EMPTY
+#undef TORVA_COLLECT_UNUSED
+    for (const std::string& name : empty)
+        EXPECT_EQ(kAwaitingBodies.count(name), 1u) << name << " is still empty";
+    const std::set<std::string> expectedUnused = {"OceanMapClick", "BestQuality1Click", "FastDraw1Click",
+                                                  "N3D1Click",     "Show1Click",        "GriddedResClick",
+                                                  "ShowGriddedDataClick", "VectorPaletteClick"};
+    EXPECT_EQ(unused, expectedUnused);
 }
 
 TEST_F(MainFormCensus, NamedStateReadsAndSetsTheRealItems)

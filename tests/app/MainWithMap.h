@@ -8,6 +8,7 @@
 
 #include "ProgramTree.h"
 #include "app/MainForm.h"
+#include "core/uProjection.h"
 #include "data/GridFixture.h"
 #include "mapview/frmMap.h"
 #include "support/MessageRecorder.h"
@@ -22,6 +23,9 @@ protected:
         WriteGrid(tree_.Path() + "Grid/TORVA_08.nc", GridSpec{});
         window_ = std::make_unique<TMainFrm>();
         window_->FormCreate(window_.get(), {});
+        // The map has no area yet: the tests that need a projection make their own.
+        delete CurrentProjection;
+        CurrentProjection = nullptr;
         MapFrm = new TMapFrm(window_.get());
     }
     void TearDown() override

@@ -30,8 +30,9 @@ protected:
     {
         delete DistanceLine;
         DistanceLine = nullptr;
-        MainWithMap::TearDown();
+        // The projection is the fixture's own, not the window's to free.
         CurrentProjection = nullptr;
+        MainWithMap::TearDown();
     }
     // A sized map of 40 x 20 degrees, its image filled with one colour.
     void SizedMap()

@@ -203,8 +203,9 @@ TEST_F(SheetCommands, ChartNumberOpensTheSheetWithItsContinuation)
     ExpectArea(0, 0, 10, 10);
     EXPECT_EQ(CheckedCharts(), std::vector<std::string>{"Chart1"});
 
-    // A menu item past the set's sheets changes nothing.
-    EXPECT_THROW(window_->ChartClick(window_->Item("Chart24")), ERangeError);
+    // A menu item past the set's own sheets (a continuation, or none) changes nothing.
+    window_->ChartClick(window_->Item("Chart5"));
+    window_->ChartClick(window_->Item("Chart24"));
     ExpectArea(0, 0, 10, 10);
     EXPECT_EQ(CheckedCharts(), std::vector<std::string>{"Chart1"});
 }
