@@ -11,7 +11,8 @@
     TORVA_MAINFRM_ZOOM_HANDLERS(X) TORVA_MAINFRM_COLOUR_HANDLERS(X) \
     TORVA_MAINFRM_GRATICULE_HANDLERS(X) TORVA_MAINFRM_COASTLINE_HANDLERS(X) \
     TORVA_MAINFRM_VALUE_DIALOG_HANDLERS(X) TORVA_MAINFRM_SHEET_HANDLERS(X) \
-    TORVA_MAINFRM_EXACT_HANDLERS(X) TORVA_MAINFRM_OTHER_HANDLERS(X)
+    TORVA_MAINFRM_EXACT_HANDLERS(X) TORVA_MAINFRM_USER_DATA_HANDLERS(X) \
+    TORVA_MAINFRM_INFO_HANDLERS(X) TORVA_MAINFRM_OTHER_HANDLERS(X)
 
 // The chart-dialog and redraw commands (MainFormChart.cpp).
 #define TORVA_MAINFRM_CHART_HANDLERS(X) \
@@ -99,23 +100,32 @@
 #define TORVA_MAINFRM_EXACT_HANDLERS(X) \
     X(Exact1Click)
 
+// The user-data file commands (MainFormUserData.cpp).
+#define TORVA_MAINFRM_USER_DATA_HANDLERS(X) \
+    X(AddUserData1Click) X(DeleteUserData1Click) X(DisplayUserClick) \
+    X(SelectSupplementaryDataClick) X(UserColourClick) X(UserStyleClick)
+
+// The Info texts, the data-set guide and the grid choice (MainFormInfo.cpp).
+#define TORVA_MAINFRM_INFO_HANDLERS(X) \
+    X(GridDisplayClick) X(GridShowClick) X(Info1Click) X(InfoShowClick) X(LoadDataDoc1Click)
+
 // Every other command.
 #define TORVA_MAINFRM_OTHER_HANDLERS(X) \
-    X(About1Click) X(AddUserData1Click) X(Adjacent1Click) X(Bathy1Click) \
+    X(About1Click) X(Adjacent1Click) X(Bathy1Click) \
     X(BathyOverlay1Click) X(BestQuality1Click) X(cbIslandClick) X(cbIsolatedSoundingClick) \
     X(cbPlaceNameClick) X(cbSurveysClick) X(cbTrackLinesClick) X(cbUFNNameClick) \
     X(cbUFNSymbolClick) X(CClick) X(ChartNumber1Click) X(Close1Click) \
-    X(ContinousGradationClick) X(DeleteUserData1Click) X(Depths1Click) X(Display1Click) \
+    X(ContinousGradationClick) X(Depths1Click) X(Display1Click) \
     X(DisplayAreaOutlineClick) X(DisplayBathymetryClick) X(DisplayIslandClick) \
     X(DisplayIsolatedSoundingClick) X(DisplayKeyClick) X(DisplayLandCol1Click) \
     X(DisplayPlaceNameClick) X(DisplayTrackLineClick) X(DisplayUFNNameClick) \
-    X(DisplayUFNSymbolClick) X(DisplayUFNTypesClick) X(DisplayUserClick) X(East1Click) \
-    X(Exit1Click) X(FastDraw1Click) X(File1Click) X(GriddedResClick) X(GridDisplayClick) \
-    X(GridShowClick) X(Help1Click) X(HomePageClick) X(Ice1Click) X(Info1Click) \
-    X(InfoShowClick) X(Key1Click) X(LoadDataDoc1Click) X(LoadHelpClick) X(Map1Click) \
+    X(DisplayUFNSymbolClick) X(DisplayUFNTypesClick) X(East1Click) \
+    X(Exit1Click) X(FastDraw1Click) X(File1Click) X(GriddedResClick) \
+    X(Help1Click) X(HomePageClick) X(Ice1Click) \
+    X(Key1Click) X(LoadHelpClick) X(Map1Click) \
     X(N3D1Click) X(North1Click) X(OceanMapClick) X(PageSetup1Click) X(PrintSetup1Click) \
     X(pToolBarDblClick) X(Select1Click) X(SelectAreaClick) X(SelectCoastlineClick) \
-    X(SelectSupplementaryDataClick) X(Show1Click) X(ShowGriddedDataClick) X(South1Click) \
+    X(Show1Click) X(ShowGriddedDataClick) X(South1Click) \
     X(SuppDataColour1Click) X(SuppDataStyle1Click) X(TrackLineControlClick) \
-    X(UserColourClick) X(UserGuidesClick) X(UserStyleClick) X(VectorPaletteClick) \
+    X(UserGuidesClick) X(VectorPaletteClick) \
     X(VisibleKeyClick) X(West1Click) X(Window1Click) X(ZoomIn2Click)
