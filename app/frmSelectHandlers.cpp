@@ -191,7 +191,9 @@ bool TSelectFrm::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (watched == seCentre || watched == seDiscrete)
+        // Shortcuts (select all, copy, paste) are the field's own.
+        if ((watched == seCentre || watched == seDiscrete) &&
+            (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0)
             return seCentreKeyPress(watched, key->key(), key->text());
         if (RowOf(watched) >= 0)
             return Hemi1KeyPress(watched, key->key(), key->text());
