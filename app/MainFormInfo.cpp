@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QFontMetrics>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <fstream>
@@ -150,10 +152,13 @@ void TMainFrm::InfoShowClick(QObject* Sender)
     MemoFrm->setWindowTitle(QCoreApplication::applicationName() + " : Information");
     MemoFrm->SetLines(lines);
     RefreshWorkArea();
-    const int width = 70 * MemoFrm->fontMetrics().horizontalAdvance(QLatin1Char('X')) + 20;
-    const int height = std::min<int>(int(lines.size()) * std::max(1, MemoFrm->Memo1->font().pointSize()),
-                                     MaxMapClientHeight());
-    MemoFrm->resize(width, std::max(1, height));
+    // Seventy columns wide; tall enough for every line (the font's line spacing, not
+    // its point size, which would leave the lines cut), at most down to the work area's foot.
+    const QFontMetrics metrics(MemoFrm->Memo1->font());
+    const int width = 70 * metrics.horizontalAdvance(QLatin1Char('X')) + 20;
+    const int margins = 2 * int(MemoFrm->Memo1->document()->documentMargin()) + 4;
+    const int height = std::min<int>(int(lines.size()) * metrics.lineSpacing() + margins, MaxMapClientHeight());
+    MemoFrm->resize(width, std::max(metrics.lineSpacing() + margins, height));
     MemoFrm->show();
     MemoFrm->raise();
 }

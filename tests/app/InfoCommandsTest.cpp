@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTextEdit>
 
 #include <fstream>
@@ -133,6 +134,7 @@ TEST_F(InfoCommands, TheMenuListsTheDocumentsAndShowsTheChosenOne)
     EXPECT_TRUE(MemoFrm->isVisible());
     EXPECT_EQ(MemoFrm->windowTitle(), QCoreApplication::applicationName() + " : Information");
     EXPECT_EQ(MemoFrm->Memo1->toPlainText(), "Sheet 5.01\nNorth Atlantic");
+    EXPECT_EQ(MemoFrm->Memo1->verticalScrollBar()->maximum(), 0); // every line in sight
     EXPECT_TRUE(messages_.Texts.empty());
 
     // A missing document: its path and nothing shown.
