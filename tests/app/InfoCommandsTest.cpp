@@ -191,9 +191,21 @@ TEST_F(InfoCommands, SwitchingGridsRebuildsTheMapAndAMissingGridKeepsTheOldOne)
     const QRgb land = MapPixel(15, -45);
     EXPECT_NE(land, sea); // drawn again from the new grid
 
+    // The grid layer switched off and on again, each time redrawn.
+    test::RedrawRecorder redraws;
+    QAction* display = Find(grids, "&Display");
+    ASSERT_TRUE(display->isChecked());
+    display->trigger();
+    EXPECT_FALSE(display->isChecked());
+    EXPECT_EQ(CurrentChart->GridDataDisplay, 0);
+    display->trigger();
+    EXPECT_TRUE(display->isChecked());
+    EXPECT_EQ(CurrentChart->GridDataDisplay, 1);
+    EXPECT_EQ(redraws.Calls, (std::vector<int>{1, 1}));
+    redraws.Calls.clear();
+
     // The checked grid again, or a grid gone since start-up (reported): the maps stay
     // on the open grid.
-    test::RedrawRecorder redraws;
     Find(grids, "TORVA_30.nc")->trigger();
 
     const tVGridObj* open = GlobalGrid;
