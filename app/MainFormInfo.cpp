@@ -22,9 +22,9 @@
 #include "mapview/frmMap.h"
 #include "mapview/frmProfile.h"
 #include "mapview/uMemoFrm.h"
-#include "platform/Documents.h"
 #include "platform/MenuItems.h"
 #include "platform/Paths.h"
+#include "platform/Shell.h"
 #include "platform/Messages.h"
 #include "platform/StringConv.h"
 
@@ -165,7 +165,8 @@ void TMainFrm::InfoShowClick(QObject* Sender)
 
 void TMainFrm::LoadDataDoc1Click(QObject*)
 {
-    if (!OpenDocument("Manual.pdf"))
+    // The manual lies beside the program, wherever the program was started from.
+    if (!ShellOpenDocument(ProgramDirectory() + "Manual.pdf"))
         ShowMessage("Unable to open Manual.pdf");
 }
 

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QUrl>
 
 #include <fstream>
 #include <memory>
@@ -24,10 +25,10 @@
 #include "data/uVirtualGrid.h"
 #include "mapview/frmMap.h"
 #include "mapview/uMemoFrm.h"
-#include "platform/Documents.h"
 #include "platform/Image.h"
 #include "platform/MenuItems.h"
 #include "platform/Settings.h"
+#include "platform/Shell.h"
 #include "support/MessageRecorder.h"
 #include "support/TempSettings.h"
 
@@ -160,18 +161,27 @@ TEST_F(InfoCommands, AMapWithoutSupplementaryLayersListsOnlyFormatsAndSheets)
 TEST_F(InfoCommands, TheDataSetGuideOpensThroughTheDesktop)
 {
     std::vector<std::string> opened;
-    bool found = true;
-    const DocumentOpener previous = InstallDocumentOpener([&](const std::string& path) {
-        opened.push_back(path);
-        return found;
+    bool opens = true;
+    const DesktopOpener previous = InstallDesktopOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return opens;
     });
-    Find(Open("Help1"), "&Data set user guide")->trigger();
-    EXPECT_EQ(opened, std::vector<std::string>{"Manual.pdf"});
-    EXPECT_TRUE(messages_.Texts.empty());
-    found = false;
-    Find(Open("Help1"), "&Data set user guide")->trigger();
+    const auto choose = [this] { Find(Open("Help1"), "&Data set user guide")->trigger(); };
+    // No manual beside the program: nothing to open.
+    choose();
+    EXPECT_TRUE(opened.empty());
     EXPECT_EQ(messages_.Texts, std::vector<std::string>{"Unable to open Manual.pdf"});
-    InstallDocumentOpener(previous);
+
+    const std::string manual = tree_.Path() + "Manual.pdf";
+    std::ofstream(manual) << "%PDF-1.4\n";
+    messages_.Texts.clear();
+    choose();
+    EXPECT_EQ(opened, std::vector<std::string>{QUrl::fromLocalFile(QString::fromStdString(manual)).toString().toStdString()});
+    EXPECT_TRUE(messages_.Texts.empty());
+    opens = false; // no reader for it
+    choose();
+    EXPECT_EQ(messages_.Texts, std::vector<std::string>{"Unable to open Manual.pdf"});
+    InstallDesktopOpener(previous);
 }
 
 TEST_F(InfoCommands, SwitchingGridsRebuildsTheMapAndAMissingGridKeepsTheOldOne)
