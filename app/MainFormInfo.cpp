@@ -127,7 +127,8 @@ void TMainFrm::Info1Click(QObject*)
         auto* action = new QAction(ToQString(InfoTable()[i].Caption), menu);
         action->setObjectName(QStringLiteral("InfoItem%1").arg(i));
         action->setProperty(kInfoIndex, int(i));
-        connect(action, &QAction::triggered, this, [this, action] { Dispatch("InfoShowClick", &TMainFrm::InfoShowClick, action); });
+        connect(action, &QAction::triggered, this,
+                [this, action] { Dispatch("InfoShowClick", &TMainFrm::InfoShowClick, action); });
         menu->addAction(action);
     }
 }
@@ -142,7 +143,8 @@ void TMainFrm::InfoShowClick(QObject* Sender)
         return;
 
     CloseMemoFrm();
-    const std::string path = (RegObj != nullptr ? RegObj->DocumentationDirectory : std::string()) + table[size_t(index)].File;
+    const std::string directory = RegObj != nullptr ? RegObj->DocumentationDirectory : std::string();
+    const std::string path = directory + table[size_t(index)].File;
     std::vector<std::string> lines;
     if (!ReadTextLines(path, lines)) {
         ShowMessage(path + " cannot be opened");

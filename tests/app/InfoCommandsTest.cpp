@@ -176,7 +176,8 @@ TEST_F(InfoCommands, TheDataSetGuideOpensThroughTheDesktop)
     std::ofstream(manual) << "%PDF-1.4\n";
     messages_.Texts.clear();
     choose();
-    EXPECT_EQ(opened, std::vector<std::string>{QUrl::fromLocalFile(QString::fromStdString(manual)).toString().toStdString()});
+    const QString url = QUrl::fromLocalFile(QString::fromStdString(manual)).toString();
+    EXPECT_EQ(opened, std::vector<std::string>{url.toStdString()});
     EXPECT_TRUE(messages_.Texts.empty());
     opens = false; // no reader for it
     choose();
