@@ -395,15 +395,21 @@ void TGeographicSearch::MPanel1Click(QObject*)
 {
     const int stretch = 2 + SPanel1->width();
     if (MPanel1->Caption() == Str(StrMinutes)) {
+        // Decimal seconds typed into the edits are carried over.
+        std::array<double, 4> seconds{};
+        const bool decimalSeconds = SPanel1->Caption() == Decimal(StrSeconds);
+        for (size_t r = 0; r < 4; ++r)
+            seconds[r] = decimalSeconds ? EditValue(Rows[r]) : Rows[r].Sec->value();
         MPanel1->SetCaption(Decimal(StrMinutes));
         MPanel1->setFixedWidth(MPanel1->width() + stretch);
         SPanel1->hide();
-        for (TRow& row : Rows) {
+        for (size_t r = 0; r < 4; ++r) {
+            TRow& row = Rows[r];
             row.Min->hide();
             row.Sec->hide();
             row.Edit->setGeometry(row.Min->x(), row.Min->y(), row.Sec->x() + row.Sec->width() - row.Min->x(),
                                   RowHeight);
-            row.Edit->setText(EditText(row.Min->value() + row.Sec->value() / 60.0));
+            row.Edit->setText(EditText(row.Min->value() + seconds[r] / 60.0));
             row.Edit->show();
         }
         return;
@@ -457,16 +463,21 @@ void TGeographicSearch::DPanel1Click(QObject*)
 {
     const int stretch = 2 + MPanel1->width() + (MPanel1->Caption() == Str(StrMinutes) ? 2 + SPanel1->width() : 0);
     if (DPanel1->Caption() == Str(StrDegrees)) {
+        // Each row as the current style reads it, so that decimal minutes or seconds
+        // typed into the edits are carried over, not the spins they replaced.
+        std::array<double, 4> values{};
+        for (size_t r = 0; r < 4; ++r)
+            values[r] = RowValue(Rows[r]);
         DPanel1->SetCaption(Decimal(StrDegrees));
         DPanel1->setFixedWidth(DPanel1->width() + stretch);
-        for (TRow& row : Rows) {
+        for (size_t r = 0; r < 4; ++r) {
+            TRow& row = Rows[r];
             row.Deg->hide();
             row.Min->hide();
             row.Sec->hide();
             row.Edit->setGeometry(row.Deg->x(), row.Deg->y(), row.Sec->x() + row.Sec->width() - row.Deg->x(),
                                   RowHeight);
-            row.Edit->setText(
-                EditText(row.Deg->value() + (row.Min->value() + row.Sec->value() / 60.0) / 60.0));
+            row.Edit->setText(EditText(values[r]));
             row.Edit->show();
         }
         MPanel1->hide();

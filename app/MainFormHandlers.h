@@ -15,8 +15,8 @@
     TORVA_MAINFRM_LAYER_SWITCH_HANDLERS(X) \
     TORVA_MAINFRM_KEY_HANDLERS(X) TORVA_MAINFRM_ADJACENT_HANDLERS(X) \
     TORVA_MAINFRM_POPUP_HANDLERS(X) TORVA_MAINFRM_CLOSE_HANDLERS(X) \
-    TORVA_MAINFRM_SHORTCUT_HANDLERS(X) TORVA_MAINFRM_UNUSED_HANDLERS(X) \
-    TORVA_MAINFRM_OTHER_HANDLERS(X)
+    TORVA_MAINFRM_SHORTCUT_HANDLERS(X) TORVA_MAINFRM_USER_DATA_HANDLERS(X) \
+    TORVA_MAINFRM_INFO_HANDLERS(X) TORVA_MAINFRM_UNUSED_HANDLERS(X)
 
 // The chart-dialog and redraw commands (MainFormChart.cpp).
 #define TORVA_MAINFRM_CHART_HANDLERS(X) \
@@ -152,9 +152,11 @@
     X(BestQuality1Click) X(FastDraw1Click) X(GriddedResClick) X(N3D1Click) X(OceanMapClick) \
     X(Show1Click) X(ShowGriddedDataClick) X(VectorPaletteClick)
 
-// Every other command.
-#define TORVA_MAINFRM_OTHER_HANDLERS(X) \
+// The user-data file commands (MainFormUserData.cpp).
+#define TORVA_MAINFRM_USER_DATA_HANDLERS(X) \
     X(AddUserData1Click) X(DeleteUserData1Click) X(DisplayUserClick) \
-    X(GridDisplayClick) X(GridShowClick) X(Info1Click) \
-    X(InfoShowClick) X(LoadDataDoc1Click) X(SelectSupplementaryDataClick) \
-    X(UserColourClick) X(UserStyleClick)
+    X(SelectSupplementaryDataClick) X(UserColourClick) X(UserStyleClick)
+
+// The Info texts, the data-set guide and the grid choice (MainFormInfo.cpp).
+#define TORVA_MAINFRM_INFO_HANDLERS(X) \
+    X(GridDisplayClick) X(GridShowClick) X(Info1Click) X(InfoShowClick) X(LoadDataDoc1Click)

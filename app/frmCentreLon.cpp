@@ -35,15 +35,16 @@ void TCentreLonFrm::FormCreate()
         seCentreLon->SetRange(-180, 180);
 }
 
+int WrapCentralMeridian(int Meridian, bool East)
+{
+    if (East)
+        return Meridian < 0 ? Meridian + 360 : Meridian;
+    return Meridian >= 181 ? Meridian - 360 : Meridian;
+}
+
 void TCentreLonFrm::seCentreLonExit()
 {
-    const int v = seCentreLon->value();
-    if (LongitudesEast()) {
-        if (v < 0)
-            seCentreLon->setValue(v + 360);
-    } else if (v >= 181) {
-        seCentreLon->setValue(v - 360);
-    }
+    seCentreLon->setValue(WrapCentralMeridian(seCentreLon->value(), LongitudesEast()));
 }
 
 void TCentreLonFrm::LoadMeridian(int Meridian)

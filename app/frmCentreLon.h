@@ -22,6 +22,11 @@ public:
     void LoadMeridian(int Meridian);
 };
 
+// A meridian typed outside the chart's longitude range, turned into it: with
+// longitudes shown east a negative one gets 360 added, else one of 181 or more
+// gets 360 taken off.
+int WrapCentralMeridian(int Meridian, bool East);
+
 // "&Central Meridian [ " + |Meridian| + " " + ("E" above 0, else "W") + " ]".
 std::string CentralMeridianCaption(int Meridian);
 

@@ -67,6 +67,18 @@ bool IsExactly(double value, double target)
     return value == target;
 }
 
+// What the dialog edits beyond the settings tChartObj::Assign copies: the discrete
+// band width, the single-colour land, the user-data layers and the ice switches.
+// The trackline warning, once seen, stays seen.
+void CopyDialogOnlyFields(tChartObj& To, const tChartObj& From)
+{
+    To.DiscreteBand = From.DiscreteBand;
+    To.Land = From.Land;
+    To.UserData = From.UserData;
+    for (size_t i = 1; i < To.Ice.size(); ++i)
+        To.Ice[i].Visible = From.Ice[i].Visible;
+}
+
 } // namespace
 
 void DecimalToDMS(long double Value, uint16_t& Deg, uint16_t& Min, uint16_t& Sec)
@@ -94,6 +106,7 @@ TSelectFrm::TSelectFrm(QWidget* owner)
     BuildPages();
     ConnectHandlers();
     ConnectPickers();
+    ConnectUserDataRows();
     connect(this, &QDialog::finished, this, [this] { FormClose(this); });
     FormCreate(this);
 }
@@ -121,6 +134,7 @@ void TSelectFrm::FormCreate(QObject*)
     FBackupChart = std::make_unique<tChartObj>();
     FBackupChart->Area = std::make_unique<tAreaDefObj>(kWindowStateNormal, 0.0, 0.0, 0.0, 0.0);
     FBackupChart->Assign(chart);
+    CopyDialogOnlyFields(*FBackupChart, chart);
 
     // 3. Data source page.
     FillCoastlineOptions();
@@ -271,7 +285,7 @@ void TSelectFrm::FillCentralMeridian()
     const auto blank = field.find(' ');
     const int16_t m = Narrow<int16_t>(StrToInt(field.substr(0, blank)));
     if (CurrentChart->GraticuleEast == 0) {
-        seCentre->setRange(-180, 180);
+        seCentre->SetRange(-180, 180);
         const std::string letter = blank != std::string::npos && blank + 1 < field.size()
                                        ? field.substr(blank + 1, 1)
                                        : std::string();
@@ -290,44 +304,6 @@ void TSelectFrm::FillDiscreteGradation()
     if (open != std::string::npos && caption.size() >= open + 3)
         number = caption.substr(open + 1, caption.size() - open - 3);
     seDiscrete->setValue(StrToInt(number));
-}
-
-void TSelectFrm::FillUserData()
-{
-    const QString none = "Currently there are no datasets specified";
-    lblUserColour->setText(none);
-    lblUserColour->adjustSize();
-    lblUserColour->move((pUserData->width() - lblUserColour->fontMetrics().horizontalAdvance(none)) / 2,
-                        lblUserColour->y());
-    for (int n = 1; n <= UserDataLayerCount; ++n) {
-        const std::string k = std::to_string(n);
-        if (!MenuItems().Visible("DisplayUser" + k))
-            continue;
-        for (QLabel* head : {lblUserStyle, lblUserDisplay, lblUserDelete})
-            head->show();
-        lblUserColour->setText("Colour");
-        lblUserColour->adjustSize();
-        lblUserColour->move(220, lblUserColour->y());
-
-        const QString q = QString::number(n);
-        const tLineObj& layer = CurrentChart->UserData[size_t(n)];
-        auto* label = findChild<QLabel*>("lblUser" + q);
-        const std::string file = UserDataFiles[size_t(n)] ? UserDataFiles[size_t(n)]->FileName : "";
-        label->setText(QFileInfo(ToQString(file)).completeBaseName());
-        label->show();
-        auto* colour = findChild<TColourPanel*>("pUser" + q);
-        colour->SetColour(layer.Colour);
-        colour->show();
-        auto* style = findChild<TStylePanel*>("psUser" + q);
-        DrawSymbolSample(style, layer);
-        style->show();
-        auto* display = findChild<QCheckBox*>("cbUser" + q);
-        display->setChecked(layer.Visible != 0);
-        display->show();
-        auto* remove = findChild<QCheckBox*>("cbDelete" + q);
-        remove->setChecked(false);
-        remove->show();
-    }
 }
 
 void TSelectFrm::LayOutButtonRow()
@@ -427,9 +403,15 @@ void TSelectFrm::OKBtnClick(QObject*)
         SelectLayerHooks().SwitchFeatures(featuresShown(chart));
     for (int k = 0; k < FeatureTypeCount; ++k)
         chart.FeatureType[size_t(k)] = FeatureTypeBoxes[size_t(k)]->isChecked() ? 1 : 0;
-    if ((backup.Feature2.Visible != 0) != (chart.Feature2.Visible != 0) && SelectLayerHooks().SwitchIslands)
+    // A list is made again when its layer is switched, and when a shown layer got
+    // another colour or symbol, so that the map draws it in the new style.
+    const auto listChanged = [](const tLineObj& before, const tLineObj& now) {
+        return (before.Visible != 0) != (now.Visible != 0) ||
+               (now.Visible != 0 && (before.Colour != now.Colour || before.Style != now.Style));
+    };
+    if (listChanged(backup.Feature2, chart.Feature2) && SelectLayerHooks().SwitchIslands)
         SelectLayerHooks().SwitchIslands(chart.Feature2.Visible != 0, chart.Feature2);
-    if ((backup.Feature3.Visible != 0) != (chart.Feature3.Visible != 0) && SelectLayerHooks().SwitchPlaceNames)
+    if (listChanged(backup.Feature3, chart.Feature3) && SelectLayerHooks().SwitchPlaceNames)
         SelectLayerHooks().SwitchPlaceNames(chart.Feature3.Visible != 0, chart.Feature3);
 
     // 10. User-data symbols and colours into the loaded files.
@@ -449,6 +431,7 @@ void TSelectFrm::CancelBtnClick(QObject*)
 {
     ending_ = true;
     CurrentChart->Assign(*FBackupChart);
+    CopyDialogOnlyFields(*CurrentChart, *FBackupChart);
     QDialog::reject();
 }
 

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/SpinEdit.h"
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -120,6 +122,10 @@ public:
     void PickSymbol(uint8_t& Symbol, TStylePanel* Panel);
     // ColorDialog1 (any colour) on the colour; OK stores it and shows it on `Panel`.
     bool PickDirectColour(uint32_t& Colour, TColourPanel* Panel);
+
+    // ---- user-data page (frmSelectUserData.cpp) ----
+    // Removes the row's data set at once; later data sets move up one row.
+    void cbDeleteClick(QObject* Sender);
     void pBKColourClick(QObject* Sender);
     void cbUseColoursClick(QObject* Sender);
 
@@ -128,6 +134,8 @@ public:
     // was shown and nothing stored).
     bool gbAreaExit(QObject* Sender);
     void DPanel1Click(QObject* Sender);
+    void MPanel1Click(QObject* Sender);
+    void SPanel1Click(QObject* Sender);
     void SpinEditChange(QObject* Sender);
     void WEdit1Exit(QObject* Sender);
     void EEdit1Exit(QObject* Sender);
@@ -170,7 +178,7 @@ public:
     QPushButton* ClearBtn = nullptr;
     QGroupBox* gbProjection = nullptr;
     std::array<QRadioButton*, 5> ProjectionButtons{}; // codes 1..5
-    QSpinBox* seCentre = nullptr;
+    TSpinEdit* seCentre = nullptr;
 
     TRadioGroup* rgColour = nullptr;
     QPushButton* btnReverse = nullptr;
@@ -237,6 +245,8 @@ private:
     void FillCentralMeridian();
     void FillDiscreteGradation();
     void FillUserData();
+    void FillUserRow(int n);
+    void ConnectUserDataRows();
     void LayOutButtonRow();
 
     // Area page helpers.
@@ -245,6 +255,9 @@ private:
     double RowValue(int Row) const;
     void ShowRow(int Row, double Value, char Letter);
     void EditExit(int Row);
+    // Runs EditExit on every decimal edit the user has typed into since it was last
+    // taken, so that a format switch or the stored area starts from the typed value.
+    void CommitTypedEdits();
     void ShowLongitudeRows();
     void UpdateHemisphereButtons();
     int RowOf(QObject* Sender) const;

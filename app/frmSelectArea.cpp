@@ -16,6 +16,7 @@
 #include "app/frmSelectLayers.h"
 #include "core/uChart.h"
 #include "core/uLanguage.h"
+#include "mapview/frmProfile.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/StringConv.h"
@@ -46,6 +47,45 @@ QString EditText(double value)
 double SpinDegrees(const TAreaRow& row)
 {
     return row.Deg->value() + row.Min->value() / 60.0 + row.Sec->value() / 3600.0;
+}
+
+double SpinMinutes(const TAreaRow& row)
+{
+    return row.Min->value() + row.Sec->value() / 60.0;
+}
+
+double EditValue(const TAreaRow& row)
+{
+    return StrToFloat(FromQString(row.Edit->text()));
+}
+
+// Whole and decimal parts of a number of minutes into the minute and second spins;
+// 60 seconds carry into the minutes and 60 minutes into the degrees.
+void SetMinutes(TAreaRow& row, double minutes)
+{
+    int min = int(minutes);
+    int sec = int(std::nearbyint((minutes - min) * 60));
+    if (sec == 60) {
+        sec = 0;
+        ++min;
+    }
+    if (min == 60) {
+        min = 0;
+        row.Deg->setValue(row.Deg->value() + 1);
+    }
+    row.Min->setValue(min);
+    row.Sec->setValue(sec);
+}
+
+// A number of seconds, rounded, into the second spin; 60 carries into the minutes.
+void SetSeconds(TAreaRow& row, double seconds)
+{
+    const int sec = int(std::nearbyint(seconds));
+    if (sec == 60) {
+        SetMinutes(row, row.Min->value() + 1);
+        return;
+    }
+    row.Sec->setValue(sec);
 }
 
 } // namespace
@@ -168,6 +208,7 @@ void TSelectFrm::SpinEditChange(QObject* Sender)
 
 bool TSelectFrm::gbAreaExit(QObject*)
 {
+    CommitTypedEdits();
     double values[4];
     for (int r = 0; r < 4; ++r)
         values[r] = RowValue(r);
@@ -208,7 +249,11 @@ bool TSelectFrm::gbAreaExit(QObject*)
     }
     area.SetWest(west);
     area.SetEast(east);
-    // The profile window is closed here once it exists (it belongs to the map tools).
+    // A profile drawn on the old area no longer belongs to the chart.
+    const tAreaDefObj& before = *FBackupChart->Area;
+    if (area.GetNorth() != before.GetNorth() || area.GetSouth() != before.GetSouth() ||
+        area.GetWest() != before.GetWest() || area.GetEast() != before.GetEast())
+        CloseProfileWindow();
     return true;
 }
 
@@ -216,6 +261,7 @@ void TSelectFrm::EditExit(int Row)
 {
     TAreaRow& row = AreaRows[size_t(Row)];
     double value = StrToFloat(FromQString(row.Edit->text()));
+    row.Edit->setModified(false);
     if (value < 0) {
         if (!DecimalMode()) {
             ShowMessage("Invalid negative value");
@@ -240,21 +286,17 @@ void TSelectFrm::EditExit(int Row)
         row.Min->setValue(min);
         row.Sec->setValue(sec);
     } else if (MPanel1->Caption() == "Decimal Minutes") {
-        int min = int(value);
-        int sec = int(std::nearbyint((value - min) * 60));
-        if (sec == 60) {
-            sec = 0;
-            ++min;
-        }
-        if (min == 60) {
-            min = 0;
-            row.Deg->setValue(row.Deg->value() + 1);
-        }
-        row.Min->setValue(min);
-        row.Sec->setValue(sec);
+        SetMinutes(row, value);
     } else if (SPanel1->Caption() == "Decimal Seconds") {
-        row.Sec->setValue(int(std::nearbyint(value)));
+        SetSeconds(row, value);
     }
+}
+
+void TSelectFrm::CommitTypedEdits()
+{
+    for (int r = 0; r < 4; ++r)
+        if (AreaRows[size_t(r)].Edit->isModified())
+            EditExit(r);
 }
 
 void TSelectFrm::WEdit1Exit(QObject*)
@@ -306,7 +348,9 @@ bool TSelectFrm::seCentreKeyPress(QObject*, int Key, const QString& Text)
 {
     if (Text.isEmpty() || DialogKey(Key))
         return false;
-    return !(Text.size() == 1 && Text[0] >= QChar('0') && Text[0] <= QChar('9'));
+    // Digits, the minus sign (a western meridian) and the control keys (backspace).
+    const QChar c = Text.size() == 1 ? Text[0] : QChar();
+    return !(c.isDigit() || c == QChar('-') || c.unicode() < 32);
 }
 
 void TSelectFrm::cbChartNumberChange(QObject*)
@@ -327,6 +371,7 @@ void TSelectFrm::cbChartNumberChange(QObject*)
 
 void TSelectFrm::DPanel1Click(QObject*)
 {
+    CommitTypedEdits();
     const int stretch = 10 + MPanel1->width() + (MPanel1->Caption() == "Minutes" ? 10 + SPanel1->width() : 0);
     if (!DecimalMode()) {
         for (TAreaRow& row : AreaRows) {
@@ -359,6 +404,67 @@ void TSelectFrm::DPanel1Click(QObject*)
     SPanel1->show();
     DPanel1->setFixedWidth(DPanel1->width() - stretch);
     DPanel1->SetCaption("Degrees");
+    // The decimal sub-mode left behind is shown again, from the spins just loaded.
+    if (MPanel1->Caption() == "Decimal Minutes") {
+        MPanel1->SetCaption("Minutes");
+        MPanel1Click(MPanel1);
+    } else if (SPanel1->Caption() == "Decimal Seconds") {
+        SPanel1->SetCaption("Seconds");
+        SPanel1Click(SPanel1);
+    } else {
+        ShowLongitudeRows();
+    }
+}
+
+void TSelectFrm::MPanel1Click(QObject*)
+{
+    CommitTypedEdits();
+    const int stretch = 10 + SPanel1->width();
+    if (MPanel1->Caption() == "Minutes") {
+        SPanel1->hide();
+        if (MPanel1->x() + MPanel1->width() < SPanel1->x())
+            MPanel1->setFixedWidth(MPanel1->width() + stretch);
+        MPanel1->SetCaption("Decimal Minutes");
+        for (TAreaRow& row : AreaRows) {
+            row.Edit->setGeometry(row.Min->x(), row.Min->y(), row.Sec->x() + row.Sec->width() - row.Min->x(),
+                                  row.Min->height());
+            row.Edit->setText(EditText(SpinMinutes(row)));
+        }
+        ShowLongitudeRows();
+        return;
+    }
+    MPanel1->setFixedWidth(MPanel1->width() - stretch);
+    MPanel1->SetCaption("Minutes");
+    for (TAreaRow& row : AreaRows) {
+        row.Edit->hide();
+        SetMinutes(row, std::abs(EditValue(row)));
+    }
+    SPanel1->show();
+    if (SPanel1->Caption() == "Decimal Seconds") {
+        SPanel1->SetCaption("Seconds");
+        SPanel1Click(SPanel1);
+    } else {
+        ShowLongitudeRows();
+    }
+}
+
+void TSelectFrm::SPanel1Click(QObject*)
+{
+    CommitTypedEdits();
+    if (SPanel1->Caption() == "Seconds") {
+        SPanel1->SetCaption("Decimal Seconds");
+        for (TAreaRow& row : AreaRows) {
+            row.Edit->setGeometry(row.Sec->geometry());
+            row.Edit->setText(EditText(row.Sec->value()));
+        }
+        ShowLongitudeRows();
+        return;
+    }
+    SPanel1->SetCaption("Seconds");
+    for (TAreaRow& row : AreaRows) {
+        row.Edit->hide();
+        SetSeconds(row, std::abs(EditValue(row)));
+    }
     ShowLongitudeRows();
 }
 
@@ -417,7 +523,7 @@ void TSelectFrm::rgDisplayRangeClick(QObject*)
     chart.GraticuleEast = rgDisplayRange->ItemIndex() == 0 ? 1 : 0;
     int centre = seCentre->value();
     if (chart.GraticuleEast != 0) {
-        seCentre->setRange(0, 360);
+        seCentre->SetRange(0, 360);
         AreaRows[kWest].Deg->setMaximum(360);
         AreaRows[kEast].Deg->setMaximum(360);
         for (int r : {int(kWest), int(kEast)}) {
@@ -439,9 +545,9 @@ void TSelectFrm::rgDisplayRangeClick(QObject*)
         AreaRows[kEast].Deg->setMaximum(180);
         if (centre >= 181)
             centre -= 360;
-        seCentre->setRange(-180, 180);
+        seCentre->SetRange(-180, 180);
     }
-    seCentre->setValue(centre);
+    seCentre->SetValue(centre);
     UpdateHemisphereButtons();
 }
 

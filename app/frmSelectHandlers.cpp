@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -18,6 +19,7 @@
 #include "app/DialogControls.h"
 #include "app/MainForm.h"
 #include "app/TracklineWarning.h"
+#include "app/frmCentreLon.h"
 #include "app/frmSelect.h"
 #include "app/frmSelectLayers.h"
 #include "app/frmSelectTables.h"
@@ -126,7 +128,8 @@ void TSelectFrm::ConnectHandlers()
     });
 
     // Contours page.
-    connect(lbDepth, &QListWidget::itemClicked, this, [this] { lbDepthClick(lbDepth); });
+    // Mouse and keyboard alike: every change of the selection is stored.
+    connect(lbDepth, &QListWidget::itemSelectionChanged, this, [this] { lbDepthClick(lbDepth); });
     connect(btnSelectAll, &QPushButton::clicked, this, [this] {
         lbDepth->selectAll();
         lbDepthClick(btnSelectAll);
@@ -164,10 +167,15 @@ void TSelectFrm::ConnectHandlers()
     }
     for (TAreaRow& row : AreaRows)
         row.Hemi->installEventFilter(this);
-    for (QSpinBox* spin : {seCentre, seDiscrete})
+    for (QSpinBox* spin : std::initializer_list<QSpinBox*>{seCentre, seDiscrete})
         spin->installEventFilter(this);
+    seCentre->OnExit = [this] {
+        seCentre->setValue(WrapCentralMeridian(seCentre->value(), CurrentChart->GraticuleEast != 0));
+    };
     connect(ClearBtn, &QPushButton::clicked, this, [this] { ClearBtnClick(ClearBtn); });
     DPanel1->OnClick = [this](QObject* sender) { DPanel1Click(sender); };
+    MPanel1->OnClick = [this](QObject* sender) { MPanel1Click(sender); };
+    SPanel1->OnClick = [this](QObject* sender) { SPanel1Click(sender); };
     for (QRadioButton* button : ProjectionButtons)
         connect(button, &QRadioButton::clicked, this, [this, button] { rbProjClick(button); });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(PageControl1); });
@@ -183,7 +191,9 @@ bool TSelectFrm::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (watched == seCentre || watched == seDiscrete)
+        // Shortcuts (select all, copy, paste) are the field's own.
+        if ((watched == seCentre || watched == seDiscrete) &&
+            (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0)
             return seCentreKeyPress(watched, key->key(), key->text());
         if (RowOf(watched) >= 0)
             return Hemi1KeyPress(watched, key->key(), key->text());
@@ -215,6 +225,8 @@ void TSelectFrm::FillDepthList()
     const tChartObj& chart = *CurrentChart;
     const tVectorDepthObj& depths = *chart.Depths;
     const bool separate = chart.SeparateIceCodes != 0;
+    // Filling the list is no choice of the user's: the table keeps its states.
+    const QSignalBlocker blocker(lbDepth);
     lbDepth->clear();
     for (int i = 1; i <= depths.Count() && i < MaxDepthEntries; ++i) {
         const tDepthObj& entry = depths.Items[size_t(i)];
@@ -242,8 +254,8 @@ void TSelectFrm::FillDepthList()
     const int n = lbDepth->count();
     const int itemHeight = 15;
     const int bevels = 1;
-    // A short list still shows its one row.
-    const int rows = std::max((n + n / 9) / 9, n > 0 ? 1 : 0);
+    // Enough rows for every item to be seen in nine columns.
+    const int rows = (n + 8) / 9;
     pDepth->setFixedHeight(rows * itemHeight + 2 * bevels + 4);
     lbDepth->setGridSize(QSize(std::max(1, (pDepth->width() - 8) / 9), itemHeight));
     lbDepth->setGeometry(pDepth->contentsRect());

@@ -225,7 +225,9 @@ void TSelectFrm::BuildAreaPage()
         ProjectionButtons[size_t(i)] = button;
     }
     Label(gbProjection, "lblCenLon", "Central Meridian", 220, 72);
-    seCentre = Spin(gbProjection, "seCentre", 340, 68, 64, 0, 360);
+    // Any whole number may be typed; leaving the field wraps it into the range.
+    seCentre = Named(new TSpinEdit(gbProjection, 0, 360, 0), "seCentre");
+    seCentre->setGeometry(340, 68, 64, 22);
 }
 
 void TSelectFrm::BuildPalettePage()

@@ -58,10 +58,13 @@ void TTempDirFrm::FormCreate()
 
 void TTempDirFrm::BrowseBtnClick()
 {
-    TOpenDialog& open = MainDialogs().OpenDialog1;
-    open.CreatePrompt = true;
-    if (open.Execute())
-        Edit1->setText(ToQString(open.FileName));
+    // A folder is wanted; the main window's open dialog keeps its own settings.
+    TOpenDialog folder;
+    folder.Title = "Temporary Directory";
+    folder.ChooseFolder = true;
+    folder.InitialDir = FromQString(Edit1->text().trimmed());
+    if (folder.Execute())
+        Edit1->setText(ToQString(folder.FileName));
 }
 
 void TTempDirFrm::OKBtnClick()

@@ -197,6 +197,16 @@ std::string UserDataBaseName(const std::string& FileName)
     return name;
 }
 
+std::string UserDataMenuName(const std::string& FileName)
+{
+    std::string caption = "&";
+    for (const char c : UserDataBaseName(FileName)) {
+        caption += c;
+        if (c == '&') caption += '&';
+    }
+    return caption;
+}
+
 // ---- the store ----
 
 tRegObj::tRegObj()
@@ -275,15 +285,15 @@ void tRegObj::ReadUserDataSlots()
         const std::string file = ReadString("File", "User Data " + n, "");
         if (file.empty() || !QFileInfo(ToQString(NativePath(file))).isFile()) continue;
         UserDataFiles[i]->FileName = file;
-        const std::string base = UserDataBaseName(NativePath(file));
+        const std::string caption = UserDataMenuName(NativePath(file));
         for (const char* item : {"UserColour", "UserStyle"}) {
-            items.SetCaption(item + n, "&" + base + "...");
+            items.SetCaption(item + n, caption + "...");
             items.SetVisible(item + n, true);
         }
-        items.SetCaption("DisplayUser" + n, "&" + base);
+        items.SetCaption("DisplayUser" + n, caption);
         items.SetVisible("DisplayUser" + n, true);
         items.SetChecked("DisplayUser" + n, true);
-        items.SetCaption("QueryUser" + n, "&" + base);
+        items.SetCaption("QueryUser" + n, caption);
         items.SetVisible("QueryUser" + n, true);
     }
 }

@@ -161,6 +161,9 @@ tWindowPlacement DefaultWindowPlacement();
 // Menu captions of user-data slot i for a file: base name without directory and
 // without its last extension.
 std::string UserDataBaseName(const std::string& FileName);
+// The menu caption of a slot's file: "&" and the base name, whose own "&"s are
+// doubled so that they show as written.
+std::string UserDataMenuName(const std::string& FileName);
 
 // The caption of Overlap1, "&Overlap [%3d%%]", and its number back: the text from
 // the eleventh character up to the "%", leading blanks allowed; nothing when that is

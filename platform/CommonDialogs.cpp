@@ -58,8 +58,11 @@ bool RunFile(TFileDialog& d, QFileDialog::AcceptMode mode)
     QFileDialog dialog(Parent(), ToQString(d.Title), ToQString(d.InitialDir));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
+                       : d.ChooseFolder               ? QFileDialog::Directory
                        : d.CreatePrompt               ? QFileDialog::AnyFile
                                                       : QFileDialog::ExistingFile);
+    if (d.ChooseFolder)
+        dialog.setOption(QFileDialog::ShowDirsOnly);
     const QStringList filters = QtFilter(d.Filter).split(";;", Qt::SkipEmptyParts);
     dialog.setNameFilters(filters);
     if (d.FilterIndex >= 1 && d.FilterIndex <= filters.size()) dialog.selectNameFilter(filters[d.FilterIndex - 1]);

@@ -21,6 +21,7 @@ struct TFileDialog {
     std::string InitialDir;
     std::string DefaultExt;
     bool CreatePrompt = false;   // ask before accepting a name that does not exist
+    bool ChooseFolder = false;   // the open dialog chooses an existing folder, not a file
 };
 struct TOpenDialog : TFileDialog {
     bool Execute();

@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 #include <QSpinBox>
 
@@ -200,6 +201,26 @@ TEST_F(ExactAreaDialog, StylesConvertTheRows)
     EXPECT_EQ(Row('N').Deg->value(), 0);
     EXPECT_EQ(Hemi('S'), "N");
     EXPECT_EQ(Hemi('W'), "E");
+}
+
+TEST_F(ExactAreaDialog, ASwitchOfStyleStartsFromTheTypedValue)
+{
+    Load(30.51, 0, 0, 0);
+    dialog_->show();
+    QLineEdit* edit = Row('N').Edit;
+    const auto type = [edit](const QString& text) {
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, text);
+    };
+    // Decimal seconds typed, then decimal minutes.
+    QTest::mouseClick(dialog_->SPanel1, Qt::LeftButton);
+    type("30");
+    QTest::mouseClick(dialog_->MPanel1, Qt::LeftButton);
+    EXPECT_EQ(FromQString(edit->text()), "30.50000");
+    // Decimal minutes typed, then decimal degrees.
+    type("45");
+    QTest::mouseClick(dialog_->DPanel1, Qt::LeftButton);
+    EXPECT_EQ(FromQString(edit->text()), "30.75000");
 }
 
 TEST_F(ExactAreaDialog, TheStyleIsStoredAndRestored)

@@ -298,26 +298,14 @@ TEST_F(MainFormCensus, ClickSeesTheStateBeforeTheClick)
     CurrentChart = nullptr;
 }
 
-// The handlers whose command families are still being built: the only names the
-// group of empty handlers may hold. Each leaves this table as its body arrives.
-const std::set<std::string> kAwaitingBodies = {
-    "AddUserData1Click", "UserColourClick",   "UserStyleClick",    "DisplayUserClick",
-    "DeleteUserData1Click", "SelectSupplementaryDataClick", "Info1Click", "InfoShowClick",
-    "LoadDataDoc1Click", "GridShowClick",     "GridDisplayClick",
-};
-
-// No main-window handler is left empty apart from those of hidden or unbound items.
-TEST(MainFormHandlerGroups, NoHandlerIsLeftEmptyButTheUnusedOnes)
+// Every handler has its body in its family's file; the only ones that do nothing are
+// those of hidden or unbound items.
+TEST(MainFormHandlerGroups, OnlyTheUnusedHandlersDoNothing)
 {
-    std::set<std::string> empty, unused;
-#define TORVA_COLLECT_EMPTY(name) empty.insert(#name);
+    std::set<std::string> unused;
 #define TORVA_COLLECT_UNUSED(name) unused.insert(#name);
-    TORVA_MAINFRM_OTHER_HANDLERS(TORVA_COLLECT_EMPTY)
     TORVA_MAINFRM_UNUSED_HANDLERS(TORVA_COLLECT_UNUSED)
-#undef TORVA_COLLECT_EMPTY
 #undef TORVA_COLLECT_UNUSED
-    for (const std::string& name : empty)
-        EXPECT_EQ(kAwaitingBodies.count(name), 1u) << name << " is still empty";
     const std::set<std::string> expectedUnused = {"OceanMapClick", "BestQuality1Click", "FastDraw1Click",
                                                   "N3D1Click",     "Show1Click",        "GriddedResClick",
                                                   "ShowGriddedDataClick", "VectorPaletteClick"};

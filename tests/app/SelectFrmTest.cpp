@@ -132,15 +132,15 @@ TEST_F(SelectFrmTest, CentralMeridianFromTheMenuCaption)
     {
         TSelectFrm& f = Open();
         EXPECT_EQ(f.seCentre->value(), -30);
-        EXPECT_EQ(f.seCentre->minimum(), -180);
-        EXPECT_EQ(f.seCentre->maximum(), 180);
+        EXPECT_EQ(f.seCentre->MinValue(), -180);
+        EXPECT_EQ(f.seCentre->MaxValue(), 180);
         delete dialog.data();
     }
     CurrentChart->GraticuleEast = 1;
     TSelectFrm& f = Open();
     EXPECT_EQ(f.seCentre->value(), 30);
-    EXPECT_EQ(f.seCentre->minimum(), 0);
-    EXPECT_EQ(f.seCentre->maximum(), 360);
+    EXPECT_EQ(f.seCentre->MinValue(), 0);
+    EXPECT_EQ(f.seCentre->MaxValue(), 360);
 }
 
 TEST_F(SelectFrmTest, OkWritesTheCentralMeridianCaption)

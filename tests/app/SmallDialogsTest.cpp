@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "app/SpinEdit.h"
@@ -160,8 +161,8 @@ TEST(SmallDialogs, TempDirectoryAsksForAnExistingDirectory)
         frm.Edit1->setText(dir.path() + "/missing");
         frm.OKBtnClick();
         EXPECT_NE(frm.result(), QDialog::Accepted);
-        frm.BrowseBtnClick();
-        EXPECT_TRUE(dialogs.LastFileDialog.CreatePrompt);
+        frm.BrowseBtn->click();
+        EXPECT_TRUE(dialogs.LastFileDialog.ChooseFolder); // a folder, not a file
         frm.OKBtnClick();
         return frm.result();
     });

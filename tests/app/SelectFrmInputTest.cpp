@@ -1,0 +1,220 @@
+// The chart-definition dialog driven by mouse and keys: the area page's four display
+// formats, Cancel after edits on every page, the depth list, the central meridian
+// and the island style carried to the map.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <map>
+
+#include "app/DialogControls.h"
+#include "app/frmSelect.h"
+#include "app/frmSelectLayers.h"
+#include "core/uChart.h"
+#include "core/uRegistry.h"
+#include "core/uUserData.h"
+#include "platform/Settings.h"
+#include "support/ScriptedDialogs.h"
+#include "tests/app/SelectFrmSupport.h"
+
+namespace torva {
+namespace {
+
+struct SelectFrmInput : ::testing::Test, test::SelectFixture {
+    template <class T>
+    T* Control(const char* name)
+    {
+        T* control = dialog->findChild<T*>(name);
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    // Shows the dialog as the active window, so that fields take the focus.
+    TSelectFrm& Show()
+    {
+        TSelectFrm& f = Open();
+        f.show();
+        QApplication::setActiveWindow(&f);
+        return f;
+    }
+    // Replaces what a field shows by typed text.
+    static void Type(QWidget* field, const QString& text)
+    {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+    }
+    // Moves the focus out of a field.
+    static void Leave(QWidget* field) { field->clearFocus(); }
+    void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+};
+
+TEST_F(SelectFrmInput, TheFourAreaFormatsCarryATypedValueAndItsHemisphere)
+{
+    TSelectFrm& f = Show();
+    f.SetArea(10.51, -40, -20, 30); // 10 30 36 N
+    auto* edit = Control<QLineEdit>("NEdit1");
+    auto* minutes = Control<QSpinBox>("NMin1");
+    auto* seconds = Control<QSpinBox>("NSec1");
+
+    // Decimal minutes, typed, back to whole minutes and seconds.
+    Click(f.MPanel1);
+    EXPECT_EQ(f.MPanel1->Caption(), "Decimal Minutes");
+    EXPECT_TRUE(f.SPanel1->isHidden());
+    EXPECT_TRUE(minutes->isHidden());
+    EXPECT_FALSE(edit->isHidden());
+    EXPECT_EQ(edit->text(), "30.60000");
+    Type(edit, "45.5");
+    Click(f.MPanel1);
+    EXPECT_EQ(f.MPanel1->Caption(), "Minutes");
+    EXPECT_EQ(minutes->value(), 45);
+    EXPECT_EQ(seconds->value(), 30);
+    EXPECT_FALSE(seconds->isHidden());
+
+    // Decimal seconds, typed, then decimal degrees from the typed seconds.
+    Click(f.SPanel1);
+    EXPECT_EQ(f.SPanel1->Caption(), "Decimal Seconds");
+    EXPECT_EQ(edit->text(), "30.00000");
+    EXPECT_TRUE(seconds->isHidden());
+    EXPECT_FALSE(minutes->isHidden());
+    Type(edit, "15.25");
+    Click(f.DPanel1);
+    EXPECT_EQ(f.DPanel1->Caption(), "Decimal Degrees");
+    EXPECT_EQ(edit->text(), "10.75417");
+
+    // The hemisphere, then back: the decimal-seconds format returns with the value.
+    Click(Control<QToolButton>("NSpinButton1"));
+    EXPECT_EQ(Control<QLineEdit>("NHemi1")->text(), "S");
+    Click(f.DPanel1);
+    EXPECT_EQ(f.DPanel1->Caption(), "Degrees");
+    EXPECT_EQ(f.SPanel1->Caption(), "Decimal Seconds");
+    EXPECT_EQ(edit->text(), "15.00000");
+    EXPECT_EQ(minutes->value(), 45);
+
+    Click(f.OKBtn);
+    EXPECT_DOUBLE_EQ(CurrentChart->Area->GetNorth(), -(10 + 45 / 60.0 + 15 / 3600.0));
+}
+
+TEST_F(SelectFrmInput, DecimalMinutesTypedAreStoredByOk)
+{
+    TSelectFrm& f = Show();
+    Click(f.MPanel1);
+    Type(Control<QSpinBox>("NDeg1"), "10");
+    Type(Control<QLineEdit>("NEdit1"), "30");
+    Click(f.OKBtn);
+    EXPECT_DOUBLE_EQ(CurrentChart->Area->GetNorth(), 10.5);
+}
+
+// Every value the chart would store, as written to an empty store.
+std::map<std::string, std::string> StoredChart(tChartObj& chart)
+{
+    test::TempSettings store;
+    RegObj->WriteChartSettings(chart);
+    std::map<std::string, std::string> values;
+    SettingsKey key;
+    for (const std::string& section : key->Sections())
+        for (const auto& [name, value] : key->Values(section))
+            values[section + "/" + name] = value;
+    return values;
+}
+
+TEST_F(SelectFrmInput, CancelAfterEditsOnEveryPageLeavesTheChartAsItWas)
+{
+    items.SetVisible("DisplayUser1", true);
+    UserDataFiles[1]->FileName = "/data/wrecks.txt";
+    CurrentChart->UserData[1].Visible = 1;
+    const auto before = StoredChart(*CurrentChart);
+    test::ScriptedDialogs dialogs;
+    dialogs.Color = 0x00123456;
+
+    TSelectFrm& f = Show();
+    Click(f.ProjectionButtons[1]);
+    Click(f.ClearBtn);
+    Click(f.rgSource->Button(0));
+    Click(f.rbDiscrete);
+    Type(f.seDiscrete, "300");
+    Leave(f.seDiscrete);
+    Click(f.btnInvert);
+    Click(Control<QCheckBox>("cbLandCol"));
+    Click(Control<TColourPanel>("pLandCol"));
+    Click(Control<QCheckBox>("cbIslands"));
+    Click(Control<QCheckBox>("cbUser1"));
+    Click(f.rgDisplayRange->Button(0));
+    Click(f.rgGraticuleFormat->Button(0));
+    Click(f.rgIce->Button(1));
+    Click(f.IceRows[14].Display);
+    ASSERT_NE(StoredChart(*CurrentChart), before);
+
+    Click(f.CancelBtn);
+    EXPECT_EQ(StoredChart(*CurrentChart), before);
+    UserDataFiles[1]->FileName.clear();
+}
+
+TEST_F(SelectFrmInput, EveryDepthCanBeSeenAndChosenByKey)
+{
+    std::string codes;
+    for (int i = 1; i <= 11; ++i) {
+        char line[32];
+        std::snprintf(line, sizeof line, "%04d %4d c     1\r\n", i, (i - 1) * 100);
+        codes += line;
+    }
+    const test::ChartDepthFile file(codes);
+    delete CurrentChart;
+    CurrentChart = new tChartObj(file.path);
+    CurrentChart->Area = std::make_unique<tAreaDefObj>(-20.0, -40.0, 30.0, 10.0);
+
+    TSelectFrm& f = Show();
+    f.PageControl1->setCurrentWidget(f.tsBathy);
+    ASSERT_EQ(f.lbDepth->count(), 10); // the coast is not listed
+    const QRect shown = f.lbDepth->viewport()->rect();
+    for (int i = 0; i < f.lbDepth->count(); ++i)
+        EXPECT_TRUE(shown.contains(f.lbDepth->visualItemRect(f.lbDepth->item(i)))) << i;
+
+    f.lbDepth->setFocus();
+    QTest::keyClick(f.lbDepth, Qt::Key_End);
+    QTest::keyClick(f.lbDepth, Qt::Key_Space);
+    EXPECT_FALSE(f.lbDepth->item(9)->isSelected());
+    EXPECT_EQ(CurrentChart->Depths->Items[10].Enabled, 0);
+}
+
+TEST_F(SelectFrmInput, AWesternCentralMeridianIsTypedAndWrapsWhenLeft)
+{
+    CurrentChart->GraticuleEast = 0;
+    TSelectFrm& f = Show();
+    Click(f.ProjectionButtons[2]); // polar: the meridian can be edited
+    Type(f.seCentre, "-45");
+    Leave(f.seCentre);
+    EXPECT_EQ(f.seCentre->value(), -45);
+    Type(f.seCentre, "2000");
+    QTest::keyClick(f.seCentre, Qt::Key_Backspace);
+    Leave(f.seCentre);
+    EXPECT_EQ(f.seCentre->value(), -160);
+}
+
+TEST_F(SelectFrmInput, ANewIslandColourRestylesTheShownLayer)
+{
+    std::vector<uint32_t> made;
+    SelectLayerHooks().SwitchIslands = [&](bool shown, const tLineObj& layer) {
+        if (shown)
+            made.push_back(layer.Colour);
+    };
+    CurrentChart->Feature2.Visible = 1;
+    test::ScriptedDialogs dialogs;
+    dialogs.Color = 0x00654321;
+    TSelectFrm& f = Show();
+    Click(Control<TColourPanel>("pIslandCol"));
+    Click(f.OKBtn);
+    SelectLayerHooks() = {};
+    EXPECT_EQ(made, std::vector<uint32_t>{0x00654321u});
+}
+
+} // namespace
+} // namespace torva
