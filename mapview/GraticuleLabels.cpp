@@ -9,7 +9,7 @@ namespace torva {
 
 namespace {
 
-constexpr char DegreeSign = '\xB0';
+constexpr const char* DegreeSign = "\u00B0";
 
 // Right-aligned integer in `width` characters.
 std::string Padded(int64_t value, size_t width)

@@ -111,13 +111,13 @@ TEST(ExportRoad, ReplaceAnsweredNoKeepsTheOldFile)
     EXPECT_TRUE(world.TempEmpty());
 }
 
-TEST(ExportRoad, TemporaryFilesGoAfterAFailedOutput)
+TEST(ExportRoad, AnUnwritableTargetIsNamedBeforeAnyTileIsRead)
 {
     RoadWorld world;
     test::MessageRecorder rec;
     ExportObj->VectorFileName = world.Path("missing/out");
     world.Export(true, false);
-    EXPECT_EQ(rec.Texts, (Strings{world.Path("missing/out.asc") + " is an invalid filename"}));
+    EXPECT_EQ(rec.Texts, (Strings{"Cannot create " + world.Path("missing/out.asc") + ": No such file or directory"}));
     EXPECT_TRUE(world.TempEmpty());
     EXPECT_FALSE(test::Exists(world.Path("missing")));
 }
