@@ -6,7 +6,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <clocale>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -19,30 +18,11 @@
 #include "data/uNetCDFObj.h"
 #include "platform/MenuItems.h"
 #include "platform/NumberText.h"
+#include "support/DecimalCommaLocale.h"
 #include "support/MessageRecorder.h"
 
 namespace torva {
 namespace {
-
-// A decimal-comma locale for one scope: the system's separator "," and, where the
-// machine has it, the C library's German numbers.
-class DecimalComma {
-public:
-    DecimalComma() : old_(std::setlocale(LC_NUMERIC, nullptr))
-    {
-        SetSystemDecimalSeparator(',');
-        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"})
-            if (std::setlocale(LC_NUMERIC, name) != nullptr) break;
-    }
-    ~DecimalComma()
-    {
-        std::setlocale(LC_NUMERIC, old_.c_str());
-        SetSystemDecimalSeparator(0);
-    }
-
-private:
-    std::string old_;
-};
 
 // Depths of the grid rows 80..82 (latitudes 10..7) and columns 190..192
 // (longitudes 10..13) on a one-degree grid, 0 elsewhere.
@@ -228,7 +208,7 @@ TEST_F(GridExport, LongitudeLatitudeDepthList)
 
     // Hemisphere letters and minutes, "." as the separator under a decimal-comma
     // locale.
-    const DecimalComma comma;
+    const test::DecimalCommaLocale comma;
     settings.LongitudeRange = 2;
     settings.LatitudeRange = 1;
     settings.DMSFormat = 1;
@@ -243,7 +223,7 @@ TEST_F(GridExport, ESRIHeaderUnderADecimalCommaLocale)
 {
     Grid(false);
     SetArea(10.5, 7, 13, 10);
-    const DecimalComma comma;
+    const test::DecimalCommaLocale comma;
     const std::vector<std::string> lines = Export(GridFormatESRI);
     ASSERT_GE(lines.size(), 5u);
     EXPECT_EQ(lines[2], "xllcorner 10");

@@ -1,6 +1,5 @@
 #pragma once
 // The chart world of the export tests; helpers to write and read files byte by byte.
-#include <clocale>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include "platform/LocaleNumbers.h"
 #include "platform/NumberText.h"
 #include "support/ChartWorld.h"
+#include "support/DecimalCommaLocale.h"
 
 namespace torva::test {
 
@@ -31,28 +31,6 @@ public:
         SetSystemDecimalSeparator(0);
         SpecialSetSeen.Clear();
     }
-};
-
-// A decimal-comma locale for one scope: the system's separator fixed to "," and,
-// where the machine has one, the C library's numeric locale German.
-class DecimalCommaLocale {
-public:
-    DecimalCommaLocale() : old_(std::setlocale(LC_NUMERIC, nullptr))
-    {
-        SetSystemDecimalSeparator(',');
-        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8"})
-            if (std::setlocale(LC_NUMERIC, name) != nullptr) break;
-    }
-    ~DecimalCommaLocale()
-    {
-        std::setlocale(LC_NUMERIC, old_.c_str());
-        SetSystemDecimalSeparator('.');
-    }
-    DecimalCommaLocale(const DecimalCommaLocale&) = delete;
-    DecimalCommaLocale& operator=(const DecimalCommaLocale&) = delete;
-
-private:
-    std::string old_;
 };
 
 // The array space fixed for one scope.
