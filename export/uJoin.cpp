@@ -43,7 +43,7 @@ std::vector<tJoinSegment> ReadSegments(const std::string& SegmentFile, int32_t& 
         segments.reserve(1024);
         segments.emplace_back();
     } catch (const std::bad_alloc&) {
-        TerminateProgram("Out of Memory");
+        throw EOutOfMemory();  // the export stops; the program goes on
     }
     tTextReader in(SegmentFile);
     while (!in.Eof()) {
@@ -62,7 +62,7 @@ std::vector<tJoinSegment> ReadSegments(const std::string& SegmentFile, int32_t& 
         try {
             segments.push_back(s);
         } catch (const std::bad_alloc&) {
-            TerminateProgram("Out of Memory");
+            throw EOutOfMemory();  // the export stops; the program goes on
         }
     }
     return segments;
