@@ -4,6 +4,9 @@
 // that hold the shapes. Failures half-way leave the old output whole.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -351,8 +354,8 @@ TEST_F(ExportReadBack, AFailedExportKeepsTheOldOutputAndLeavesNoFiles)
     messages_.Texts.clear();
     std::ofstream(tree_.Path() + "file") << "a file, not a folder";
     ExportVector(tree_.Path() + "file/out.dxf", 1, true, true);
-    EXPECT_EQ(messages_.Texts, (std::vector<std::string>{"Cannot create " + tree_.Path() +
-                                                         "file/out.dxf: Not a directory"}));
+    EXPECT_EQ(messages_.Texts, (std::vector<std::string>{"Cannot create " + tree_.Path() + "file/out.dxf: " +
+                                                         std::strerror(ENOTDIR)}));
     EXPECT_TRUE(TempEmpty());
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -392,8 +395,8 @@ TEST_F(GridExport, UnwritableFolderLeavesNoFile)
         settings.GridFormat = GridFormatNetCDF;
         self->ExportNetCDF();
         EXPECT_EQ(rec.Texts, (std::vector<std::string>{
-                                 "Cannot create " + Out("no such folder/grid.asc") + ": No such file or directory",
-                                 "Cannot create " + Out("no such folder/grid.nc") + ": No such file or directory"}));
+                                 "Cannot create " + Out("no such folder/grid.asc") + ": " + std::string(std::strerror(ENOENT)),
+                                 "Cannot create " + Out("no such folder/grid.nc") + ": " + std::string(std::strerror(ENOENT))}));
     }
     EXPECT_FALSE(items.Checked("GriddedMin1Res")) << "stopped before the grid pass";
     EXPECT_FALSE(QDir(QString::fromStdString(Out("no such folder"))).exists());
