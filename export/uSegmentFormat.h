@@ -1,9 +1,10 @@
 #pragma once
 // The ASCII segment format of the vector export: segments of a header line
 // ">%6d%6d     " (code, point count) followed by one "%8.4f%10.4f" line (latitude,
-// longitude) per point, every line ended by CR LF, reals with the decimal
-// separator "." whatever the locale. It is the ASCII export itself, the per-code temporary files and the
-// intermediate ".$$$" file that the DXF and shapefile writers convert.
+// longitude) per point, every line ended by CR LF, reals with "." as the decimal
+// separator whatever the locale. It is the ASCII export itself, the per-code
+// temporary files and the intermediate ".$$$" file that the DXF and shapefile
+// writers convert.
 #include <cstdint>
 #include <fstream>
 #include <memory>

@@ -286,6 +286,24 @@ TEST_F(ExportReadBack, VectorFormatsAcrossTheMeridian)
     for (const Points& piece : pieces) ExpectContinuous(piece, 176, 184);
 }
 
+TEST_F(ExportReadBack, AnAreaWithoutLinesGivesEmptyOutputsAndSaysSo)
+{
+    CurrentChart->Area = std::make_unique<tAreaDefObj>(10, 7, 13, 10);  // no tiles there
+    const std::string base = tree_.Path() + "none";
+    ExportVector(base + ".dxf", 1, true, true);
+    ExportVector(base + ".shp", 2, true, true);
+    ExportVector(base + ".asc", 0, true, true);
+    EXPECT_EQ(messages_.Texts, (std::vector<std::string>{
+                                   "The chart area holds no vector data; " + base + ".dxf is empty",
+                                   "The chart area holds no vector data; " + base + ".shp is empty",
+                                   "The chart area holds no vector data; " + base + ".asc is empty"}));
+    EXPECT_TRUE(ReadDXF(base + ".dxf").Lines.empty());
+    EXPECT_NE(ReadText(base + ".dxf").find("EOF"), std::string::npos);
+    EXPECT_TRUE(ReadShapes(base + ".shp").Lines.empty());
+    EXPECT_EQ(std::filesystem::file_size(base + ".asc"), 0u);
+    EXPECT_TRUE(TempEmpty());
+}
+
 TEST_F(ExportReadBack, GridFormatsAcrossTheMeridian)
 {
     const std::string base = tree_.Path() + "depths";
