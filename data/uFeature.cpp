@@ -10,6 +10,7 @@
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/RunError.h"
+#include "platform/StringConv.h"
 
 namespace torva {
 
@@ -144,7 +145,7 @@ void tFeatureObj::Read(const std::string& FileName)
             ++lineNo;
             if (!ok)
                 continue;
-            SplitTextLine(text, f);
+            SplitTextLine(Latin1OrUtf8(text), f);  // older files are Latin-1
         }
         Features.push_back(std::move(f));
         ++Count;

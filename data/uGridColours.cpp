@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/uChart.h"
+#include "data/uVirtualGrid.h"
 
 namespace torva {
 
@@ -21,7 +22,9 @@ tGridColours::tGridColours(const tChartObj& Chart, uint16_t Max)
     const bool reverse = Chart.Reverse != 0;
     const tGradation gradation = Chart.Gradation();
     auto& t = *table_;
-    for (int32_t v = -32768; v < 0; ++v) {
+    // A point without data keeps what lies under the grid.
+    t[static_cast<size_t>(GridNoData + 32768)] = LeaveAsIs;
+    for (int32_t v = GridNoData + 1; v < 0; ++v) {
         const uint16_t d = static_cast<uint16_t>(std::min<int32_t>(-v, Max));
         uint8_t r = 0, g = 0, b = 0;
         switch (Chart.ColourScheme) {

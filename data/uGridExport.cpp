@@ -46,31 +46,6 @@ std::optional<std::string> GridExportTarget(const std::string& Extension)
     return name;
 }
 
-tPartFile::tPartFile(std::string Target)
-    : target_(std::move(Target)), path_(target_.empty() ? std::string() : target_ + ".part")
-{
-    // No name at all stays empty, so creating the file fails as for the target.
-    for (int i = 1; !path_.empty() && Exists(path_); ++i)
-        path_ = target_ + ".part" + std::to_string(i);
-}
-
-tPartFile::~tPartFile()
-{
-    if (committed_)
-        return;
-    std::error_code ec;
-    std::filesystem::remove(std::filesystem::path(path_), ec);
-}
-
-void tPartFile::Commit()
-{
-    std::error_code ec;
-    std::filesystem::rename(std::filesystem::path(path_), std::filesystem::path(target_), ec);
-    if (ec)
-        throw EInOutError(ec.value(), "Cannot write " + target_ + ": " + ec.message());
-    committed_ = true;
-}
-
 std::unique_ptr<tGridExportSource> tGridExportSource::Open(const tNetCDFObj& Self)
 {
     if (!CurrentChart || !CurrentChart->Area)

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/uNetCDFObj.h"
+#include "data/uPartFile.h"
 
 namespace torva {
 
@@ -19,27 +20,6 @@ const tExport& ExportSettings();
 // MakeValidFileName of the grid output name with Extension. When the file exists,
 // asks name + " already exists. Do you want to replace it ?"; nothing on No.
 std::optional<std::string> GridExportTarget(const std::string& Extension);
-
-// A file written beside its target under a name of its own ("<target>.part",
-// numbered when that exists). Commit renames it over the target; a part file not
-// committed is removed, so a failed export leaves no file behind and the target as
-// it was.
-class tPartFile {
-public:
-    explicit tPartFile(std::string Target);
-    ~tPartFile();
-    tPartFile(const tPartFile&) = delete;
-    tPartFile& operator=(const tPartFile&) = delete;
-
-    const std::string& Path() const { return path_; }
-    // Raises EInOutError when the rename fails (the part file is removed).
-    void Commit();
-
-private:
-    std::string target_;
-    std::string path_;
-    bool committed_ = false;
-};
 
 // The export's view of the grid: a second grid object of Self's file set to the
 // current chart area, every grid point, one row of the window at a time.

@@ -2,8 +2,11 @@
 // the current chart area.
 #include <QCoreApplication>
 
+#include <algorithm>
+
 #include "data/uGridExport.h"
 #include "platform/MenuItems.h"
+#include "platform/Messages.h"
 
 namespace torva {
 
@@ -69,6 +72,25 @@ tExportVars DefineLayout(const tNetCDFObj& Self, tCDF& Out, tGridExportSource& S
     return v;
 }
 
+// The extremes of the values written; 0 and 0 when every one is no data.
+class tValueRange {
+public:
+    void Add(int16_t value)
+    {
+        if (value == GridNoData)
+            return;
+        lowest_ = any_ ? std::min(lowest_, value) : value;
+        highest_ = any_ ? std::max(highest_, value) : value;
+        any_ = true;
+    }
+    int16_t Lowest() const { return lowest_; }
+    int16_t Highest() const { return highest_; }
+
+private:
+    bool any_ = false;
+    int16_t lowest_ = 0, highest_ = 0;
+};
+
 void PutPair(int32_t nc, int32_t var, double first, double second)
 {
     const size_t i0 = 0, i1 = 1;
@@ -89,16 +111,19 @@ void WriteValues(int32_t nc, const tExportVars& v, tGridExportSource& Source)
     // North to south, each row west to east.
     const int32_t n = Source.Cols();
     size_t index = 0;
+    tValueRange range;
     for (int32_t r = Source.FirstRow(); r <= Source.LastRow(); ++r) {
         Source.SetUpRow(r);
-        for (int32_t k = 0; k < n; ++k, ++index)
-            NcPutVar1Short(nc, v.Z, &index, Source.Value(k));
+        for (int32_t k = 0; k < n; ++k, ++index) {
+            const int16_t value = Source.Value(k);
+            NcPutVar1Short(nc, v.Z, &index, value);
+            range.Add(value);
+        }
     }
 
-    // The extremes ReadRow gathered over the exported rows.
-    tNetCDFObj& grid = Source.Grid();
-    NcPutVar1Short(nc, v.ZRange, &i0, static_cast<int16_t>(-static_cast<int32_t>(grid.GetMaxDepth(true))));
-    NcPutVar1Short(nc, v.ZRange, &i1, static_cast<int16_t>(grid.GetMaxHeight(true)));
+    // The smallest and largest value written, no-data cells left out.
+    NcPutVar1Short(nc, v.ZRange, &i0, range.Lowest());
+    NcPutVar1Short(nc, v.ZRange, &i1, range.Highest());
 }
 
 } // namespace
@@ -107,6 +132,12 @@ void tNetCDFObj::ExportNetCDF()
 {
     const std::optional<std::string> name = GridExportTarget("nc");
     if (!name)
+        return;
+    if (name->empty()) {
+        ShowMessage(*name + " is an invalid filename");
+        return;
+    }
+    if (!CheckCanCreate(*name))
         return;
     tPartFile part(*name);
     auto out = std::make_unique<tCDF>(part.Path(), true);

@@ -1,5 +1,6 @@
 // The grid export as text: a longitude, latitude and depth list, or the depths
-// by rows in one of five layouts. Numbers use the system's decimal separator.
+// by rows in one of five layouts. Numbers use "." as the decimal separator
+// whatever the locale.
 #include <QCoreApplication>
 #include <QSaveFile>
 
@@ -22,12 +23,12 @@ constexpr int DiskWriteError = 101;
 
 std::string Number(double value)
 {
-    return WithSystemDecimalSeparator(FloatToStr(value));
+    return FloatToStr(value);
 }
 
 std::string Fixed(double value, int width, int decimals)
 {
-    return WithSystemDecimalSeparator(FormatFixed(value, width, decimals));
+    return FormatFixed(value, width, decimals);
 }
 
 std::string Padded(int64_t value, int width)
@@ -74,7 +75,18 @@ private:
     std::string buffer_;
 };
 
-void WriteTextHeader(const tNetCDFObj& Self, tGridExportSource& Source, const tExport& Settings, tTextOut& Out)
+// The grid's own spacing: whole minutes ("1 minute", "5 minutes"), or seconds
+// below a minute ("30 seconds").
+std::string SpacingText(double minutes)
+{
+    if (minutes >= 1) {
+        const auto whole = std::llround(minutes);
+        return std::to_string(whole) + (whole == 1 ? " minute" : " minutes");
+    }
+    return std::to_string(std::llround(minutes * 60)) + " seconds";
+}
+
+void WriteTextHeader(const tNetCDFObj& Self, tGridExportSource& Source, tTextOut& Out)
 {
     Out.Line("Gridded data provided through the " + FromQString(QCoreApplication::applicationName()) +
              " software interface");
@@ -85,8 +97,7 @@ void WriteTextHeader(const tNetCDFObj& Self, tGridExportSource& Source, const tE
     Out.Line("Maximum longitude : " + Number(Source.East()) + " degrees (+ve East)");
     Out.Line("Minimum latitude : " + Number(Source.South()) + " degrees (+ve North)");
     Out.Line("Maximum latitude : " + Number(Source.North()) + " degrees (+ve North)");
-    const std::string spacing = std::to_string(Settings.GridSpacing);
-    Out.Line("Data spacing : " + spacing + (Settings.GridSpacing == 1 ? " minute" : " seconds"));
+    Out.Line("Data spacing : " + SpacingText(Self.GetSpacingMinutes()));
     Out.Line("Rows*Columns : " + std::to_string(Source.Rows()) + "x" + std::to_string(Source.Cols()));
     Out.Line("Units : Depths in Metres (terrestrial values are positive)");
     Out.Line("Points start at the North-West corner working eastwards across to the North-East before "
@@ -254,10 +265,16 @@ void tNetCDFObj::ExportAscii()
     const std::optional<std::string> name = GridExportTarget("asc");
     if (!name)
         return;
+    if (name->empty()) {
+        ShowMessage(*name + " is an invalid filename");
+        return;
+    }
     // Written under a name of its own; the target is replaced only when complete.
     QSaveFile file(ToQString(*name));
-    if (name->empty() || !file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        ShowMessage(*name + " is an invalid filename");
+    if (!CheckCanCreate(*name))
+        return;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        ShowMessage("Cannot create " + *name + ": " + FromQString(file.errorString()));
         return;
     }
     MenuItems().SetChecked("GriddedMin1Res", true);
@@ -269,7 +286,7 @@ void tNetCDFObj::ExportAscii()
     if (settings.GridFormat == GridFormatESRI)
         WriteESRIHeader(*this, *source, out);
     else
-        WriteTextHeader(*this, *source, settings, out);
+        WriteTextHeader(*this, *source, out);
     if (settings.GridFormat == GridFormatXYZ)
         WriteXYZ(settings, *source, out);
     else

@@ -76,8 +76,9 @@ void tNetCDFObj::ReadHeader(const std::string& Path)
         const size_t first = 0, second = 1;
         int16_t minimum = 0, maximum = 0;
         NcGetVar1Short(CDF->NcId, ZRangeVar, &first, minimum);
-        // A minimum above sea level means the file holds no depth.
-        MaxDepthFile = minimum > 0 ? 0 : static_cast<uint16_t>(-static_cast<int32_t>(minimum));
+        // A minimum above sea level means the file holds no depth; a minimum that is
+        // the no-data value tells nothing of the depths.
+        MaxDepthFile = minimum > 0 || minimum == GridNoData ? 0 : static_cast<uint16_t>(-static_cast<int32_t>(minimum));
         NcGetVar1Short(CDF->NcId, ZRangeVar, &second, maximum);
         if (maximum < 0) {
             ShowMessage("Invalid maximum height (negative not allowed) " + std::to_string(maximum) + " in " + Path);
@@ -154,12 +155,12 @@ void tNetCDFObj::SetArea(const tAreaDefObj& Area)
 void tNetCDFObj::UpdateViewExtremes(const int16_t* Values, size_t Count)
 {
     // Depths and heights are separate: a positive value never counts as a depth, and
-    // heights of 9999 and more never count. Kept in 16 bits so the loop vectorises.
+    // heights of 9999 and more never count, nor does a point without data. Kept in 16 bits so the loop vectorises.
     int16_t lowest = 0;
     int16_t highest = 0;
     for (size_t i = 0; i < Count; ++i) {
         const int16_t v = Values[i];
-        lowest = std::min(lowest, v);
+        lowest = std::min(lowest, v == GridNoData ? int16_t{0} : v);
         highest = std::max(highest, v < 9999 ? v : int16_t{0});
     }
     MaxDepthView = static_cast<uint16_t>(std::max<int32_t>(MaxDepthView, -static_cast<int32_t>(lowest)));

@@ -8,6 +8,7 @@
 #include "core/uLanguage.h"
 #include "data/uUserDataLayer.h"
 #include "platform/Messages.h"
+#include "platform/StringConv.h"
 #include "platform/NumberText.h"
 #include "platform/RunError.h"
 
@@ -132,7 +133,7 @@ tLineParse ParseUserDataLine(std::string_view Line, char Decimal, tUserDataRecor
         r.LabelPosition = uint8_t(rest[0] - '0');
         line.Drop(2);
     }
-    r.Label = std::string(WithoutTrailingBlanks(line.Rest()));
+    r.Label = Latin1OrUtf8(std::string(WithoutTrailingBlanks(line.Rest())));  // older files are Latin-1
     Record = std::move(r);
     return tLineParse::Good;
 }

@@ -6,7 +6,8 @@
 //
 // Grid coordinates: row 0 lies at latitude 90 and rows run south; column 0 lies at
 // longitude -180 and columns run east; row r is at 90 - r / PointsPerDegree and
-// column k at k / PointsPerDegree - 180. Values are metres, negative below sea level.
+// column k at k / PointsPerDegree - 180. Values are metres, negative below sea level;
+// GridNoData (the fill value of 16-bit grids) marks a point without data.
 #include <QImage>
 #include <QPoint>
 
@@ -17,6 +18,9 @@
 namespace torva {
 
 class tAreaDefObj;
+
+// A grid point without data: no depth, left out of every extreme, drawn as no data.
+inline constexpr int16_t GridNoData = -32768;
 
 // The view cache: Height rows of Width values, row y holding grid row
 // FirstRow + y * Step at the columns FirstCol + x * Step.

@@ -1,6 +1,6 @@
 #include "export/uBinaryFile.h"
 
-#include <QSaveFile>
+#include <QFile>
 #include <bit>
 #include <algorithm>
 #include <cstring>
@@ -47,13 +47,16 @@ void AppendLittleEndian32(tBytes& Bytes, int32_t Value) { PutLittleEndian32(Byte
 void AppendBigEndian32(tBytes& Bytes, int32_t Value) { PutBigEndian32(Bytes, Bytes.size(), Value); }
 void AppendLittleEndianDouble(tBytes& Bytes, double Value) { PutLittleEndianDouble(Bytes, Bytes.size(), Value); }
 
-tBinaryFile::tBinaryFile(const std::string& FileName) : name_(FileName)
+tBinaryFile::tBinaryFile(const std::string& FileName) : name_(FileName), part_(FileName)
 {
-    auto file = std::make_unique<QSaveFile>(ToQString(FileName));
-    if (!FileName.empty() && file->open(QIODevice::WriteOnly)) file_ = std::move(file);
+    auto file = std::make_unique<QFile>(ToQString(part_.Path()));
+    if (!FileName.empty() && file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) file_ = std::move(file);
 }
 
-tBinaryFile::~tBinaryFile() = default;
+tBinaryFile::~tBinaryFile()
+{
+    if (file_) file_->close();  // the part file removes itself unless committed
+}
 
 void tBinaryFile::Write(const tBytes& Bytes)
 {
@@ -72,12 +75,22 @@ void tBinaryFile::WriteAt(int64_t Position, const tBytes& Bytes)
     if (!file_->seek(std::max(end, file_->pos()))) throw EInOutError(WriteFault, "Seek error: " + name_);
 }
 
+void tBinaryFile::Finish()
+{
+    if (finished_) return;
+    if (!file_) throw EInOutError(FileNotOpen, "File not open: " + name_);
+    const bool ok = file_->flush();
+    file_->close();
+    const bool closed = file_->error() == QFileDevice::NoError;
+    file_.reset();
+    if (!ok || !closed) throw EInOutError(WriteFault, "Disk write error: " + name_);
+    finished_ = true;
+}
+
 void tBinaryFile::Commit()
 {
-    if (!file_) throw EInOutError(FileNotOpen, "File not open: " + name_);
-    const bool ok = file_->commit();
-    file_.reset();
-    if (!ok) throw EInOutError(WriteFault, "Disk write error: " + name_);
+    Finish();
+    part_.Commit();
 }
 
 } // namespace torva

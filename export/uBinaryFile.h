@@ -1,12 +1,15 @@
 #pragma once
 // Byte buffers with explicit byte order, and a binary output file that appears under
-// its name only when committed (the writers of the shapefile triple).
+// its name only when committed (the writers of the shapefile triple, which finish
+// all three before any is renamed).
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-class QSaveFile;
+#include "data/uPartFile.h"
+
+class QFile;
 
 namespace torva {
 
@@ -31,13 +34,18 @@ public:
     // Every failed write raises EInOutError (also on a file that did not open).
     void Write(const tBytes& Bytes);
     void WriteAt(int64_t Position, const tBytes& Bytes);
-    // Renames the finished file over FileName; raises EInOutError when that fails.
+    // Writes out and closes the temporary file; raises EInOutError when that fails.
+    void Finish();
+    // Finishes the file and renames it over FileName; raises EInOutError when that
+    // fails.
     void Commit();
     const std::string& FileName() const { return name_; }
 
 private:
     std::string name_;
-    std::unique_ptr<QSaveFile> file_;
+    tPartFile part_;
+    std::unique_ptr<QFile> file_;
+    bool finished_ = false;
 };
 
 } // namespace torva

@@ -61,6 +61,13 @@ void NormaliseLongitude(double& Lon, bool GraticuleEast)
     }
 }
 
+double AreaLongitudeShift(double West, bool GraticuleEast)
+{
+    double lon = West;
+    NormaliseLongitude(lon, GraticuleEast);
+    return lon - West;
+}
+
 // ---- tRecordClipper ----
 
 tRecordClipper::tRecordClipper(double South, double West, double North, double East, int32_t ArraySpace,

@@ -18,6 +18,11 @@ void UnwrapLongitude(double& Lon, double Ref);
 // Into the chart's longitude range: with GraticuleEast a negative longitude gets 360
 // added, without it a longitude above 180 gets 360 taken off.
 void NormaliseLongitude(double& Lon, bool GraticuleEast);
+// What every longitude of an area's segments gets added so that the area's west
+// bound lies in the chart's range: one shift for all its points, so a line across
+// the 180th meridian (or, with GraticuleEast, across 0) stays continuous and runs
+// on beyond the range instead of stepping back by 360 degrees.
+double AreaLongitudeShift(double West, bool GraticuleEast);
 
 // The points of one segment.
 struct tSegmentPoints {

@@ -87,19 +87,18 @@ void tDXFFile::WriteLayer(uint16_t Code, uint16_t& Counter)
 void tDXFFile::WriteHeader()
 {
     const tChartObj& chart = *CurrentChart;
-    const tAreaDefObj& area = *chart.Area;
     const tVectorDepthObj& depths = *chart.Depths;
     const int count = std::min<int>(depths.Count(), MaxDepthEntries - 1);
     auto displayed = [&](int k) { return depths.Items[static_cast<size_t>(k)].IsDisplayed(); };
 
     for (const char* text : {"  0", "SECTION", "  2", "HEADER", "  9", "$EXTMIN", " 10"}) Line(text);
-    Line(LocaleFixed(area.GetWest(), 9, 4));
+    Line(FormatFixedHalfAway(box_.West(), 9, 4));
     Line(" 20");
-    Line(LocaleFixed(area.GetSouth(), 9, 4));
+    Line(FormatFixedHalfAway(box_.South(), 9, 4));
     for (const char* text : {"  9", "$EXTMAX", " 10"}) Line(text);
-    Line(LocaleFixed(area.GetEast(), 9, 4));
+    Line(FormatFixedHalfAway(box_.East(), 9, 4));
     Line(" 20");
-    Line(LocaleFixed(area.GetNorth(), 9, 4));
+    Line(FormatFixedHalfAway(box_.North(), 9, 4));
     for (const char* text : {"  0", "ENDSEC", "  0", "SECTION", "  2", "TABLES", "  0", "TABLE", "  2", "LAYER", " 70"})
         Line(text);
     int layerCount = 0;
@@ -153,9 +152,9 @@ void tDXFFile::WritePosition(const char* Kind, double Lon, double Lat)
     Line("  8");
     Line(LayerName(code_));
     Line(" 10");
-    Line(LocaleFixed(Lon, 9, 4));
+    Line(FormatFixedHalfAway(Lon, 9, 4));
     Line(" 20");
-    Line(LocaleFixed(Lat, 8, 4));
+    Line(FormatFixedHalfAway(Lat, 8, 4));
 }
 
 void tDXFFile::WritePoint(double Lon, double Lat)
@@ -226,18 +225,29 @@ void tDXFFile::Write(const std::string& SegmentFileName)
         ~tReset() { out.reset(); }  // an unfinished drawing is removed
     } reset{out_};
 
-    WriteHeader();
-    {
+    const bool empty = SegmentFileEmpty(SegmentFileName);
+    std::vector<double> lat, lon;
+    box_ = {};
+    if (!empty) {
+        // The header's extent first: the box around every point.
         tTextReader in(SegmentFileName);
-        std::vector<double> lat, lon;
+        int32_t code = 0;
+        while (!in.Eof()) {
+            ReadSegmentForConversion(in, code, lat, lon);
+            box_.Add(lat, lon);
+        }
+    }
+    WriteHeader();
+    if (!empty) {
+        tTextReader in(SegmentFileName);
         while (!in.Eof()) {
             int32_t code = 0;
             ReadSegmentForConversion(in, code, lat, lon);
             code_ = Narrow<uint16_t>(code);
             WriteSegment(lat, lon);
         }
-        WriteEndOfFile();
     }
+    WriteEndOfFile();
     out_->Commit();
     DeleteConvertedSegmentFile(SegmentFileName);
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The DXF writer: converts a segment file of the vector export into an ASCII DXF
-// drawing (HEADER with the area's extent, a LAYER table of the exported codes, and
+// drawing (HEADER with the extent of the shapes written, a LAYER table of the exported codes, and
 // one POLYLINE per segment or one POINT per isolated sounding).
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "export/uSegmentConversion.h"
 
 namespace torva {
 
@@ -24,8 +26,9 @@ public:
     // Write rings (first point equal to the last) as closed polylines.
     bool Closed = false;
 
-    // Writes the drawing from the segment file and deletes the segment file. The
-    // drawing appears under its name only when complete.
+    // Writes the drawing from the segment file and deletes the segment file; no
+    // segment file or an empty one gives a drawing without entities. The drawing
+    // appears under its name only when complete.
     void Write(const std::string& SegmentFileName);
 
     // The layer-name and colour index of code Code in the last drawing: 0 when it
@@ -47,6 +50,7 @@ private:
     std::unique_ptr<tTextWriter> out_;
     std::vector<uint16_t> layers_;  // index + 1 is the layer's colour
     uint16_t code_ = 0;             // the current segment's code
+    tBoundingBox box_;              // of the shapes of the drawing
 };
 
 extern tDXFFile* DXFFileObj;

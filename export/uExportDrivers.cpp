@@ -1,11 +1,15 @@
 #include "export/uExportDrivers.h"
 
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 #include "core/uChart.h"
 #include "core/uFileUtils.h"
+#include "data/uPartFile.h"
 #include "export/uDXFFile.h"
+#include "export/uExportTempFolder.h"
+#include "export/uSegmentConversion.h"
 #include "export/uShapeFile.h"
 #include "platform/Messages.h"
 
@@ -41,9 +45,9 @@ private:
     std::string name_;
 };
 
-// The output name (after the replace question) and the intermediate name; false
-// when nothing is to be written.
-bool Prepare(const std::string& user, const std::string& extension, std::string& output, std::string& intermediate)
+// The output name after the replace question and the check that it can be
+// written; false when nothing is to be written.
+bool Prepare(const std::string& user, const std::string& extension, std::string& output)
 {
     output = MakeValidFileName(user, extension);
     if (output.empty()) {
@@ -51,32 +55,35 @@ bool Prepare(const std::string& user, const std::string& extension, std::string&
         return false;
     }
     std::error_code ec;
-    if (std::filesystem::exists(output, ec)) {
-        if (MessageDlg(output + " already exists. Do you want to replace it ?", TMsgDlgType::mtConfirmation,
-                       mbYes | mbNo) != mbYes)
-            return false;
-        std::filesystem::remove(output, ec);
-    }
-    const std::string temp = GetTempDirectory();
-    if (temp.empty()) return false;
-    intermediate = IntermediateName(temp, output);
-    return true;
+    if (std::filesystem::exists(output, ec) &&
+        MessageDlg(output + " already exists. Do you want to replace it ?", TMsgDlgType::mtConfirmation,
+                   mbYes | mbNo) != mbYes)
+        return false;
+    return CheckCanCreate(output);
 }
 
-// Runs the road into the intermediate file; its name as the road read it back.
-std::string RunIntoIntermediate(tVectorExportRoad& road, const std::string& intermediate, bool ordered, bool contiguous)
+// Runs the road into the intermediate file; its name as the road read it back, or
+// nothing when the road stopped.
+std::optional<std::string> RunIntoIntermediate(tVectorExportRoad& road, const std::string& intermediate, bool ordered,
+                                               bool contiguous)
 {
     road.SetFileName(intermediate);
-    road.ExportArea(ordered, contiguous);
+    if (!road.ExportArea(ordered, contiguous)) return std::nullopt;
     return road.GetFileName();
 }
 
-void ConvertToShapeFile(const std::string& segments, const std::string& output, uint8_t type)
+// Converts a completed pass; false (nothing written) when the pass stopped. An
+// area without data gives empty shapes and says so.
+bool ConvertToShapeFile(const std::optional<std::string>& segments, const std::string& output, uint8_t type)
 {
+    if (!segments) return false;
+    const bool empty = SegmentFileEmpty(*segments);
     tShapeFile shapes(output, type);
     const tRestore<tShapeFile*> global(ShapeFileObj, &shapes);
-    shapes.Write(segments);
+    shapes.Write(*segments);
     shapes.Close();
+    if (empty) ShowMessage(EmptyExportText(output));
+    return true;
 }
 
 } // namespace
@@ -99,21 +106,30 @@ std::string SoundingsName(const std::string& OutputName)
 void ExportDXF(tVectorExportRoad& Road, bool Ordered, bool Contiguous)
 {
     const tUserName user(Road);
-    std::string output, intermediate;
-    if (!Prepare(user.Name(), "dxf", output, intermediate)) return;
+    std::string output;
+    if (!Prepare(user.Name(), "dxf", output)) return;
+    const tExportTempFolder temp;
+    if (!temp.IsValid()) return;
 
-    const std::string segments = RunIntoIntermediate(Road, intermediate, Ordered, Contiguous);
+    const std::optional<std::string> segments =
+        RunIntoIntermediate(Road, IntermediateName(temp.Path(), output), Ordered, Contiguous);
+    if (!segments) return;
+    const bool empty = SegmentFileEmpty(*segments);
     tDXFFile dxf(output);
     const tRestore<tDXFFile*> global(DXFFileObj, &dxf);
     dxf.Closed = Road.Closed();
-    dxf.Write(segments);
+    dxf.Write(*segments);
+    if (empty) ShowMessage(EmptyExportText(dxf.FileName));
 }
 
 void ExportShapeFile(tVectorExportRoad& Road, bool Ordered, bool Contiguous)
 {
     const tUserName user(Road);
-    std::string output, intermediate;
-    if (!Prepare(user.Name(), "shp", output, intermediate)) return;
+    std::string output;
+    if (!Prepare(user.Name(), "shp", output)) return;
+    const tExportTempFolder temp;
+    if (!temp.IsValid()) return;
+    const std::string intermediate = IntermediateName(temp.Path(), output);
 
     tChartObj& chart = *CurrentChart;
     const bool lines = chart.BathymetryDisplay || chart.CoastlineDisplay ||
@@ -128,8 +144,9 @@ void ExportShapeFile(tVectorExportRoad& Road, bool Ordered, bool Contiguous)
     const bool soundings = chart.Trackline4.Visible != 0;
     {
         const tRestore<uint8_t> hidden(chart.Trackline4.Visible, 0);
-        ConvertToShapeFile(RunIntoIntermediate(Road, intermediate, Ordered, Contiguous), output,
-                           tShapeFile::PolyLineType);
+        if (!ConvertToShapeFile(RunIntoIntermediate(Road, intermediate, Ordered, Contiguous), output,
+                                tShapeFile::PolyLineType))
+            return;
     }
     if (!soundings) return;
     {
@@ -138,8 +155,9 @@ void ExportShapeFile(tVectorExportRoad& Road, bool Ordered, bool Contiguous)
         const tRestore<uint8_t> coastline(chart.CoastlineDisplay, 0);
         const tRestore<uint8_t> tracks(chart.Trackline2.Visible, 0);
         const tRestore<uint8_t> boxes(chart.Trackline3.Visible, 0);
-        ConvertToShapeFile(RunIntoIntermediate(Road, intermediate, Ordered, Contiguous), SoundingsName(output),
-                           tShapeFile::PointType);
+        if (!ConvertToShapeFile(RunIntoIntermediate(Road, intermediate, Ordered, Contiguous), SoundingsName(output),
+                                tShapeFile::PointType))
+            return;
     }
     ShowMessage("The Isolated Soundings have been saved in " + user.Name() + "Soundings.shp");
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The DXF and shapefile exports: the vector export road writes the area's segments
-// into an intermediate ".$$$" file in the temporary directory, and the format's
-// writer converts it. The shapefile export puts the isolated soundings into a second
+// into an intermediate ".$$$" file in a temporary folder of the export's own, and
+// the format's writer converts it when the road completed. The user's output is
+// checked before the road runs and replaced only when the conversion is complete. The shapefile export puts the isolated soundings into a second
 // shapefile of points when lines are exported as well.
 #include <string>
 
@@ -17,8 +18,8 @@ public:
     virtual void SetFileName(const std::string& Name) = 0;
     // tExport.Closed.
     virtual bool Closed() = 0;
-    // The vector export into the file named by GetFileName.
-    virtual void ExportArea(bool Ordered, bool Contiguous) = 0;
+    // The vector export into the file named by GetFileName; false when it stopped.
+    virtual bool ExportArea(bool Ordered, bool Contiguous) = 0;
 };
 
 // The intermediate name: TempDirectory + the output's file name without its

@@ -39,17 +39,13 @@ int32_t SegmentCode(int32_t GroupCode, bool SeparateIceCodes)
     return TrackLineClass(static_cast<uint16_t>(GroupCode));
 }
 
-void WriteSegment(tTextWriter& Out, int32_t Code, const tSegmentPoints& Points, bool GraticuleEast)
+void WriteSegment(tTextWriter& Out, int32_t Code, const tSegmentPoints& Points, double LonShift)
 {
     Out.WriteLine(SegmentHeaderLine(Code, static_cast<int32_t>(Points.Lat.size())));
-    for (size_t i = 0; i < Points.Lat.size(); ++i) {
-        double lon = Points.Lon[i];
-        NormaliseLongitude(lon, GraticuleEast);
-        Out.WriteLine(SegmentPointLine(Points.Lat[i], lon));
-    }
+    for (size_t i = 0; i < Points.Lat.size(); ++i) Out.WriteLine(SegmentPointLine(Points.Lat[i], Points.Lon[i] + LonShift));
 }
 
-void ExportFile(tPlotVectorFile& Reader, bool Ordered, bool AllCodes, bool WithCoastline)
+bool ExportFile(tPlotVectorFile& Reader, bool Ordered, bool AllCodes, bool WithCoastline)
 {
     tChartObj& chart = *CurrentChart;
     const tAreaDefObj& area = *chart.Area;
@@ -72,10 +68,10 @@ void ExportFile(tPlotVectorFile& Reader, bool Ordered, bool AllCodes, bool WithC
         tTextWriter* out = ExportTextWriter(Ordered ? TargetIndex(groupCode, depths) : 0);
         if (out == nullptr) continue;
         const int32_t code = SegmentCode(groupCode, chart.SeparateIceCodes != 0);
-        const bool graticuleEast = chart.GraticuleEast != 0;
+        const double shift = AreaLongitudeShift(area.GetWest(), chart.GraticuleEast != 0);
 
         tRecordClipper clipper(area.GetSouth(), area.GetWest(), area.GetNorth(), area.GetEast(), ExportArraySpace,
-                               [&](const tSegmentPoints& points) { WriteSegment(*out, code, points, graticuleEast); });
+                               [&](const tSegmentPoints& points) { WriteSegment(*out, code, points, shift); });
         try {
             for (int32_t column = Reader.LonCellLo; column <= Reader.LonCellHi; ++column)
                 for (int32_t row = Reader.LatCellLo; row <= Reader.LatCellHi; ++row) {
@@ -93,9 +89,10 @@ void ExportFile(tPlotVectorFile& Reader, bool Ordered, bool AllCodes, bool WithC
                 }
         } catch (const tArraySpaceExceeded&) {
             ShowMessage(InsufficientArraySpaceText(false));
-            return;
+            return false;
         }
     }
+    return true;
 }
 
 } // namespace torva

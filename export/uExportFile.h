@@ -15,16 +15,17 @@ class tTextWriter;
 // 22000..22220.
 int32_t SegmentCode(int32_t GroupCode, bool SeparateIceCodes);
 
-// Writes one segment: its header, then every point with the longitude brought into
-// the chart's range.
-void WriteSegment(tTextWriter& Out, int32_t Code, const tSegmentPoints& Points, bool GraticuleEast);
+// Writes one segment: its header, then every point with LonShift (the area's
+// AreaLongitudeShift) added to its longitude.
+void WriteSegment(tTextWriter& Out, int32_t Code, const tSegmentPoints& Points, double LonShift);
 
 // The export's pass over the tile open in Reader (longitude shift and special switch
 // set): every group that the chart selects (SelectStyle with the depth-code entries
 // 0..Count when AllCodes, else 0..DepthCount, and WithCoastline), not only drawn as an
 // unselected contour, is cut to the current area of CurrentChart and its pieces are
 // written to ExportTextFiles: entry 0, or with Ordered the file of the group's code.
-// A run longer than the array space shows the message and ends the tile's export.
-void ExportFile(tPlotVectorFile& Reader, bool Ordered, bool AllCodes, bool WithCoastline);
+// A run longer than the array space shows the message and returns false: the export
+// stops.
+bool ExportFile(tPlotVectorFile& Reader, bool Ordered, bool AllCodes, bool WithCoastline);
 
 } // namespace torva

@@ -16,7 +16,9 @@
 #include "export/uExportTextFiles.h"
 #include "export/uExportFile.h"
 #include "export/uJoin.h"
+#include "export/uSegmentConversion.h"
 #include "export/uSegmentFormat.h"
+#include "export/uExportTempFolder.h"
 #include "platform/Cursors.h"
 #include "platform/Messages.h"
 #include "platform/MenuItems.h"
@@ -61,26 +63,14 @@ struct tTempFile {
 
 // The files of one run: the temporary files it made and the coastline entry's
 // flag. Whatever way the run ends, the open writers are dropped (an unfinished file
-// is removed), the temporary files deleted and the coastline entry left as the road
-// leaves it.
+// is removed), the temporary files go with the run's temporary folder and the
+// coastline entry is left as the road leaves it.
 class tExportRun {
 public:
     explicit tExportRun(bool contourCoast) : contourCoast_(contourCoast) {}
     ~tExportRun()
     {
         ResetExportTextFiles();
-        for (const tTempFile& file : Temps) {
-            if (!Exists(file.Name)) continue;
-            std::error_code ec;
-            if (!std::filesystem::remove(file.Name, ec)) {
-                if (file.Set == 0)
-                    ShowMessage(std::to_string(file.Entry) + "  " + std::to_string(file.Code) + "  " + file.Name +
-                                " failed to delete");
-                else
-                    ShowMessage(std::to_string(file.Set) + "  " + file.Name + " failed to delete");
-            }
-            ProcessMessages();
-        }
         if (!contourCoast_ && CurrentChart != nullptr) CurrentChart->Depths->Items[0].Enabled = 0;
     }
     tExportRun(const tExportRun&) = delete;
@@ -131,8 +121,9 @@ bool OpenTempFiles(tExportRun& run, const std::string& tempDir)
     return true;
 }
 
-// One tile pass over the area's tiles, column by column, south to north.
-void TilePass(const tTileRange& tiles, const std::string& directory, bool special, bool ordered, bool allCodes,
+// One tile pass over the area's tiles, column by column, south to north; false
+// when the export stopped (after its message).
+bool TilePass(const tTileRange& tiles, const std::string& directory, bool special, bool ordered, bool allCodes,
               bool withCoastline)
 {
     tPlotVectorFile& reader = *PlotVectorObj;
@@ -141,11 +132,12 @@ void TilePass(const tTileRange& tiles, const std::string& directory, bool specia
         for (int32_t lat = tiles.LatLo; lat <= tiles.LatHi; ++lat) {
             if (!reader.OpenTile(tPlotVectorFile::TilePath(directory, lon, lat), lon, special, notFound)) continue;
             const tTileCloser close(reader);
-            ExportFile(reader, ordered, allCodes, withCoastline);
+            if (!ExportFile(reader, ordered, allCodes, withCoastline)) return false;
         }
+    return true;
 }
 
-void RunTilePasses(bool ordered, bool contourCoast)
+bool RunTilePasses(bool ordered, bool contourCoast)
 {
     const tChartObj& chart = *CurrentChart;
     const tAreaDefObj& area = *chart.Area;
@@ -153,20 +145,22 @@ void RunTilePasses(bool ordered, bool contourCoast)
     IMenuItems& menu = MenuItems();
 
     if (chart.BathymetryDisplay || (chart.CoastlineDisplay && contourCoast))
-        TilePass(tiles, menu.Checked("IBCMMap") ? RegObj->IBCMDirectory : RegObj->BathymetryDirectory, false,
-                 ordered, contourCoast, chart.CoastlineDisplay && contourCoast);
+        if (!TilePass(tiles, menu.Checked("IBCMMap") ? RegObj->IBCMDirectory : RegObj->BathymetryDirectory, false,
+                      ordered, contourCoast, chart.CoastlineDisplay && contourCoast))
+            return false;
     if (chart.CoastlineDisplay && !contourCoast) {
         const size_t slot = static_cast<size_t>(CoastlineScale(area.LatSpan(), area.LonSpan())) + 1;
-        TilePass(tiles, RegObj->WVSDirectory[slot], false, ordered, false, true);
-        TilePass(tiles, RegObj->SCARDirectory[slot], false, ordered, true, true);
+        if (!TilePass(tiles, RegObj->WVSDirectory[slot], false, ordered, false, true)) return false;
+        if (!TilePass(tiles, RegObj->SCARDirectory[slot], false, ordered, true, true)) return false;
     }
     bool specials = false;
     for (int s = 1; s <= SpecialSets; ++s)
         specials = specials || (SpecialVisible(chart, s) && SpecialSetSeen[tSpecialSetSeen::First + s - 1] != 0);
     if (specials)
-        TilePass(tiles,
-                 chart.UseTORVATracklines ? RegObj->TORVATracklineDirectory : RegObj->GeodasTracklineDirectory,
-                 true, ordered, false, false);
+        return TilePass(tiles,
+                        chart.UseTORVATracklines ? RegObj->TORVATracklineDirectory : RegObj->GeodasTracklineDirectory,
+                        true, ordered, false, false);
+    return true;
 }
 
 void CommitTemps(const tExportRun& run)
@@ -179,12 +173,12 @@ void CommitTemps(const tExportRun& run)
 }
 
 // Ordered, not contiguous: the temporary files one after the other.
-void CopyInOrder(const tExportRun& run, const std::string& output)
+bool CopyInOrder(const tExportRun& run, const std::string& output)
 {
     tTextWriter out(output, tTextWriter::tMode::Create);
     if (!out.IsOpen()) {
-        ShowMessage(output + " is an invalid filename");
-        return;
+        ShowMessage("Cannot create " + output);
+        return false;
     }
     for (const tTempFile& file : run.Temps) {
         tTextReader in(file.Name);
@@ -193,66 +187,75 @@ void CopyInOrder(const tExportRun& run, const std::string& output)
         ProcessMessages();
     }
     out.Commit();
+    return true;
 }
 
 // Ordered and contiguous: each depth code joined, the special sets appended as they
-// are, all into a part file that replaces the output when complete. A run that
-// writes nothing leaves no output (an agreed replacement removes the old file).
-void JoinInOrder(const tExportRun& run, const std::string& output)
+// are, all into a part file that replaces the output when complete (an empty file
+// when the area holds nothing).
+bool JoinInOrder(const tExportRun& run, const std::string& output)
 {
     const HourGlass hourglass;
     ProcessMessages();
     tPartFile part(output);
     for (const tTempFile& file : run.Temps) {
         const bool done = file.Set == 0 ? JoinSegments(file.Name, part.Path()) : AppendSegmentFile(file.Name, part.Path());
-        if (!done) return;
+        if (!done) return false;
         ProcessMessages();
     }
-    if (Exists(part.Path())) {
-        part.Commit();
-    } else {
-        std::error_code ec;
-        std::filesystem::remove(output, ec);
+    if (!Exists(part.Path())) {
+        tTextWriter empty(part.Path(), tTextWriter::tMode::Append);
+        empty.Commit();
     }
+    part.Commit();
+    return true;
 }
 
 const char* const DefaultExtensions[3] = {"asc", "dxf", "shp"};
 
+std::string OutputName(tExport& settings)
+{
+    return MakeValidFileName(settings.GetFileName(), DefaultExtensions[settings.VectorFormat % 3]);
+}
+
 } // namespace
 
-void ExportArea(bool Ordered, bool Contiguous)
+bool ExportArea(bool Ordered, bool Contiguous)
 {
     tExport& settings = *ExportObj;
     const std::string user = settings.GetFileName();
-    const std::string output = MakeValidFileName(user, DefaultExtensions[settings.VectorFormat % 3]);
+    const std::string output = OutputName(settings);
     if (output.empty()) {
         ShowMessage(user + " is an invalid filename");
-        return;
+        return false;
     }
     if (Exists(output) && MessageDlg(output + ReplaceQuestion, TMsgDlgType::mtConfirmation, mbYes | mbNo) != mbYes)
-        return;
+        return false;
+    if (!CheckCanCreate(output)) return false;
 
+    // The run's temporary files go with their folder, after the run has dropped
+    // its writers.
+    std::unique_ptr<tExportTempFolder> temp;
+    if (Ordered) {
+        temp = std::make_unique<tExportTempFolder>();
+        if (!temp->IsValid()) return false;
+    }
     tChartObj& chart = *CurrentChart;
     const bool contourCoast = MenuItems().Checked("NotWVSRes1");
     tExportRun run(contourCoast);
     if (chart.CoastlineDisplay && !contourCoast) chart.Depths->Items[0].Enabled = 1;
 
     if (!Ordered) {
-        if (!OpenTextFile(0, output)) return;
-        RunTilePasses(false, contourCoast);
+        if (!OpenTextFile(0, output)) return false;
+        if (!RunTilePasses(false, contourCoast)) return false;
         ExportTextFiles[0].Writer->Commit();
-        return;
+        return true;
     }
 
-    const std::string tempDir = GetTempDirectory();
-    if (tempDir.empty()) return;
-    if (!OpenTempFiles(run, tempDir)) return;
-    RunTilePasses(true, contourCoast);
+    if (!OpenTempFiles(run, temp->Path())) return false;
+    if (!RunTilePasses(true, contourCoast)) return false;
     CommitTemps(run);
-    if (Contiguous)
-        JoinInOrder(run, output);
-    else
-        CopyInOrder(run, output);
+    return Contiguous ? JoinInOrder(run, output) : CopyInOrder(run, output);
 }
 
 std::string tExportObjRoad::GetFileName()
@@ -270,9 +273,9 @@ bool tExportObjRoad::Closed()
     return ExportObj->Closed;
 }
 
-void tExportObjRoad::ExportArea(bool Ordered, bool Contiguous)
+bool tExportObjRoad::ExportArea(bool Ordered, bool Contiguous)
 {
-    torva::ExportArea(Ordered, Contiguous);
+    return torva::ExportArea(Ordered, Contiguous);
 }
 
 void ExportVectorData()
@@ -290,7 +293,10 @@ void ExportVectorData()
     const bool contiguous = ExportObj->Contiguous;
     tExportObjRoad road;
     switch (ExportObj->VectorFormat) {
-    case 0: ExportArea(ordered, contiguous); break;
+    case 0:
+        if (ExportArea(ordered, contiguous) && SegmentFileEmpty(OutputName(*ExportObj)))
+            ShowMessage(EmptyExportText(OutputName(*ExportObj)));
+        break;
     case 1: ExportDXF(road, ordered, contiguous); break;
     case 2: ExportShapeFile(road, ordered, contiguous); break;
     default: break;

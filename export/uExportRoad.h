@@ -14,9 +14,12 @@ inline constexpr const char* ReplaceQuestion = " already exists. Do you want to 
 
 // The vector export into the file named by ExportObj (GetFileName with the default
 // extension of its VectorFormat). An existing file is replaced only after the user
-// agrees and only once the new output is complete; temporary files are removed at
-// the end, also when the export stops with an error.
-void ExportArea(bool Ordered, bool Contiguous);
+// agrees and only once the new output is complete; a target that cannot be written
+// shows "Cannot create <file>: <reason>" before any tile is read. Temporary files
+// live in a folder of the run's own, removed at the end however the export ends.
+// True when the output is complete (an area without data gives an empty file);
+// false when the export stopped (after its message, the old output untouched).
+bool ExportArea(bool Ordered, bool Contiguous);
 
 // The driver's view of ExportObj and ExportArea.
 class tExportObjRoad : public tVectorExportRoad {
@@ -24,7 +27,7 @@ public:
     std::string GetFileName() override;
     void SetFileName(const std::string& Name) override;
     bool Closed() override;
-    void ExportArea(bool Ordered, bool Contiguous) override;
+    bool ExportArea(bool Ordered, bool Contiguous) override;
 };
 
 // The vector export of the export command: PlotVectorObj for its duration and the

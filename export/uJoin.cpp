@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "export/uSegmentFormat.h"
-#include "platform/NumberText.h"
-#include "platform/NumberText.h"
 #include "platform/Messages.h"
 #include "platform/RunError.h"
 
@@ -45,7 +43,7 @@ std::vector<tJoinSegment> ReadSegments(const std::string& SegmentFile, int32_t& 
         segments.reserve(1024);
         segments.emplace_back();
     } catch (const std::bad_alloc&) {
-        TerminateProgram("Out of Memory");
+        throw EOutOfMemory();  // the export stops; the program goes on
     }
     tTextReader in(SegmentFile);
     while (!in.Eof()) {
@@ -64,7 +62,7 @@ std::vector<tJoinSegment> ReadSegments(const std::string& SegmentFile, int32_t& 
         try {
             segments.push_back(s);
         } catch (const std::bad_alloc&) {
-            TerminateProgram("Out of Memory");
+            throw EOutOfMemory();  // the export stops; the program goes on
         }
     }
     return segments;
@@ -82,8 +80,8 @@ using tEndIndex = std::unordered_map<tEnd, std::vector<int32_t>, tEndHash>;
 
 // Links each segment to the first segment in file order whose last point is its
 // first point (predecessor) and to the first whose first point is its last point
-// (successor), as a scan of every other segment in order would: a segment that
-// would be both at once (a ring of two) is dropped and the scan goes on. The ends
+// (successor), as a scan of every other segment in order would; two segments that
+// are each other's predecessor and successor make a ring of two. The ends
 // are looked up in an index, so the cost grows with the number of segments, not
 // with its square.
 void Link(std::vector<tJoinSegment>& s)
@@ -115,7 +113,6 @@ void Link(std::vector<tJoinSegment>& s)
             if (j == i) continue;
             if (a.Predecessor == 0 && isBefore) a.Predecessor = j;
             if (a.Successor == 0 && isAfter) a.Successor = j;
-            if (a.Successor != 0 && a.Successor == a.Predecessor) a.Successor = a.Predecessor = 0;
             if (a.Predecessor != 0 && a.Successor != 0) break;
         }
     }
@@ -197,7 +194,7 @@ bool JoinSegments(const std::string& SegmentFile, const std::string& OutputFile)
             tJoinSegment& seg = s[static_cast<size_t>(i)];
             if (seg.Count > 1) {
                 in.Seek(seg.SecondLine);
-                for (int32_t p = 2; p <= seg.Count; ++p) out.WriteLine(WithSystemDecimalSeparator(in.ReadLine()));
+                for (int32_t p = 2; p <= seg.Count; ++p) out.WriteLine(in.ReadLine());
             }
             seg.Count = 0;
             seg.Successor = seg.Successor == start ? 0 : seg.Successor;

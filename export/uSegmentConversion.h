@@ -8,9 +8,30 @@ namespace torva {
 
 class tTextReader;
 
-// Reads the next segment of In. A segment of more points than the array space shows
-// the array-space message, closes In and ends the program.
+// The box around the points of the shapes written; empty before the first point.
+class tBoundingBox {
+public:
+    void Add(double Lat, double Lon);
+    void Add(const std::vector<double>& Lat, const std::vector<double>& Lon);
+    bool Empty() const { return empty_; }
+    double West() const { return west_; }
+    double South() const { return south_; }
+    double East() const { return east_; }
+    double North() const { return north_; }
+
+private:
+    bool empty_ = true;
+    double west_ = 0, south_ = 0, east_ = 0, north_ = 0;
+};
+
+// Reads the next segment of In, of any number of points.
 void ReadSegmentForConversion(tTextReader& In, int32_t& Code, std::vector<double>& Lat, std::vector<double>& Lon);
+
+// Whether the vector pass wrote no segment into Name (the file missing or empty).
+bool SegmentFileEmpty(const std::string& Name);
+
+// "The chart area holds no vector data; <Output> is empty".
+std::string EmptyExportText(const std::string& Output);
 
 // After a conversion: lets the user interface catch up, then deletes the segment
 // file; a failure shows its name followed by " failed to delete".

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/LocaleNumbers.h"
@@ -37,6 +38,14 @@ std::string NextWord(const std::string& Line, size_t& at)
     return word;
 }
 
+// A real of a point line: "." as the separator, or "," as files written under a
+// decimal-comma locale have it.
+double SegmentReal(std::string word)
+{
+    if (word.find('.') == std::string::npos) std::replace(word.begin(), word.end(), ',', '.');
+    return StrToFloat(word);
+}
+
 } // namespace
 
 std::string SegmentHeaderLine(int32_t Code, int32_t Count)
@@ -48,7 +57,7 @@ std::string SegmentHeaderLine(int32_t Code, int32_t Count)
 
 std::string SegmentPointLine(double Lat, double Lon)
 {
-    return LocaleFixed(Lat, 8, 4) + LocaleFixed(Lon, 10, 4);
+    return FormatFixedHalfAway(Lat, 8, 4) + FormatFixedHalfAway(Lon, 10, 4);
 }
 
 void ReadSegmentHeader(const std::string& Line, int32_t& Code, int32_t& Count)
@@ -69,8 +78,8 @@ void ReadPointLine(const std::string& Line, double& Lat, double& Lon)
     const std::string lat = NextWord(Line, at);
     const std::string lon = NextWord(Line, at);
     if (lat.empty() || lon.empty() || !NextWord(Line, at).empty()) NotASegment(Line, "point line");
-    Lat = LocaleStrToFloat(lat);
-    Lon = LocaleStrToFloat(lon);
+    Lat = SegmentReal(lat);
+    Lon = SegmentReal(lon);
 }
 
 // ---- tTextReader ----

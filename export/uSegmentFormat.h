@@ -1,9 +1,10 @@
 #pragma once
 // The ASCII segment format of the vector export: segments of a header line
 // ">%6d%6d     " (code, point count) followed by one "%8.4f%10.4f" line (latitude,
-// longitude) per point, every line ended by CR LF, reals with the locale's decimal
-// separator. It is the ASCII export itself, the per-code temporary files and the
-// intermediate ".$$$" file that the DXF and shapefile writers convert.
+// longitude) per point, every line ended by CR LF, reals with "." as the decimal
+// separator whatever the locale. It is the ASCII export itself, the per-code
+// temporary files and the intermediate ".$$$" file that the DXF and shapefile
+// writers convert.
 #include <cstdint>
 #include <fstream>
 #include <memory>
@@ -23,8 +24,8 @@ std::string SegmentPointLine(double Lat, double Lon);
 // is not one raises EConvertError.
 void ReadSegmentHeader(const std::string& Line, int32_t& Code, int32_t& Count);
 // Leading blanks dropped, the text up to the first blank is the latitude, the rest
-// after the blanks the longitude, both with the locale's separator; EConvertError
-// otherwise.
+// after the blanks the longitude, both with "." or "," as the separator;
+// EConvertError otherwise.
 void ReadPointLine(const std::string& Line, double& Lat, double& Lon);
 
 // A text file read line by line (CR LF or LF). Opening a missing file, and reading

@@ -1,6 +1,5 @@
 #include "export/uShapeFile.h"
 
-#include <filesystem>
 #include <vector>
 
 #include "core/uChart.h"
@@ -10,6 +9,7 @@
 #include "export/udBase.h"
 #include "platform/Checked.h"
 #include "platform/Messages.h"
+#include "platform/RunError.h"
 
 namespace torva {
 
@@ -77,22 +77,15 @@ tShapeFile::tShapeFile(const std::string& Name, uint8_t Type) : FileName(Name), 
 {
     Trace("tShapeFile.Create");
     if (Type != PointType && Type != PolyLineType)
-        TerminateProgram("Unknown ShapeFile Type : " + std::to_string(Type));
+        throw ERunError("Unknown ShapeFile Type : " + std::to_string(Type));
     const std::string base = BaseName(Name);
-    std::error_code ec;
-    std::filesystem::remove(base + "shp", ec);
 
-    const tAreaDefObj& area = *CurrentChart->Area;
     shp_ = std::make_unique<tShapeFileHdr>(base + "shp");
     shp_->PutBigEndianInt(0, FileCode);
     for (uint8_t at = 4; at <= 20; at += 4) shp_->PutBigEndianInt(at, 0);
     shp_->PutInt(28, Version);
     shp_->PutInt(32, Type);
-    shp_->PutDouble(36, area.GetWest());
-    shp_->PutDouble(44, area.GetSouth());
-    shp_->PutDouble(52, area.GetEast());
-    shp_->PutDouble(60, area.GetNorth());
-    for (uint8_t at = 68; at <= 92; at += 8) shp_->PutDouble(at, 0);
+    for (uint8_t at = 36; at <= 92; at += 8) shp_->PutDouble(at, 0);  // the box comes with Close
     shp_->WriteHeader();
 
     shx_ = std::make_unique<tShapeFileHdr>(base + "shx");
@@ -129,7 +122,9 @@ void tShapeFile::AddRecord(int16_t Code, const tBytes& Content)
 
 void tShapeFile::Write(const std::string& SegmentFileName)
 {
-    {
+    RecordNumber = 0;
+    Offset = 50;
+    if (!SegmentFileEmpty(SegmentFileName)) {
         tTextReader in(SegmentFileName);
         RecordNumber = 0;
         Offset = 50;
@@ -139,6 +134,7 @@ void tShapeFile::Write(const std::string& SegmentFileName)
             ReadSegmentForConversion(in, code, lat, lon);
             const auto depth = Narrow<int16_t>(code);
             const auto n = static_cast<int32_t>(lat.size());
+            box_.Add(lat, lon);
 
             if (ShapeType == PointType) {
                 // One Point record per point: a segment of several points (soundings
@@ -179,15 +175,22 @@ void tShapeFile::Write(const std::string& SegmentFileName)
 
 void tShapeFile::Close()
 {
+    const double box[4] = {box_.West(), box_.South(), box_.East(), box_.North()};
+    for (uint8_t i = 0; i < 4; ++i) {
+        shp_->PutDouble(static_cast<uint8_t>(36 + 8 * i), box[i]);
+        shx_->PutDouble(static_cast<uint8_t>(36 + 8 * i), box[i]);
+    }
     shp_->PutBigEndianInt(24, Offset);
     shp_->WriteHeader();
     shx_->PutBigEndianInt(24, CheckedAdd(50, CheckedMul(4, RecordNumber)));
     shx_->WriteHeader();
-    dbf_->SetRecordCount(dbf_->RecordCount);
     // All three are complete before any appears under its name.
+    shp_->File.Finish();
+    shx_->File.Finish();
+    dbf_->Finish();
     shp_->File.Commit();
     shx_->File.Commit();
-    dbf_->Close();
+    dbf_->Commit();
 }
 
 } // namespace torva

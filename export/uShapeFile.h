@@ -8,6 +8,7 @@
 #include <string>
 
 #include "export/uBinaryFile.h"
+#include "export/uSegmentConversion.h"
 
 namespace torva {
 
@@ -38,18 +39,20 @@ public:
     static constexpr uint8_t PointType = 1;
     static constexpr uint8_t PolyLineType = 3;
 
-    // Creates the three files of the name's base (".shp" replaced) with their headers;
-    // the bounding box is the current area of CurrentChart. A type other than 1 or 3
-    // shows "Unknown ShapeFile Type : %d" and ends the program.
+    // Creates the three files of the name's base (".shp" replaced) under temporary
+    // names with their headers; an existing set stays until Close. A type other than
+    // 1 or 3 raises ERunError "Unknown ShapeFile Type : %d".
     tShapeFile(const std::string& FileName, uint8_t ShapeType);
     // Without Close the three files are removed: a failed conversion leaves nothing.
     virtual ~tShapeFile();
     tShapeFile(const tShapeFile&) = delete;
     tShapeFile& operator=(const tShapeFile&) = delete;
 
-    // Converts the whole segment file and deletes it.
+    // Converts the whole segment file (none or an empty one gives no shapes) and
+    // deletes it.
     void Write(const std::string& SegmentFileName);
-    // Puts the file lengths into the headers and finishes the three files.
+    // Puts the file lengths and the box around the shapes written into the headers,
+    // finishes the three files, then renames all three over the set's names.
     void Close();
 
     int32_t RecordNumber = 0;
@@ -63,6 +66,7 @@ private:
     std::unique_ptr<tShapeFileHdr> shp_;
     std::unique_ptr<tShapeFileHdr> shx_;
     std::unique_ptr<tdBase> dbf_;
+    tBoundingBox box_;
 };
 
 extern tShapeFile* ShapeFileObj;

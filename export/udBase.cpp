@@ -97,10 +97,16 @@ void tdBase::AddRecord(int16_t Value)
     ++RecordCount;
 }
 
-void tdBase::Close()
+void tdBase::Finish()
 {
     SetRecordCount(RecordCount);
     WriteHeader();
+    file_.Finish();
+}
+
+void tdBase::Close()
+{
+    Finish();
     file_.Commit();
 }
 

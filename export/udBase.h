@@ -46,8 +46,12 @@ public:
     void WriteHeader();
     // Appends " " and the first five characters of Value in "%5d".
     void AddRecord(int16_t Value);
-    // Writes the record count into the header and finishes the file under its name.
+    // Writes the record count into the header and finishes the temporary file.
+    void Finish();
+    // Finish, then the file under its name.
     void Close();
+    // Renames the finished file over its name.
+    void Commit() { file_.Commit(); }
 
     int32_t RecordCount = 0;
 

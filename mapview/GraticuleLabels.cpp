@@ -9,7 +9,7 @@ namespace torva {
 
 namespace {
 
-constexpr char DegreeSign = '\xB0';
+constexpr const char* DegreeSign = "\u00B0";
 
 // Right-aligned integer in `width` characters.
 std::string Padded(int64_t value, size_t width)
@@ -39,10 +39,18 @@ std::string Fixed(double value, int width, int precision)
     return text;
 }
 
+// At most GraticuleLabelLength characters (the degree sign is two bytes of UTF-8).
 std::string Cut(std::string label)
 {
-    if (label.size() > GraticuleLabelLength)
-        label.resize(GraticuleLabelLength);
+    size_t characters = 0;
+    for (size_t i = 0; i < label.size(); ++i) {
+        if ((static_cast<unsigned char>(label[i]) & 0xC0u) == 0x80u)
+            continue;  // inside a character
+        if (++characters > GraticuleLabelLength) {
+            label.resize(i);
+            break;
+        }
+    }
     return label;
 }
 

@@ -172,7 +172,7 @@ void TProfileFrm::UpdateProfile(double Lon, double Lat)
             const int32_t x = static_cast<int32_t>(Trunc(p0.x() + double((i - 1) * dx) / L));
             const int32_t y = static_cast<int32_t>(Trunc(p0.y() + double((i - 1) * dy) / L));
             const int32_t value = GlobalGrid ? GlobalGrid->getPoint(x, y) : 0;
-            line.SampleAt(line.SampleCount()) = Narrow<int16_t>(-value);
+            line.SampleAt(line.SampleCount()) = value == GridNoData ? tProfileObj::NoData : Narrow<int16_t>(-value);
             if (line.SampleCount() >= tProfileObj::MaxSamples)
                 break;
         }
@@ -230,11 +230,12 @@ void TProfileFrm::DrawSection()
                 QPainter p(&Image1);
                 p.drawImage(QRect(0, TopMargin, samples, H - TopMargin), scale);
             }
-            // Blank each column above its surface.
+            // Blank each column above its surface; a column without data is blank.
             work.SetPenColor(Printing ? White : Background());
             for (int32_t i = 0; i < samples; ++i) {
+                const int16_t sample = ProfileLine->SampleAt(i + 1);
                 work.MoveTo(i, TopMargin);
-                work.LineTo(i, SampleY(ProfileLine->SampleAt(i + 1)));
+                work.LineTo(i, sample == tProfileObj::NoData ? Image1.height() : SampleY(sample));
             }
         }
         work.Release();

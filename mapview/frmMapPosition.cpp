@@ -11,7 +11,7 @@
 namespace torva {
 namespace {
 
-constexpr char DegreeSign = '\xB0';
+constexpr const char* DegreeSign = "\u00B0";
 
 // A whole number right-aligned in a field of two (three digits take three).
 std::string Width2(int Value)

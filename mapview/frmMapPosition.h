@@ -2,7 +2,7 @@
 // Position texts of the map window: one longitude and one latitude text in the
 // cursor-position format chosen in the main window (decimal degrees, degrees and
 // decimal minutes, or degrees, minutes and seconds), each followed by its
-// hemisphere letter. Strings hold Windows-1252 bytes (degree sign 0xB0).
+// hemisphere letter. Strings hold UTF-8 (the degree sign U+00B0 is two bytes).
 #include <string>
 
 namespace torva {

@@ -29,6 +29,8 @@ public:
     uint16_t SampleTotal = 0; // samples of the fixed segments
     uint16_t SegSamples = 0;  // samples of the rubber segment (set by the profile window)
     std::array<int16_t, MaxSamples + 1> Sample{}; // 1..MaxSamples, negated depths
+    // The sample of a grid point without data (no depth gives it).
+    static constexpr int16_t NoData = -32768;
 };
 
 // The profile tool's line, or nullptr.

@@ -6,7 +6,6 @@
 #include <system_error>
 
 #include "platform/NumberText.h"
-#include "platform/RunError.h"
 
 namespace torva {
 
@@ -48,24 +47,6 @@ std::string FormatFixedHalfAway(double Value, int Width, int Decimals)
     if (negative && out.find_first_not_of("0.") != std::string::npos) out.insert(0, "-");
     if (static_cast<int>(out.size()) < Width) out.insert(0, static_cast<size_t>(Width) - out.size(), ' ');
     return out;
-}
-
-std::string LocaleFixed(double Value, int Width, int Decimals)
-{
-    return WithSystemDecimalSeparator(FormatFixedHalfAway(Value, Width, Decimals));
-}
-
-double LocaleStrToFloat(const std::string& Text)
-{
-    const char separator = SystemDecimalSeparator();
-    if (separator == '.') return StrToFloat(Text);
-    // Written with the locale's separator: a "." is not a number's.
-    std::string text = Text;
-    for (char& c : text) {
-        if (c == '.') throw EConvertError("'" + Text + "' is not a valid floating point value");
-        if (c == separator) c = '.';
-    }
-    return StrToFloat(text);
 }
 
 } // namespace torva

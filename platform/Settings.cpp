@@ -156,7 +156,8 @@ void IniSettingsBackend::Load()
     const QByteArray all = file.readAll();
     Section* current = nullptr;
     for (const QByteArray& rawLine : all.split('\n')) {
-        std::string line = rawLine.toStdString();
+        // A file of an earlier version holds Latin-1 text.
+        std::string line = Latin1OrUtf8(rawLine.toStdString());
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::string t = Trim(line);
         if (t.empty() || t.front() == ';') continue;

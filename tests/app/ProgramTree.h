@@ -12,11 +12,13 @@ namespace torva::test {
 
 class ProgramTree {
 public:
-    ProgramTree() : path_(dir_.path().toStdString() + "/")
+    // Folder: a folder name beneath the temporary one to hold the tree.
+    explicit ProgramTree(const std::string& Folder = "")
+        : path_(dir_.path().toStdString() + "/" + (Folder.empty() ? "" : Folder + "/"))
     {
         SetProgramDirectory(path_);
-        QDir(dir_.path()).mkpath("Atlas");
-        QDir(dir_.path()).mkpath("Grid");
+        QDir(QString::fromStdString(path_)).mkpath("Atlas");
+        QDir(QString::fromStdString(path_)).mkpath("Grid");
         std::ofstream(path_ + "Atlas/Depcodes.Dat", std::ios::binary) << "0001    0 coast 1\r\n"
                                                                           "0002  200 c     1\r\n";
         std::ofstream(path_ + "Atlas/TORVA.Dat", std::ios::binary) << "> 1\n0 0\n10 0\n10 10\n";

@@ -21,6 +21,8 @@
 #include "app/frmSplash.h"
 #include "core/FormList.h"
 #include "core/uChart.h"
+#include "core/uExportSettings.h"
+#include "core/uFileUtils.h"
 #include "core/uRegistry.h"
 #include "core/uUserData.h"
 #include "data/GridFixture.h"
@@ -145,6 +147,35 @@ TEST_F(StartUp, GlobalGridsBecomeTheGridMenus)
     EXPECT_EQ(CurrentChart, nullptr);
     EXPECT_EQ(RegObj, nullptr);
     EXPECT_EQ(Settings().Read("Colours", "Colour Scheme").value_or(""), "4");
+}
+
+TEST(StartUpUnicode, FromAFolderOfAnyNameWithADocumentsFolderOfAnyName)
+{
+    test::TempSettings settings;
+    const test::ProgramTree tree("caf\u00e9 \u6587\u4ef6");
+    test::WriteGrid(tree.Path() + "Grid/Gr\u00fcn.nc", test::GridSpec{});
+    QTemporaryDir home;
+    const std::string documents = FromQString(home.path()) + "/\u0414\u043e\u043a\u0443\u043c\u0435\u043d\u0442\u044b";
+    QDir().mkpath(ToQString(documents));
+    std::ofstream(FromQString(home.path()) + "/user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"" << documents << "\"\n";
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+
+    test::MessageRecorder messages;
+    {
+        TMainFrm window;
+        window.FormCreate(&window, {});
+        EXPECT_TRUE(messages.Texts.empty()) << messages.Texts.front();
+        EXPECT_EQ(Captions(window.Submenu("LoadGridDoc1")), QStringList({QString::fromUtf8("Gr\u00fcn.nc")}));
+        EXPECT_EQ(FromQString(window.windowTitle()), "TORVA Digital Atlas - Gr\u00fcn.nc");
+        // Save names start in the documents folder, spelt as it is.
+        tExport exportSettings;
+        const std::string name = exportSettings.GetFileName();
+        EXPECT_EQ(name.rfind(documents, 0), 0u) << name;
+        EXPECT_EQ(MakeValidFileName(name, "asc"), name + ".asc");
+        window.close();
+    }
+    qputenv("XDG_CONFIG_HOME", oldConfig);
 }
 
 TEST_F(StartUp, WithoutTheStoredGridTheFirstIsChosen)

@@ -82,6 +82,15 @@ TEST(FeatureFile, TextFieldsFollowTheTildes)
     EXPECT_EQ(shortLine.Remarks, "the rest");
 }
 
+TEST(FeatureFile, NamesInUnicodeOrInTheLatinOneOfOlderFiles)
+{
+    FeatureWorld world(-180, -90, 180, 90);
+    auto obj = world.Load("1,2\nG\xe9ode Seamount~SEAMOUNT\n3,4\nG\u00e9ode \u6d77\u5c71~SEAMOUNT\n");
+    ASSERT_EQ(obj->Count, 2);
+    EXPECT_EQ(obj->Features[1].Name, "G\u00e9ode Seamount");
+    EXPECT_EQ(obj->Features[2].Name, "G\u00e9ode \u6d77\u5c71");
+}
+
 TEST(FeatureFile, EmptyLinesTakeEmptySlots)
 {
     FeatureWorld world(-180, -90, 180, 90);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -13,10 +16,12 @@
 #include "GridFixture.h"
 #include "core/uChart.h"
 #include "core/uExportSettings.h"
+#include "data/uGridColours.h"
 #include "data/uGridExport.h"
 #include "data/uNetCDFObj.h"
 #include "platform/MenuItems.h"
 #include "platform/NumberText.h"
+#include "support/DecimalCommaLocale.h"
 #include "support/MessageRecorder.h"
 
 namespace torva {
@@ -131,7 +136,7 @@ TEST_F(GridExport, CommaRowsWithTheWholeHeader)
         "Maximum longitude : 13 degrees (+ve East)",
         "Minimum latitude : 7 degrees (+ve North)",
         "Maximum latitude : 10 degrees (+ve North)",
-        "Data spacing : 1 minute",
+        "Data spacing : 60 minutes",  // the grid's own spacing
         "Rows*Columns : 3x3",
         "Units : Depths in Metres (terrestrial values are positive)",
         "Points start at the North-West corner working eastwards across to the North-East before restarting in "
@@ -168,14 +173,14 @@ TEST_F(GridExport, GridlineHeaderGivesTheOuterGridLines)
 {
     Grid(true);
     SetArea(10, 8, 12, 10);
-    settings.GridSpacing = 30;
+    settings.GridSpacing = 30;  // the dialog's choice does not make the header's spacing
     const std::vector<std::string> lines = Export(GridFormatBlankRows);
     ASSERT_GE(lines.size(), 15u);
     EXPECT_EQ(lines[2], "Minimum longitude : 10 degrees (+ve East)");
     EXPECT_EQ(lines[3], "Maximum longitude : 12 degrees (+ve East)");
     EXPECT_EQ(lines[4], "Minimum latitude : 8 degrees (+ve North)");
     EXPECT_EQ(lines[5], "Maximum latitude : 10 degrees (+ve North)");
-    EXPECT_EQ(lines[6], "Data spacing : 30 seconds");
+    EXPECT_EQ(lines[6], "Data spacing : 60 minutes");
     EXPECT_EQ(lines[10].rfind("The data set is grid line registered, i.e.", 0), 0u);
     EXPECT_EQ(Tail(lines, 12), (std::vector<std::string>{"-5 -10 3", "-1234 0 77", "-4000 12 -1"}));
 }
@@ -204,16 +209,28 @@ TEST_F(GridExport, LongitudeLatitudeDepthList)
                                    " 10.5000   8.5000 -1234", " 11.5000   8.5000 0", " 12.5000   8.5000 77",
                                    " 10.5000   7.5000 -4000", " 11.5000   7.5000 12", " 12.5000   7.5000 -1"}));
 
-    // Hemisphere letters and minutes, with the system's decimal separator.
-    SetSystemDecimalSeparator(',');
+    // Hemisphere letters and minutes, "." as the separator under a decimal-comma
+    // locale.
+    const test::DecimalCommaLocale comma;
     settings.LongitudeRange = 2;
     settings.LatitudeRange = 1;
     settings.DMSFormat = 1;
     settings.MinuteDecimals = 1;
     const std::vector<std::string> dms = Export(GridFormatXYZ);
     ASSERT_EQ(dms.size(), 21u);
-    EXPECT_EQ(dms[12], " 10 30,0 E  9 30,0 N -5");
-    EXPECT_EQ(dms[20], " 12 30,0 E  7 30,0 N -1");
+    EXPECT_EQ(dms[12], " 10 30.0 E  9 30.0 N -5");
+    EXPECT_EQ(dms[20], " 12 30.0 E  7 30.0 N -1");
+}
+
+TEST_F(GridExport, ESRIHeaderUnderADecimalCommaLocale)
+{
+    Grid(false);
+    SetArea(10.5, 7, 13, 10);
+    const test::DecimalCommaLocale comma;
+    const std::vector<std::string> lines = Export(GridFormatESRI);
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[2], "xllcorner 10");
+    for (const std::string& line : lines) EXPECT_EQ(line.find(','), std::string::npos) << line;
 }
 
 TEST_F(GridExport, WindowAcrossTheDateLine)
@@ -375,10 +392,51 @@ TEST_F(GridExport, UnwritableFolderLeavesNoFile)
         test::MessageRecorder rec;
         settings.GridFormat = GridFormatCommaRows;
         self->ExportAscii();
-        EXPECT_EQ(rec.Texts, std::vector<std::string>{Out("no such folder/grid.asc") + " is an invalid filename"});
+        settings.GridFormat = GridFormatNetCDF;
+        self->ExportNetCDF();
+        EXPECT_EQ(rec.Texts, (std::vector<std::string>{
+                                 "Cannot create " + Out("no such folder/grid.asc") + ": " + std::string(std::strerror(ENOENT)),
+                                 "Cannot create " + Out("no such folder/grid.nc") + ": " + std::string(std::strerror(ENOENT))}));
     }
-    EXPECT_THROW(self->ExportNetCDF(), EnetCDFError);
+    EXPECT_FALSE(items.Checked("GriddedMin1Res")) << "stopped before the grid pass";
     EXPECT_FALSE(QDir(QString::fromStdString(Out("no such folder"))).exists());
+}
+
+TEST_F(GridExport, NoDataPointsAreLeftOutOfTheExtremes)
+{
+    // Two no-data points in the area: the netCDF range, and the view of the file
+    // read back, hold only the real values.
+    test::GridSpec spec;
+    spec.Gridline = false;
+    spec.Value = [](int32_t r, int32_t k) {
+        return (r == 81 && k == 191) || (r == 80 && k == 192) ? GridNoData : AreaValue(r, k);
+    };
+    const std::string path = Out("holes.nc");
+    test::WriteGrid(path, spec);
+    self = std::make_unique<tNetCDFObj>(path);
+    self->ExportNetCDF();
+    ReadBack back(Out("grid.nc"));
+    EXPECT_EQ(back.Values(3, 3), (std::vector<int16_t>{-5, -10, GridNoData, -1234, GridNoData, 77, -4000, 12, -1}));
+    EXPECT_EQ(back.Side("z_range", 0), -4000);
+    EXPECT_EQ(back.Side("z_range", 1), 77);
+    EXPECT_EQ(back.grid.MaxDepthFile, 4000);
+
+    // The view's extremes over rows 80 and 81 of the window, and the colour of a
+    // point without data: none (what lies beneath shows).
+    auto source = tGridExportSource::Open(*self);
+    ASSERT_TRUE(source);
+    source->SetUpRow(80);
+    source->SetUpRow(81);
+    EXPECT_EQ(source->Grid().GetMaxDepth(true), 1234);
+    EXPECT_EQ(source->Grid().GetMaxHeight(true), 77);
+    const tGridColours colours(*chart, 4000);
+    EXPECT_EQ(colours(GridNoData), tGridColours::LeaveAsIs);
+    EXPECT_NE(colours(GridNoData + 1), tGridColours::LeaveAsIs);
+
+    // A range whose minimum is the no-data value tells nothing of the depths.
+    spec.ZMin = GridNoData;
+    test::WriteGrid(Out("filled.nc"), spec);
+    EXPECT_EQ(tNetCDFObj(Out("filled.nc")).MaxDepthFile, 0);
 }
 
 TEST_F(GridExport, FailureHalfWayLeavesThePreviousFile)

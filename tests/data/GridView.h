@@ -55,7 +55,12 @@ public:
 
     tChartObj& Chart() { return *chart_; }
 
-    void Open(const std::string& path) { GlobalGrid = new tNetCDFObj(path); }
+    // The grid of the view; a grid opened before is freed.
+    void Open(const std::string& path)
+    {
+        delete GlobalGrid;
+        GlobalGrid = new tNetCDFObj(path);
+    }
     tNetCDFObj& Grid() { return static_cast<tNetCDFObj&>(*GlobalGrid); }
 
     // A new map of the area under the projection: the grid view is updated, the map

@@ -74,21 +74,25 @@ TEST(GridView, TallAreaIsThinnedUntilItFitsTheHeight)
     EXPECT_TRUE(rec.Texts.empty());
 }
 
-TEST(GridView, ViewDepthGoesIntoTheChartWithinSixteenBits)
+TEST(GridView, NoDataPointsAreLeftOutOfTheViewDepth)
 {
     test::GridSpec spec;
-    spec.Value = [](int32_t r, int32_t k) -> int16_t { return (r == 85 && k == 185) ? -32768 : -100; };
+    spec.Value = [](int32_t r, int32_t k) -> int16_t {
+        return (r == 85 && k == 185) ? GridNoData : (r == 86 && k == 186) ? -250 : -100;
+    };
     test::GridView view(1274, 1400);
+    test::MessageRecorder rec;
     view.Open(PlainGrid("nodata.nc", spec));
     view.DrawMap(1, 0, 0, 10, 10);
-    EXPECT_EQ(view.Grid().GetMaxDepth(true), 32768);
-    EXPECT_EQ(view.Chart().DepthRange->GetMaxDepth(), 32767);
+    EXPECT_EQ(view.Grid().GetMaxDepth(true), 250);
+    EXPECT_EQ(view.Chart().DepthRange->GetMaxDepth(), 250);
     // A zoomed view keeps the larger of the two; a base view takes its own.
     view.DrawMap(1, 20, 0, 30, 10, true);
     EXPECT_EQ(view.Grid().GetMaxDepth(true), 100);
-    EXPECT_EQ(view.Chart().DepthRange->GetMaxDepth(), 32767);
+    EXPECT_EQ(view.Chart().DepthRange->GetMaxDepth(), 250);
     view.DrawMap(1, 20, 0, 30, 10);
     EXPECT_EQ(view.Chart().DepthRange->GetMaxDepth(), 100);
+    EXPECT_TRUE(rec.Texts.empty());
 }
 
 TEST(GridLogFile, SwitchIsUpperCaseSlashLAtTheStart)

@@ -216,7 +216,7 @@ TEST(NetCDFGrid, ViewExtremes)
     tAreaDefObj area(0, 0, 10, 10);
     grid.SizeCache(area);
     grid.LoadGrid();
-    EXPECT_EQ(grid.GetMaxDepth(true), 32768);
+    EXPECT_EQ(grid.GetMaxDepth(true), 100) << "-32768 is no data";
     EXPECT_EQ(grid.GetMaxHeight(true), 9998);
     EXPECT_EQ(grid.GetMaxDepth(false), 11000);
     EXPECT_EQ(grid.GetMaxHeight(false), 8000);
@@ -232,6 +232,6 @@ TEST(NetCDFGrid, ViewExtremes)
     tAreaDefObj shifted(0, 0, 10, 11);  // rows 79, 82, 85, 88
     grid.SizeCache(shifted);
     grid.LoadGrid();
-    EXPECT_EQ(grid.GetMaxDepth(true), 32768);
+    EXPECT_EQ(grid.GetMaxDepth(true), 100);
     EXPECT_EQ(grid.GetMaxHeight(true), 0);
 }

@@ -70,8 +70,9 @@ TEST(DXFFile, TwoLineDrawing)
     auto layerOf = [](const char* name, const char* colour) {
         return Strings{"  0", "LAYER", "  2", name, " 70", "    0", " 62", colour, "  6", "CONTINUOUS"};
     };
-    Strings expected = {"  0", "SECTION", "  2", "HEADER", "  9", "$EXTMIN", " 10", " -10.0000", " 20", "  50.0000",
-                        "  9", "$EXTMAX", " 10", "   0.0000", " 20", "  60.0000", "  0", "ENDSEC", "  0", "SECTION",
+    // The extent is the box around the shapes written.
+    Strings expected = {"  0", "SECTION", "  2", "HEADER", "  9", "$EXTMIN", " 10", "  -9.0000", " 20", "  51.0000",
+                        "  9", "$EXTMAX", " 10", "  -4.7500", " 20", "  56.2500", "  0", "ENDSEC", "  0", "SECTION",
                         "  2", "TABLES", "  0", "TABLE", "  2", "LAYER", " 70", "  2"};
     for (const Strings& l : {layerOf("00000", "    1"), layerOf("00200", "    2"), layerOf("02000", "    3"),
                              layerOf("22222", "    4")})
@@ -143,13 +144,16 @@ TEST(DXFFile, LayerTableRules)
     EXPECT_NE(dxf.find("22030\r\n 70"), std::string::npos);
 }
 
-TEST(DXFFile, AreaAcrossTheDateLine)
+TEST(DXFFile, LineAcrossTheDateLine)
 {
+    // The export writes a line across 180 degrees on beyond it; the extent holds it.
     test::ExportTestWorld world(170, -10, -170, 10);
-    test::WriteFile(world.Path("x.$$$"), "");
+    test::WriteFile(world.Path("x.$$$"), Segment(200, {{1, 179.5}, {2, 180.5}}));
     tDXFFile dxf(world.Path("x.DXF"));
     dxf.Write(world.Path("x.$$$"));
-    EXPECT_NE(ReadFile(world.Path("x.DXF")).find("$EXTMAX\r\n 10\r\n 190.0000\r\n"), std::string::npos);
+    const std::string text = ReadFile(world.Path("x.DXF"));
+    EXPECT_NE(text.find("$EXTMIN\r\n 10\r\n 179.5000\r\n 20\r\n   1.0000\r\n"), std::string::npos);
+    EXPECT_NE(text.find("$EXTMAX\r\n 10\r\n 180.5000\r\n 20\r\n   2.0000\r\n"), std::string::npos);
 }
 
 TEST(DXFFile, OutputNames)
@@ -160,30 +164,29 @@ TEST(DXFFile, OutputNames)
     EXPECT_EQ(tDXFFile("/a.b/bay").FileName, "/a.b/bay.dxf");
 }
 
-TEST(DXFFile, LocaleSeparator)
+TEST(DXFFile, PointAsSeparatorUnderADecimalCommaLocale)
 {
     DXFWorld world;
-    SetSystemDecimalSeparator(',');
+    const test::DecimalCommaLocale comma;
     const std::string dxf = world.Convert(Segment(200, {{51.5, -9.25}}));
-    EXPECT_NE(dxf.find(" 10\r\n  -9,2500\r\n 20\r\n 51,5000\r\n"), std::string::npos);
-    EXPECT_NE(dxf.find("$EXTMIN\r\n 10\r\n -10,0000\r\n"), std::string::npos);
+    EXPECT_NE(dxf.find(" 10\r\n  -9.2500\r\n 20\r\n 51.5000\r\n"), std::string::npos);
+    EXPECT_NE(dxf.find("$EXTMIN\r\n 10\r\n  -9.2500\r\n"), std::string::npos);
+    EXPECT_EQ(dxf.find(','), std::string::npos);
 }
 
 TEST(DXFFile, FailuresLeaveNoDrawing)
 {
     DXFWorld world;
     test::MessageRecorder rec;
-    // A segment longer than the array space ends the program; no drawing appears and
-    // the segment file stays.
+    // A segment longer than the array space converts like any other.
     WriteFile(world.Segments(), Segment(200, {{51, -9}, {52, -8}}) + Segment(200, {{51, -9}, {52, -8}, {53, -7}}));
     {
         const test::ScopedArraySpace space(2);
-        tDXFFile dxf(world.Path("bay"));
-        EXPECT_THROW(dxf.Write(world.Segments()), EProgramEnd);
+        tDXFFile dxf(world.Path("long"));
+        dxf.Write(world.Segments());
     }
-    EXPECT_EQ(rec.Texts, (Strings{InsufficientArraySpaceText(true)}));
-    EXPECT_FALSE(test::Exists(world.Path("bay.dxf")));
-    EXPECT_TRUE(test::Exists(world.Segments()));
+    EXPECT_TRUE(rec.Texts.empty());
+    EXPECT_NE(ReadFile(world.Path("long.dxf")).find(" 20\r\n 53.0000"), std::string::npos);
 
     // A damaged segment file stops the conversion with an error; an older drawing
     // of that name stays as it was.

@@ -3,6 +3,8 @@
 
 #include <QtGlobal>
 
+#include <filesystem>
+
 #include "ExportTestWorld.h"
 #include "export/uExportDrivers.h"
 #include "export/uSegmentFormat.h"
@@ -23,7 +25,7 @@ public:
     std::string GetFileName() override { return Name; }
     void SetFileName(const std::string& name) override { Name = name; }
     bool Closed() override { return false; }
-    void ExportArea(bool, bool) override
+    bool ExportArea(bool, bool) override
     {
         Runs.push_back(Name);
         Strings lines;
@@ -32,6 +34,7 @@ public:
         if (CurrentChart->Trackline4.Visible)
             for (const std::string& l : {SegmentHeaderLine(22224, 1), SegmentPointLine(54, -3)}) lines.push_back(l);
         test::WriteFile(Name, CrLf(lines));
+        return true;
     }
     std::string Name;
     Strings Runs;
@@ -47,6 +50,8 @@ struct DriverWorld : test::ExportTestWorld {
     }
     ~DriverWorld() { qputenv("TEMP", oldTemp_); }
     std::string Temp(const std::string& name) const { return Path("tmp") + "/" + name; }
+    // Whether the temporary directory holds nothing.
+    bool TempEmpty() const { return std::filesystem::is_empty(Path("tmp")); }
 
 private:
     QByteArray oldTemp_;
@@ -65,10 +70,13 @@ TEST(ExportDrivers, DXF)
     test::MessageRecorder rec(mbNo);
     FakeRoad road(world.Path("bay"));
     ExportDXF(road, true, true);
-    EXPECT_EQ(road.Runs, (Strings{world.Temp("bay.$$$")}));
+    // The intermediate file lies in a folder of the export's own, gone afterwards.
+    ASSERT_EQ(road.Runs.size(), 1u);
+    EXPECT_EQ(road.Runs[0].rfind(world.Temp(""), 0), 0u) << road.Runs[0];
+    EXPECT_TRUE(road.Runs[0].ends_with("/bay.$$$")) << road.Runs[0];
     EXPECT_EQ(road.Name, world.Path("bay"));
     EXPECT_NE(test::ReadFile(world.Path("bay.dxf")).find("POLYLINE"), std::string::npos);
-    EXPECT_FALSE(Exists(world.Temp("bay.$$$")));
+    EXPECT_TRUE(world.TempEmpty());
     EXPECT_TRUE(rec.Texts.empty());
 
     // An existing drawing: No keeps it and writes nothing.
@@ -127,13 +135,109 @@ TEST(ExportDrivers, SettingsRestoredWhenTheExportFails)
     DriverWorld world;
     struct FailingRoad : FakeRoad {
         using FakeRoad::FakeRoad;
-        void ExportArea(bool, bool) override { throw std::runtime_error("stop"); }
+        bool ExportArea(bool, bool) override { throw std::runtime_error("stop"); }
     } road(world.Path("bay"));
     CurrentChart->Trackline4.Visible = 1;
     EXPECT_THROW(ExportShapeFile(road, false, false), std::runtime_error);
     EXPECT_EQ(road.Name, world.Path("bay"));
     EXPECT_EQ(CurrentChart->Trackline4.Visible, 1);
     EXPECT_FALSE(Exists(world.Path("bay.shp")));
+    EXPECT_TRUE(world.TempEmpty());
+}
+
+// A road that stops half-way (its message shown) after writing part of the file.
+struct StoppingRoad : FakeRoad {
+    using FakeRoad::FakeRoad;
+    bool ExportArea(bool a, bool b) override
+    {
+        FakeRoad::ExportArea(a, b);
+        return false;
+    }
+};
+
+TEST(ExportDrivers, StoppedOrFailedExportsKeepTheOldOutputAndLeaveNoFiles)
+{
+    DriverWorld world;
+    const std::vector<std::string> set = {"bay.shp", "bay.shx", "bay.dbf"};
+    for (const std::string& name : set) test::WriteFile(world.Path(name), "old " + name);
+    test::WriteFile(world.Path("bay.dxf"), "old dxf");
+    auto oldOutputsWhole = [&] {
+        for (const std::string& name : set) EXPECT_EQ(test::ReadFile(world.Path(name)), "old " + name);
+        EXPECT_EQ(test::ReadFile(world.Path("bay.dxf")), "old dxf");
+        int outputs = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(world.Path("")))
+            outputs += entry.path().filename().string().starts_with("bay") ? 1 : 0;
+        EXPECT_EQ(outputs, 4) << "no stray files";
+        EXPECT_TRUE(world.TempEmpty());
+    };
+    {
+        // The road stops: Yes to the replace question, yet nothing is converted.
+        test::MessageRecorder rec(mbYes);
+        StoppingRoad road(world.Path("bay"));
+        ExportDXF(road, true, true);
+        ExportShapeFile(road, true, true);
+        EXPECT_EQ(road.Runs.size(), 2u);
+        oldOutputsWhole();
+    }
+    {
+        // A broken segment file stops the conversion half-way.
+        struct BrokenRoad : FakeRoad {
+            using FakeRoad::FakeRoad;
+            bool ExportArea(bool, bool) override
+            {
+                test::WriteFile(Name, CrLf({SegmentHeaderLine(200, 2), SegmentPointLine(55, -5), "not a point"}));
+                return true;
+            }
+        } road(world.Path("bay"));
+        test::MessageRecorder rec(mbYes);
+        EXPECT_ANY_THROW(ExportDXF(road, true, true));
+        EXPECT_ANY_THROW(ExportShapeFile(road, true, true));
+        oldOutputsWhole();
+    }
+    {
+        // The temporary directory cannot be written (not even by the super-user):
+        // one message, nothing run.
+        const QByteArray temp = qgetenv("TEMP");
+        qputenv("TEMP", "/proc/");
+        test::MessageRecorder rec(mbYes);
+        FakeRoad road(world.Path("bay"));
+        ExportDXF(road, true, true);
+        qputenv("TEMP", temp);
+        EXPECT_TRUE(road.Runs.empty());
+        ASSERT_EQ(rec.Texts.size(), 2u);
+        EXPECT_EQ(rec.Texts[1].rfind("Cannot create a temporary folder in /proc/: ", 0), 0u) << rec.Texts[1];
+        oldOutputsWhole();
+    }
+}
+
+TEST(ExportDrivers, UnwritableTargetIsNamedBeforeTheRoadRuns)
+{
+    DriverWorld world;
+    std::filesystem::create_directories(world.Path("bay.dxf"));  // a folder where the drawing would go
+    test::MessageRecorder rec(mbYes);
+    FakeRoad road(world.Path("bay"));
+    ExportDXF(road, true, true);
+    EXPECT_TRUE(road.Runs.empty());
+    EXPECT_EQ(rec.Texts, (Strings{world.Path("bay.dxf") + " already exists. Do you want to replace it ?",
+                                  "Cannot create " + world.Path("bay.dxf") + ": It is a folder"}));
+}
+
+TEST(ExportDrivers, EmptyAreaGivesEmptyOutputsAndSaysSo)
+{
+    DriverWorld world;
+    CurrentChart->BathymetryDisplay = 0;
+    CurrentChart->CoastlineDisplay = 1;  // lines wanted, none found
+    test::MessageRecorder rec;
+    FakeRoad road(world.Path("none"));
+    ExportDXF(road, false, false);
+    ExportShapeFile(road, false, false);
+    const std::string dxf = test::ReadFile(world.Path("none.dxf"));
+    EXPECT_NE(dxf.find("ENTITIES"), std::string::npos);
+    EXPECT_EQ(dxf.find("POLYLINE"), std::string::npos);
+    EXPECT_EQ(test::ReadBytes(world.Path("none.shp")).size(), 100u);
+    EXPECT_EQ(rec.Texts, (Strings{"The chart area holds no vector data; " + world.Path("none.dxf") + " is empty",
+                                  "The chart area holds no vector data; " + world.Path("none.shp") + " is empty"}));
+    EXPECT_TRUE(world.TempEmpty());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // Clipping generated tiles into segment files, and joining what the clipping cut.
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "ExportTestWorld.h"
 #include "data/uVector.h"
 #include "export/uArraySpace.h"
@@ -43,8 +45,9 @@ struct ClipWorld : test::ExportTestWorld {
     {
         tPlotVectorClass reader;
         ASSERT_TRUE(reader.UseTile(std::make_unique<tVectorStream>(tile.Bytes()), "tile", lonTile, special));
-        ExportFile(reader, ordered, allCodes, withCoastline);
+        Completed = ExportFile(reader, ordered, allCodes, withCoastline);
     }
+    bool Completed = false;
 };
 
 std::string Seg(int code, const std::vector<std::pair<double, double>>& points)
@@ -144,13 +147,34 @@ TEST(ExportFile, AcrossTheDateLine)
     world.Open(0, "out.asc");
     world.Clip(tile, 18, false, false, false);
     world.Finish(0);
+    // The area's line runs on beyond 180 degrees: no step of 360 inside it.
     const std::string out = ReadFile(world.Path("out.asc"));
-    EXPECT_EQ(out.substr(0, 40), Seg(200, {{-2.5, -179.5}, {-2.5, -179}}).substr(0, 40));
-    EXPECT_NE(out.find(SegmentPointLine(-2.5, -175)), std::string::npos);
-    EXPECT_EQ(out.find("181"), std::string::npos);
+    EXPECT_EQ(out.substr(0, 40), Seg(200, {{-2.5, 180.5}, {-2.5, 181}}).substr(0, 40));
+    EXPECT_NE(out.find(SegmentPointLine(-2.5, 185)), std::string::npos);
+    EXPECT_EQ(out.find(" -17"), std::string::npos);
 }
 
-TEST(ExportFile, ArraySpaceEndsTheTile)
+TEST(ExportFile, SegmentsKeepTheirLongitudesContinuous)
+{
+    struct Case {
+        double west;
+        bool graticuleEast;
+        double shift;
+    };
+    for (const Case& c : {Case{170, false, 0}, Case{-10, true, 360}, Case{190, false, -360}, Case{10, true, 0}})
+        EXPECT_EQ(AreaLongitudeShift(c.west, c.graticuleEast), c.shift) << c.west;
+    // A segment of an area across the meridian, written with the area's one shift.
+    const std::string name = QDir::temp().filePath("continuous.asc").toStdString();
+    {
+        tTextWriter out(name, tTextWriter::tMode::Create);
+        WriteSegment(out, 200, {{1, 2, 3}, {179.5, 180, 180.5}}, AreaLongitudeShift(170, false));
+        out.Commit();
+    }
+    EXPECT_EQ(ReadFile(name), Seg(200, {{1, 179.5}, {2, 180}, {3, 180.5}}));
+    std::filesystem::remove(name);
+}
+
+TEST(ExportFile, ArraySpaceStopsTheExport)
 {
     ClipWorld world;
     test::MessageRecorder rec;
@@ -164,6 +188,7 @@ TEST(ExportFile, ArraySpaceEndsTheTile)
     world.Clip(tile, -1, false, false, false);
     world.Finish(0);
     EXPECT_EQ(rec.Texts, (Strings{InsufficientArraySpaceText(false)}));
+    EXPECT_FALSE(world.Completed);
     EXPECT_EQ(ReadFile(world.Path("out.asc")), Seg(200, {{55.1, -5.9}, {55.2, -5.8}}));
 }
 

@@ -2,6 +2,9 @@
 // join of ordered output, the replace question and the temporary files.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <QtGlobal>
 
 #include "ExportTestWorld.h"
@@ -111,13 +114,13 @@ TEST(ExportRoad, ReplaceAnsweredNoKeepsTheOldFile)
     EXPECT_TRUE(world.TempEmpty());
 }
 
-TEST(ExportRoad, TemporaryFilesGoAfterAFailedOutput)
+TEST(ExportRoad, AnUnwritableTargetIsNamedBeforeAnyTileIsRead)
 {
     RoadWorld world;
     test::MessageRecorder rec;
     ExportObj->VectorFileName = world.Path("missing/out");
     world.Export(true, false);
-    EXPECT_EQ(rec.Texts, (Strings{world.Path("missing/out.asc") + " is an invalid filename"}));
+    EXPECT_EQ(rec.Texts, (Strings{"Cannot create " + world.Path("missing/out.asc") + ": " + std::string(std::strerror(ENOENT))}));
     EXPECT_TRUE(world.TempEmpty());
     EXPECT_FALSE(test::Exists(world.Path("missing")));
 }

@@ -13,6 +13,7 @@
 #include "platform/LocaleNumbers.h"
 #include "platform/NumberText.h"
 #include "support/ChartWorld.h"
+#include "support/DecimalCommaLocale.h"
 
 namespace torva::test {
 

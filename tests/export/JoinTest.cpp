@@ -57,9 +57,8 @@ TEST_F(Join, EndToEndSegmentsBecomeOneLine)
 
 TEST_F(Join, RingsAndDirections)
 {
-    // A ring of two is not joined.
-    const std::vector<Line> two = {{{1, 1}, {2, 2}}, {{2, 2}, {1, 1}}};
-    EXPECT_EQ(JoinOf(two), Segments(two));
+    // A ring of two comes out as one closed line.
+    EXPECT_EQ(JoinOf({{{1, 1}, {2, 2}}, {{2, 2}, {1, 1}}}), Segments({{{1, 1}, {2, 2}, {1, 1}}}));
     // A ring of three comes out as one closed line.
     std::filesystem::remove(Out());
     EXPECT_EQ(JoinOf({{{1, 1}, {2, 2}}, {{2, 2}, {3, 1}}, {{3, 1}, {1, 1}}}),
@@ -80,11 +79,12 @@ TEST_F(Join, ChainWhoseSegmentsComeInAnyOrder)
               Segments({{{1, 1}, {1, 2}, {1, 3}, {1, 4}}}));
 }
 
-TEST_F(Join, RingOfTwoDroppedThenTheNextCandidate)
+TEST_F(Join, RingOfTwoKeepsItsFirstCandidate)
 {
-    // A and B close a ring of two, so A's links to B are dropped and A goes on to C.
+    // A and B close a ring of two before C, which also starts at A's end: the ring
+    // is one closed line and C stays on its own.
     EXPECT_EQ(JoinOf({{{1, 1}, {2, 2}}, {{2, 2}, {1, 1}}, {{2, 2}, {3, 3}}}),
-              Segments({{{1, 1}, {2, 2}, {3, 3}}, {{2, 2}, {1, 1}}}));
+              Segments({{{1, 1}, {2, 2}, {1, 1}}, {{2, 2}, {3, 3}}}));
 }
 
 TEST_F(Join, TwoEndsMeetingOneStart)
@@ -118,12 +118,12 @@ TEST_F(Join, LinesOfAnotherWidthAreCopiedWhole)
                                      SegmentPointLine(1, 3)}));
 }
 
-TEST_F(Join, LocaleSeparator)
+TEST_F(Join, PointAsSeparatorUnderADecimalCommaLocale)
 {
-    SetSystemDecimalSeparator(',');
+    const test::DecimalCommaLocale comma;
     EXPECT_EQ(JoinOf({{{1.5, 1}, {1.5, 2.25}}, {{1.5, 2.25}, {1.5, 3}}}),
               Segments({{{1.5, 1}, {1.5, 2.25}, {1.5, 3}}}));
-    EXPECT_NE(ReadFile(Out()).find("  1,5000    2,2500"), std::string::npos);
+    EXPECT_NE(ReadFile(Out()).find("  1.5000    2.2500"), std::string::npos);
 }
 
 TEST_F(Join, DamagedFilesStopWithAnError)

@@ -1,6 +1,7 @@
 // The ASCII segment format: its lines, the locale's decimal separator, the reader.
 #include <gtest/gtest.h>
 
+#include "ExportTestWorld.h"
 #include "export/uSegmentFormat.h"
 #include "platform/LocaleNumbers.h"
 #include "platform/NumberText.h"
@@ -38,15 +39,18 @@ TEST(SegmentFormat, HalvesRoundAwayFromZero)
         EXPECT_EQ(FormatFixedHalfAway(c.value, c.width, c.decimals), c.text) << c.value;
 }
 
-TEST(SegmentFormat, LocaleSeparatorWrittenAndRead)
+TEST(SegmentFormat, PointWrittenWhateverTheLocaleAndBothSeparatorsRead)
 {
-    Separator comma(',');
-    EXPECT_EQ(SegmentPointLine(55.5, -5.25), " 55,5000   -5,2500");
+    const test::DecimalCommaLocale comma;
+    EXPECT_EQ(SegmentPointLine(55.5, -5.25), " 55.5000   -5.2500");
+    for (const char* line : {" 55.5000   -5.2500", " 55,5000   -5,2500"}) {
+        double lat = 0, lon = 0;
+        ReadPointLine(line, lat, lon);
+        EXPECT_EQ(lat, 55.5) << line;
+        EXPECT_EQ(lon, -5.25) << line;
+    }
     double lat = 0, lon = 0;
-    ReadPointLine(" 55,5000   -5,2500", lat, lon);
-    EXPECT_EQ(lat, 55.5);
-    EXPECT_EQ(lon, -5.25);
-    EXPECT_THROW(ReadPointLine(" 55.5000   -5.2500", lat, lon), EConvertError);
+    EXPECT_THROW(ReadPointLine(" 55,500.0   -5.2500", lat, lon), EConvertError);
 }
 
 TEST(SegmentFormat, ReaderRejectsWhatIsNotASegment)

@@ -190,8 +190,11 @@ TEST(ShapeFile, PolyLines)
     EXPECT_EQ(Be32(shx, 24), 58);
     EXPECT_EQ(Be32(shx, 100), 50);
     EXPECT_EQ(Be32(shx, 108), 102);
-    // The header box is the area.
-    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(LeDouble(shp, 36 + 8 * i), (std::vector<double>{-10, 50, 0, 60})[i]);
+    // The header box holds the shapes written, in both headers.
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(LeDouble(shp, 36 + 8 * i), (std::vector<double>{-9.5, 51, -5.25, 55.5})[i]);
+        EXPECT_EQ(LeDouble(shx, 36 + 8 * i), LeDouble(shp, 36 + 8 * i));
+    }
     for (size_t at = 68; at < 100; at += 8) EXPECT_EQ(LeDouble(shp, at), 0);
     EXPECT_EQ(ReadDepths(ReadBytes(world.Path("bay.dbf"))), (std::vector<std::string>{"  200", "    0"}));
 }
@@ -216,8 +219,15 @@ TEST(ShapeFile, EmptyAndAcrossTheDateLine)
     const Bytes shp = ReadBytes(world.Path("bay.shp"));
     EXPECT_EQ(shp.size(), 100u);
     EXPECT_EQ(ReadBytes(world.Path("bay.shx")).size(), 100u);
-    EXPECT_EQ(LeDouble(shp, 52), 190.0);
     EXPECT_EQ(ReadBytes(world.Path("bay.dbf")).size(), 65u);
+
+    // A line across 180 degrees, written on beyond it, and its box.
+    const std::vector<Shape> shapes = world.Convert(Segment(200, {{1, 179.5}, {2, 180.5}}), tShapeFile::PolyLineType);
+    ASSERT_EQ(shapes.size(), 1u);
+    EXPECT_EQ(shapes[0].Points, (std::vector<std::pair<double, double>>{{179.5, 1}, {180.5, 2}}));
+    const Bytes across = ReadBytes(world.Path("bay.shp"));
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(LeDouble(across, 36 + 8 * i), (std::vector<double>{179.5, 1, 180.5, 2})[i]);
 }
 
 TEST(ShapeFile, NamesAndReplacing)
@@ -239,21 +249,31 @@ TEST(ShapeFile, FailuresLeaveNoFiles)
 {
     ShapeWorld world;
     test::MessageRecorder rec;
-    EXPECT_THROW(tShapeFile(world.Path("bay.shp"), 5), EProgramEnd);
-    EXPECT_EQ(rec.Texts, (std::vector<std::string>{"Unknown ShapeFile Type : 5"}));
+    EXPECT_THROW(tShapeFile(world.Path("bay.shp"), 5), ERunError);
+    EXPECT_TRUE(rec.Texts.empty());
 
-    // Longer than the array space: the program ends; no file of the triple appears
-    // and the segment file stays.
-    rec.Texts.clear();
-    WriteFile(world.Path("bay.$$$"), Segment(200, {{51, -9}, {52, -8}}) + Segment(200, {{51, -9}, {52, -8}, {53, -7}}));
+    // Longer than the array space: converted like any other segment.
+    WriteFile(world.Path("long.$$$"), Segment(200, {{51, -9}, {52, -8}}) + Segment(200, {{51, -9}, {52, -8}, {53, -7}}));
     {
         const test::ScopedArraySpace space(2);
-        tShapeFile shapes(world.Path("bay.shp"), tShapeFile::PolyLineType);
-        EXPECT_THROW(shapes.Write(world.Path("bay.$$$")), EProgramEnd);
+        tShapeFile shapes(world.Path("long.shp"), tShapeFile::PolyLineType);
+        shapes.Write(world.Path("long.$$$"));
+        shapes.Close();
     }
-    EXPECT_EQ(rec.Texts, (std::vector<std::string>{InsufficientArraySpaceText(true)}));
-    for (const char* ext : {"shp", "shx", "dbf"}) EXPECT_FALSE(test::Exists(world.Path(std::string("bay.") + ext)));
-    EXPECT_TRUE(test::Exists(world.Path("bay.$$$")));
+    EXPECT_TRUE(rec.Texts.empty());
+    EXPECT_EQ(Be32(ReadBytes(world.Path("long.shx")), 24), 50 + 4 * 2);
+
+    // A damaged segment file half-way: the old triple stays whole, no part file is
+    // left.
+    for (const char* ext : {"shp", "shx", "dbf"}) WriteFile(world.Path(std::string("bay.") + ext), ext);
+    WriteFile(world.Path("bay.$$$"), Segment(200, {{51, -9}, {52, -8}}) + ">   200     2     \r\n 51.0000   -9.0000\r\n");
+    {
+        tShapeFile shapes(world.Path("bay.shp"), tShapeFile::PolyLineType);
+        EXPECT_THROW(shapes.Write(world.Path("bay.$$$")), EInOutError);
+    }
+    for (const char* ext : {"shp", "shx", "dbf"}) EXPECT_EQ(test::ReadFile(world.Path(std::string("bay.") + ext)), ext);
+    for (const auto& entry : std::filesystem::directory_iterator(world.Path("")))
+        EXPECT_EQ(entry.path().string().find(".part"), std::string::npos) << entry.path();
 
     // A folder that does not exist: the three messages, then the first write fails.
     rec.Texts.clear();

@@ -79,10 +79,10 @@ TEST(GraticuleLabels, DegreesAndMinutes)
     const tGraticuleLabelContext ctx{1, 1.5, 1.5};
     const tGraticuleAxis axis = PrepareGraticuleAxis(0, false, 1.5, true);
     // 10-minute steps; 0 minutes "00", 5 minutes " 5".
-    EXPECT_EQ(ParallelLabel(12 * 6 + 1, axis, ctx, "N", "S"), "  12\xB0" "10'N ");
-    EXPECT_EQ(ParallelLabel(12 * 6, axis, ctx, "N", "S"), "  12\xB0" "00'N ");
+    EXPECT_EQ(ParallelLabel(12 * 6 + 1, axis, ctx, "N", "S"), "  12\u00B0" "10'N ");
+    EXPECT_EQ(ParallelLabel(12 * 6, axis, ctx, "N", "S"), "  12\u00B0" "00'N ");
     const tGraticuleAxis half = PrepareGraticuleAxis(0, false, 0.7, false);
-    EXPECT_EQ(MeridianLabel(-(2 * 12 + 1), half, {1, 1.5, 0.7}, false, "E", "W"), "   2\xB0 5'W ");
+    EXPECT_EQ(MeridianLabel(-(2 * 12 + 1), half, {1, 1.5, 0.7}, false, "E", "W"), "   2\u00B0 5'W ");
 }
 
 TEST(GraticuleLabels, DegreesMinutesSecondsFromWholeSeconds)
@@ -91,8 +91,8 @@ TEST(GraticuleLabels, DegreesMinutesSecondsFromWholeSeconds)
     const tGraticuleLabelContext ctx{0, 0.03, 0.03};
     const tGraticuleAxis axis = PrepareGraticuleAxis(0, false, 0.03, true);
     EXPECT_EQ(axis.Subdivisions, 300);
-    EXPECT_EQ(ParallelLabel(45 * 300 + 1, axis, ctx, "N", "S"), "  45\xB0" "00'12\"");
+    EXPECT_EQ(ParallelLabel(45 * 300 + 1, axis, ctx, "N", "S"), "  45\u00B0" "00'12\"");
     // 2.3 degrees: 2 18'00", never 17'60".
-    EXPECT_EQ(FormatGraticuleLabel(690, true, axis, ctx), "   2\xB0" "18'00\"");
-    EXPECT_EQ(FormatGraticuleLabel(-(10 * 300 + 5 * 5 + 1), true, axis, ctx), "  10\xB0 5'12\"");
+    EXPECT_EQ(FormatGraticuleLabel(690, true, axis, ctx), "   2\u00B0" "18'00\"");
+    EXPECT_EQ(FormatGraticuleLabel(-(10 * 300 + 5 * 5 + 1), true, axis, ctx), "  10\u00B0 5'12\"");
 }

@@ -10,7 +10,7 @@ using namespace torva;
 
 namespace {
 
-const std::string Deg = "\xB0";
+const std::string Deg = "\u00B0";
 
 struct LonCase {
     tPositionFormat Format;

@@ -143,6 +143,25 @@ TEST_F(ProfileFrm_, DrawsTheSurfaceAtTheSamplesPixels)
     EXPECT_NE(PixelAt(image, landX, profile.SampleY(100)), Sand);
 }
 
+TEST_F(ProfileFrm_, GridPointsWithoutDataGiveBlankColumns)
+{
+    // A band of no-data points across the line's middle.
+    test::GridSpec spec;
+    spec.Value = [](int32_t r, int32_t k) { return k >= 178 && k <= 181 ? GridNoData : SeaWestLandEast(r, k); };
+    view.Open(test::WriteGrid(dir.filePath("holes.nc").toStdString(), spec));
+    view.DrawMap(1, -40, -20, 40, 20);
+    TProfileFrm& profile = OpenWithLine();
+    const int L = ProfileLine->SampleCount();
+    ASSERT_GT(L, 10);
+    EXPECT_EQ(ProfileLine->SampleAt(1), 2000);
+    EXPECT_EQ(ProfileLine->SampleAt(L / 2), tProfileObj::NoData);
+    EXPECT_EQ(ProfileLine->SampleAt(L), -500);
+    const QImage& image = profile.ProfileImage->Picture();
+    const int plotWidth = profile.DrawTarget->GetWidth() - 2 * profile.LeftMargin - 1;
+    const int middleX = profile.LeftMargin + 1 + plotWidth / 2;
+    EXPECT_EQ(PixelAt(image, middleX, profile.SampleY(2500)), Black);
+}
+
 TEST_F(ProfileFrm_, WaypointMarksRiseUnderEachVertexWhenShown)
 {
     for (const uint8_t waypoints : {0, 1}) {

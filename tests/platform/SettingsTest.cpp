@@ -71,7 +71,7 @@ TEST_F(IniSettingsTest, AwkwardTextsReadBackAsWritten)
         {"Quoted", "\"in quotes\""},
         {"Lines", "one\ntwo\r\n\tthree"},
         {"Equals", "a=b;c[d]"},
-        {"Latin1", "Kr\xf8yer \xe9t\xe9"},
+        {"Unicode", "Kr\u00f8yer \u00e9t\u00e9 \u6587\u4ef6"},
         {"Empty", ""},
         {"Name = with [odd] ;chars ", "x"},
     };
@@ -84,6 +84,18 @@ TEST_F(IniSettingsTest, AwkwardTextsReadBackAsWritten)
     IniSettingsBackend reread(path);
     for (const auto& [name, value] : cases) EXPECT_EQ(reread.Read("Texts", name), value) << name;
     EXPECT_EQ(reread.Values("Texts").size(), cases.size());
+}
+
+TEST_F(IniSettingsTest, LatinOneTextOfAnEarlierVersionReadsAsUnicode)
+{
+    {
+        QFile f(QString::fromStdString(path));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[File]\nDepth File=/home/Kr\xf8yer/caf\xe9.dat\nNew=/home/caf\xc3\xa9\n");
+    }
+    IniSettingsBackend store(path);
+    EXPECT_EQ(store.Read("File", "Depth File"), "/home/Kr\u00f8yer/caf\u00e9.dat");
+    EXPECT_EQ(store.Read("File", "New"), "/home/caf\u00e9");
 }
 
 TEST_F(IniSettingsTest, WritesInsideAnOpenKeyCommitAtTheOutermostClose)

@@ -1,0 +1,72 @@
+#include "data/uPartFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/Messages.h"
+#include "platform/RunError.h"
+#include "platform/StringConv.h"
+
+namespace torva {
+
+namespace {
+
+bool Exists(const std::string& path)
+{
+    return QFileInfo::exists(ToQString(path));
+}
+
+} // namespace
+
+tPartFile::tPartFile(std::string Target)
+    : target_(std::move(Target)), path_(target_.empty() ? std::string() : target_ + ".part")
+{
+    // No name at all stays empty, so creating the file fails as for the target.
+    for (int i = 1; !path_.empty() && Exists(path_); ++i)
+        path_ = target_ + ".part" + std::to_string(i);
+}
+
+tPartFile::~tPartFile()
+{
+    if (committed_)
+        return;
+    std::error_code ec;
+    std::filesystem::remove(std::filesystem::path(path_), ec);
+}
+
+void tPartFile::Commit()
+{
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(path_), std::filesystem::path(target_), ec);
+    if (ec)
+        throw EInOutError(ec.value(), "Cannot write " + target_ + ": " + ec.message());
+    committed_ = true;
+}
+
+std::string CannotCreateReason(const std::string& Target)
+{
+    if (Target.empty())
+        return "No file name";
+    if (QFileInfo(ToQString(Target)).isDir())
+        return "It is a folder";
+    const tPartFile trial(Target);
+    QFile file(ToQString(trial.Path()));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return FromQString(file.errorString());
+    file.close();
+    return {};
+}
+
+bool CheckCanCreate(const std::string& Target)
+{
+    const std::string reason = CannotCreateReason(Target);
+    if (reason.empty())
+        return true;
+    ShowMessage("Cannot create " + Target + ": " + reason);
+    return false;
+}
+
+} // namespace torva

@@ -1,0 +1,31 @@
+#pragma once
+// The export's own temporary folder: a fresh folder in the temporary directory for
+// each export, removed with everything in it however the export ends. Its files
+// (the per-code files of an ordered export, the intermediate ".$$$" file) never
+// meet a file of an earlier export.
+#include <memory>
+#include <string>
+
+class QTemporaryDir;
+
+namespace torva {
+
+class tExportTempFolder {
+public:
+    // Shows "Cannot create <folder>: <reason>" when no folder can be made (then
+    // IsValid is false).
+    tExportTempFolder();
+    ~tExportTempFolder();
+    tExportTempFolder(const tExportTempFolder&) = delete;
+    tExportTempFolder& operator=(const tExportTempFolder&) = delete;
+
+    bool IsValid() const { return dir_ != nullptr; }
+    // The folder with a final separator.
+    const std::string& Path() const { return path_; }
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::string path_;
+};
+
+} // namespace torva
