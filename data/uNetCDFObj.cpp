@@ -210,6 +210,42 @@ bool tNetCDFObj::LoadGrid()
     return true;
 }
 
+int16_t tNetCDFObj::NearestValue(double Lon, double Lat)
+{
+    if (!zReadable_ || PointsPerDegree == 0 || !std::isfinite(Lon) || !std::isfinite(Lat))
+        return 0;
+    // In node units, shifted so that a node's reach starts at its index: half a node
+    // before it on a gridline grid, the cell itself on a pixel-registered one.
+    // A position on the border of two nodes' reach (a pixel's middle on a map of one
+    // pixel per cell) goes to the east or south one, as the drawing does; the small
+    // excess keeps rounding from moving it back.
+    const double p = PointsPerDegree;
+    const double shift = (GridlineRegistered ? 0.5 : 0) + 1e-9;
+    const double u = (90 - Lat) * p + shift;
+    double v = (180 + Lon) * p + shift;
+    const double lastCol = static_cast<double>(FirstCol) + ColCount();
+    const double turn = 360 * p;
+    if (v >= lastCol + 1 && v - turn >= FirstCol)
+        v -= turn;
+    else if (v < FirstCol && v + turn < lastCol + 1)
+        v += turn;
+    // The window's outer nodes also answer for positions up to half a node beyond
+    // their reach (a pixel's middle at the map's edge lies up to half a pixel out).
+    if (u < FirstRow - 0.5 || u >= LastRow + 1.5 || v < FirstCol - 0.5 || v >= lastCol + 1.5)
+        return 0;
+    const auto row = static_cast<int64_t>(std::clamp(std::floor(u), double(FirstRow), double(LastRow)));
+    auto col = static_cast<int64_t>(std::clamp(std::floor(v), double(FirstCol), lastCol));
+    const int32_t n = RowLength();
+    if (col >= n)
+        col -= gridCols_;
+    if (col < 0 || col >= n)
+        return 0;
+    int16_t value = 0;
+    NcGetVar1Short(CDF->NcId, CDF->NVars - 1, static_cast<size_t>(row) * static_cast<size_t>(n) + static_cast<size_t>(col),
+                   value);
+    return value;
+}
+
 uint16_t tNetCDFObj::GetMaxDepth(bool InView) { return InView ? MaxDepthView : MaxDepthFile; }
 
 uint16_t tNetCDFObj::GetMaxHeight(bool InView) { return InView ? MaxHeightView : MaxHeightFile; }
