@@ -170,10 +170,20 @@ void tNetCDFObj::ReadRow(uint16_t Row)
 {
     if (!zReadable_)
         return;
-    const int32_t n = RowLength();
     const int32_t span = ColCount() + 1;
     if (span < 1 || static_cast<size_t>(span) > RowBuffer.size() || Step < 1)
         throw ERangeError();
+    ReadWindow(Row, RowBuffer.data());
+    if (Step > 1) {
+        for (int32_t k = 1; static_cast<int64_t>(k) * Step < span; ++k)
+            RowBuffer[k] = RowBuffer[static_cast<size_t>(k) * Step];
+    }
+}
+
+void tNetCDFObj::ReadWindow(uint16_t Row, int16_t* Values)
+{
+    const int32_t n = RowLength();
+    const int32_t span = ColCount() + 1;
     const int32_t zVar = CDF->NVars - 1;
 
     // The window's columns FirstCol .. FirstCol + span - 1; past the row's end they
@@ -187,15 +197,11 @@ void tNetCDFObj::ReadRow(uint16_t Row)
         const int32_t count = static_cast<int32_t>(std::min<int64_t>(span - pos, n - inRow));
         const size_t start = static_cast<size_t>(Row) * static_cast<size_t>(n) + static_cast<size_t>(inRow);
         const size_t length = static_cast<size_t>(count);
-        NcGetVaraShort(CDF->NcId, zVar, &start, &length, RowBuffer.data() + pos);
+        NcGetVaraShort(CDF->NcId, zVar, &start, &length, Values + pos);
         pos += count;
         column += count;
     }
-    UpdateViewExtremes(RowBuffer.data(), static_cast<size_t>(span));
-    if (Step > 1) {
-        for (int32_t k = 1; static_cast<int64_t>(k) * Step < span; ++k)
-            RowBuffer[k] = RowBuffer[static_cast<size_t>(k) * Step];
-    }
+    UpdateViewExtremes(Values, static_cast<size_t>(span));
 }
 
 bool tNetCDFObj::LoadGrid()
@@ -203,8 +209,15 @@ bool tNetCDFObj::LoadGrid()
     MaxDepthView = 0;
     MaxHeightView = 0;
     const int32_t width = std::min<int32_t>(fDataBitMap.Width(), static_cast<int32_t>(RowBuffer.size()));
+    // Every column cached: the rows are read straight into the cache.
+    const bool direct = zReadable_ && Step == 1 && width == ColCount() + 1;
     for (int32_t r = 0; r < fDataBitMap.Height(); ++r) {
-        ReadRow(Narrow<uint16_t>(static_cast<int64_t>(FirstRow) + static_cast<int64_t>(r) * Step));
+        const auto row = Narrow<uint16_t>(static_cast<int64_t>(FirstRow) + static_cast<int64_t>(r) * Step);
+        if (direct) {
+            ReadWindow(row, fDataBitMap.Row(r));
+            continue;
+        }
+        ReadRow(row);
         std::copy_n(RowBuffer.data(), width, fDataBitMap.Row(r));
     }
     return true;

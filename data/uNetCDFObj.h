@@ -67,6 +67,9 @@ private:
     // The whole polar map, pixel by pixel through the projection.
     bool DrawPolar(const tGridColours& Colours, tCanvasClass& Target);
     void UpdateViewExtremes(const int16_t* Values, size_t Count);
+    // The window's columns of grid row Row, unthinned, into Values (ColCount() + 1
+    // of them); updates the view's extremes.
+    void ReadWindow(uint16_t Row, int16_t* Values);
     double ReadSideValue(int32_t VarId, size_t Index) const;
 
     double spacingMinutes_ = 0;
