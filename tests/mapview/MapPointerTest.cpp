@@ -96,7 +96,8 @@ TEST_F(MapPointer, HoverReadsTheDepthOfTheNearestNode)
         const double lat = 90 - double(p.R) / PerDegree + p.DLat;
         QTest::mouseMove(map->MapImage, Pixel(lon, lat));
         const std::string depth = "   " + std::to_string(NodeValue(p.R, p.K)) + "m ";
-        QTRY_VERIFY2(Readout().ends_with(depth), (Readout() + " does not end with" + depth).c_str());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Readout().ends_with(depth); }))
+            << "\"" << Readout() << "\" does not end with \"" << depth << "\"";
         EXPECT_NE(Readout(), previous);
         previous = Readout();
     }
