@@ -1,6 +1,6 @@
 // The map window under real mouse input on a generated grid: the read-out follows a
-// hover with the nearest node's depth, and a line dragged past a Mercator map's edge
-// stays on the map.
+// hover with the nearest node's depth, and a line or zoom box dragged past a Mercator
+// map's edge stays on the map.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -18,6 +18,7 @@
 #include "data/uNetCDFObj.h"
 #include "mapview/frmMapTools.h"
 #include "mapview/uDistance.h"
+#include "mapview/uProfile.h"
 #include "platform/StringConv.h"
 #include "support/MessageRecorder.h"
 #include "MapOnScreen.h"
@@ -53,6 +54,8 @@ struct MapPointer : test::MapOnScreen {
     {
         delete DistanceLine;
         DistanceLine = nullptr;
+        delete ProfileLine;
+        ProfileLine = nullptr;
         MapOnScreen::TearDown();
         delete GlobalGrid;
     }
@@ -103,43 +106,64 @@ TEST_F(MapPointer, HoverReadsTheDepthOfTheNearestNode)
     }
 }
 
-TEST_F(MapPointer, ALineDraggedPastAMercatorMapsEdgesStaysOnTheMap)
+TEST_F(MapPointer, ALineOrZoomBoxDraggedPastAMercatorMapsEdgesStaysOnTheMap)
 {
     ShowMap(2, std::make_unique<tMercatorObj>(), -20, 40, 20, 80);
-    menu.SetChecked("Distance1", true);
     const QPoint start = Pixel(0, 60);
     double startLon = 0, startLat = 0;
     CurrentProjection->ScreenToLatLon(start.x(), start.y(), startLon, startLat);
     const int width = map->MapImageWidth(), height = map->MapImageHeight();
-    for (int beyond : {-40, -3000, -8000, -400000, height + 40, height + 8000, height + 400000}) {
-        SCOPED_TRACE(beyond);
-        delete DistanceLine;
-        DistanceLine = nullptr;
-        // A click starts the line; a drag from there leaves the map.
-        QTest::mouseMove(map->MapImage, start);
-        QTest::mouseClick(map->MapImage, Qt::LeftButton, {}, start);
-        ASSERT_NE(DistanceLine, nullptr);
-        const QPoint outside(start.x() + 30, beyond);
-        QTest::mousePress(map->MapImage, Qt::LeftButton, {}, start);
-        QTest::mouseMove(map->MapImage, outside);
-        EXPECT_TRUE(messages.Texts.empty()) << messages.Texts.front();
-        // The rubber segment ends on the map's top or bottom row (a line leaves out
-        // its last pixel), and the caption gives the distance to there.
-        const int edge = beyond < 0 ? 0 : height - 1;
-        const QImage shown = map->MapImage->grab().toImage();
-        bool reached = false;
-        for (int y = std::max(0, edge - 1); y <= std::min(height - 1, edge + 1); ++y)
-            for (int x = outside.x() - 3; x < std::min(width, outside.x() + 3); ++x)
-                reached = reached || (shown.pixel(x, y) & 0xFFFFFF) != (Sea & 0xFFFFFF);
-        EXPECT_TRUE(reached);
-        double lon = 0, lat = 0;
-        CurrentProjection->ScreenToLatLon(outside.x(), edge, lon, lat);
-        EXPECT_EQ(FromQString(map->windowTitle()), DistanceCaption(GreatCircleDistance(startLat, startLon, lat, lon)));
-        // Back onto the map and released there.
-        QTest::mouseMove(map->MapImage, start);
-        QTest::mouseRelease(map->MapImage, Qt::LeftButton, {}, start);
-        EXPECT_TRUE(messages.Texts.empty()) << messages.Texts.front();
-        messages.Texts.clear();
+    for (const char* tool : {"Distance1", "Profile1", "Zoom"}) {
+        const bool zoom = std::string(tool) == "Zoom";
+        if (!zoom)
+            menu.SetChecked(tool, true);
+        for (int beyond : {-40, -3000, -8000, -400000, height + 40, height + 8000, height + 400000}) {
+            SCOPED_TRACE(testing::Message() << tool << " " << beyond);
+            delete DistanceLine;
+            DistanceLine = nullptr;
+            delete ProfileLine;
+            ProfileLine = nullptr;
+            // A click starts the line (or the zoom box, once the zoom is armed); a
+            // drag from there leaves the map.
+            if (zoom)
+                map->ZoomState = 1;
+            QTest::mouseMove(map->MapImage, start);
+            QTest::mouseClick(map->MapImage, Qt::LeftButton, {}, start);
+            const QPoint outside(start.x() + 30, beyond);
+            QTest::mousePress(map->MapImage, Qt::LeftButton, {}, start);
+            QTest::mouseMove(map->MapImage, outside);
+            EXPECT_TRUE(messages.Texts.empty()) << messages.Texts.front();
+            // The rubber segment or the box ends on the map's top or bottom row (a
+            // line leaves out its last pixel).
+            const int edge = beyond < 0 ? 0 : height - 1;
+            const QImage shown = map->MapImage->grab().toImage();
+            bool reached = false;
+            for (int y = std::max(0, edge - 1); y <= std::min(height - 1, edge + 1); ++y)
+                for (int x = outside.x() - 3; x < std::min(width, outside.x() + 3); ++x)
+                    reached = reached || (shown.pixel(x, y) & 0xFFFFFF) != (Sea & 0xFFFFFF);
+            EXPECT_TRUE(reached);
+            if (std::string(tool) == "Distance1") {
+                double lon = 0, lat = 0;
+                CurrentProjection->ScreenToLatLon(outside.x(), edge, lon, lat);
+                EXPECT_EQ(FromQString(map->windowTitle()),
+                          DistanceCaption(GreatCircleDistance(startLat, startLon, lat, lon)));
+            }
+            if (zoom) {
+                // Released off the map, then the box is dropped with the right button.
+                QTest::mouseRelease(map->MapImage, Qt::LeftButton, {}, outside);
+                QTest::mouseMove(map->MapImage, start);
+                QTest::mouseClick(map->MapImage, Qt::RightButton, {}, start);
+                map->ZoomState = 0;
+            } else {
+                // Back onto the map and released there.
+                QTest::mouseMove(map->MapImage, start);
+                QTest::mouseRelease(map->MapImage, Qt::LeftButton, {}, start);
+            }
+            EXPECT_TRUE(messages.Texts.empty()) << messages.Texts.front();
+            messages.Texts.clear();
+        }
+        if (!zoom)
+            menu.SetChecked(tool, false);
     }
 }
 
