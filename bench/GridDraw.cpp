@@ -1,6 +1,7 @@
 // Times the grid view on a 30-second global grid (tools/make-demo-atlas --spacing 30s):
-// for each map, the view load (Update), the colour image (Draw), the peak memory, and
-// the floor: bare netCDF reads of the same rows and columns.
+// for each map, the view load (Update), the colour image (Draw), the peak memory, the
+// floor (bare netCDF reads of the same rows and columns) and the pointer's depth
+// read-out (getPoint, one value from the file).
 //
 //   bench_GridDraw [GRID_FILE]     (default: Grid/TORVA_08_30s.nc beside the program)
 #include <netcdf.h>
@@ -67,6 +68,7 @@ struct View {
     const char* name;
     uint8_t projection;
     double w, s, e, n;
+    bool everyNode = false; // polar: zoomed in place to one pixel per grid row at the pole
 };
 
 } // namespace
@@ -90,23 +92,31 @@ int main(int argc, char** argv)
     auto& grid = static_cast<tNetCDFObj&>(*GlobalGrid);
     std::printf("%s: %d points per degree, %u columns; file depth %u m\n", path.c_str(), grid.PointsPerDegree,
                 grid.GetGridCols(), grid.GetMaxDepth(false));
-    std::printf("%-28s %5s %4s %11s %8s %8s %8s %7s %8s %8s\n", "map", "step", "ppd", "cache", "load s", "floor s",
-                "ratio", "draw s", "peak MB", "deepest");
+    std::printf("%-28s %5s %4s %11s %8s %8s %8s %7s %8s %8s %7s\n", "map", "step", "ppd", "cache", "load s", "floor s",
+                "ratio", "draw s", "peak MB", "deepest", "read us");
 
     const View views[] = {
         {"whole world", 1, -180, -90, 180, 90},
         {"0..10E x 0..10N", 1, 0, 0, 10, 10},
         {"170E..170W x 10S..10N", 1, 170, -10, -170, 10},
         {"north polar 60..90N", 3, -180, 60, 180, 90},
+        {"north polar, every node", 3, -180, 60, 180, 90, true},
     };
     for (const View& v : views) {
         chart.Projection = v.projection;
         chart.Area = std::make_unique<tAreaDefObj>(v.w, v.s, v.e, v.n);
         std::optional<test::FakeMapWindow> map;
         if (v.projection == 3) {
-            CurrentProjection = new tPolarObj(true, 0);
+            auto* polar = new tPolarObj(true, 0);
+            CurrentProjection = polar;
             map.emplace(637, 637);
-            CurrentProjection->FitToArea(true);
+            polar->FitToArea(true);
+            if (v.everyNode) {
+                // The same area zoomed in place: the scale of one pixel per grid row.
+                chart.Area->Push(v.w, v.s, v.e, v.n);
+                const double scale = grid.PointsPerDegree * 180 / 3.141592653589793;
+                polar->PoleDefs->Push(318, 318, polar->PoleDefs->Last().Scale < 0 ? -scale : scale);
+            }
         } else {
             CurrentProjection = new tRectProjObj;
         }
@@ -126,11 +136,18 @@ int main(int argc, char** argv)
             map->Canvas.Release();
             draw = std::min(draw, Seconds(t));
         }
+        // The pointer's depth: one value read from the file per mouse move.
+        const int reads = 2000;
+        const auto t = Clock::now();
+        long sum = 0;
+        for (int i = 0; i < reads; ++i)
+            sum += grid.getPoint((i * 7919) % map->Image.width(), (i * 104729) % map->Image.height());
+        const double readMicro = Seconds(t) / reads * 1e6 + (sum == 1 ? 1e-9 : 0);
         map->Image.save(QString("bench-grid-%1.png").arg(&v - views));
         char cache[32];
         std::snprintf(cache, sizeof cache, "%dx%d", grid.fDataBitMap.Width(), grid.fDataBitMap.Height());
-        std::printf("%-28s %5d %4d %11s %8.3f %8.3f %8.2f %7.3f %8ld %8u\n", v.name, grid.Step, grid.PixelsPerDataPt, cache,
-                    load, floor, load / floor, draw, PeakMB(), grid.GetMaxDepth(true));
+        std::printf("%-28s %5d %4d %11s %8.3f %8.3f %8.2f %7.3f %8ld %8u %7.1f\n", v.name, grid.Step, grid.PixelsPerDataPt,
+                    cache, load, floor, load / floor, draw, PeakMB(), grid.GetMaxDepth(true), readMicro);
         map.reset();
         delete CurrentProjection;
         CurrentProjection = nullptr;

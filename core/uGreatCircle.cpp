@@ -18,7 +18,7 @@ double GreatCircleDistance(double Lat1, double Lon1, double Lat2, double Lon2)
     return Deg(2 * std::asin(std::sqrt(std::min(1.0, h)))) * 60;
 }
 
-double NauticalToKilometres(double Nm) { return Nm * 1.851851852; }
+double NauticalToKilometres(double Nm) { return Nm * 1.852; }
 
 double NauticalToStatute(double Nm) { return Nm * 1.150779451; }
 

@@ -35,8 +35,8 @@ void tLambertObj::LatLonToScreen(double Lon, double Lat, int32_t& X, int32_t& Y)
 void tLambertObj::ScreenToLatLon(int32_t X, int32_t Y, double& Lon, double& Lat)
 {
     const double s = Scale();
-    Lon = FView.West + Deg((X / s) / (FCosStd * FRadius));
-    const double sinLat = (FTopY - Y / s) * FCosStd / FRadius;
+    Lon = FView.West + Deg((TruncatedPixelCentre(X) / s) / (FCosStd * FRadius));
+    const double sinLat = (FTopY - TruncatedPixelCentre(Y) / s) * FCosStd / FRadius;
     Lat = Deg(std::asin(std::clamp(sinLat, -1.0, 1.0)));
 }
 

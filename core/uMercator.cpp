@@ -30,6 +30,7 @@ void tMercatorObj::LatLonToScreen(double Lon, double Lat, int32_t& X, int32_t& Y
 
 void tMercatorObj::ScreenToLatLon(int32_t X, int32_t Y, double& Lon, double& Lat)
 {
+    // Both axes round: a pixel's middle is the pixel itself.
     const double s = Scale();
     Lat = Deg(std::atan(std::sinh((FTopY - Y / s) / FRadius)));
     Lon = FView.West + Deg((X / s) / FRadius);

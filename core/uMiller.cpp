@@ -31,8 +31,8 @@ void tMillerObj::LatLonToScreen(double Lon, double Lat, int32_t& X, int32_t& Y)
 void tMillerObj::ScreenToLatLon(int32_t X, int32_t Y, double& Lon, double& Lat)
 {
     const double s = Scale();
-    Lat = Deg(std::atan(std::sinh((FTopY - Y / s) * 0.8 / FRadius)) / 0.8);
-    Lon = FView.West + Deg((X / s) / FRadius);
+    Lat = Deg(std::atan(std::sinh((FTopY - TruncatedPixelCentre(Y) / s) * 0.8 / FRadius)) / 0.8);
+    Lon = FView.West + Deg((TruncatedPixelCentre(X) / s) / FRadius);
 }
 
 } // namespace torva

@@ -127,11 +127,15 @@ void tPolarObj::LatLonToScreen(double Lon, double Lat, int32_t& X, int32_t& Y)
 
 void tPolarObj::ScreenToLatLon(int32_t X, int32_t Y, double& Lon, double& Lat)
 {
+    // Pixels truncate their offsets from the pole toward zero: the pole's row and
+    // column reach a pixel either side of it, every other one from its offset half a
+    // pixel further out.
+    const auto middle = [](int64_t d) { return d == 0 ? 0.0 : d < 0 ? d - 0.5 : d + 0.5; };
     const double s = PolarScale();
     const int32_t xc = GetCentreX();
     const int32_t yc = GetCentreY();
-    const double dx = (double(X) - xc) / s;
-    const double dy = (double(Y) - yc) / s;
+    const double dx = middle(int64_t{X} - xc) / s;
+    const double dy = middle(int64_t{Y} - yc) / s;
     const double rho = std::sqrt(dx * dx + dy * dy);
     if (rho == 0 || !std::isfinite(rho)) {
         Lat = IsNorth ? 90 : -90;

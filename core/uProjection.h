@@ -37,6 +37,8 @@ public:
 
     virtual void LatLonToXY(double Lon, double Lat, double& X, double& Y) = 0;
     virtual void LatLonToScreen(double Lon, double Lat, int32_t& X, int32_t& Y) = 0;
+    // The exact inverse of LatLonToScreen, taken at the middle of the plane points
+    // that LatLonToScreen sends to the pixel, so a pixel's position maps back to it.
     virtual void ScreenToLatLon(int32_t X, int32_t Y, double& Lon, double& Lat) = 0;
     // Computes the scale for the current area: to the work area (FitToScreen) or to
     // the map window's drawing target. An area without extent, or no room to draw
@@ -67,6 +69,9 @@ protected:
     // even) or truncated; both range-checked.
     void RoundToScreen(double x, double y, int32_t& X, int32_t& Y);
     void TruncToScreen(double x, double y, int32_t& X, int32_t& Y);
+    // The middle, in pixels, of the offsets that truncate to pixel K on a map that
+    // lies at offsets from 0 up: [K, K + 1), or (K - 1, K] west or north of it.
+    static double TruncatedPixelCentre(int32_t K) { return K < 0 ? K - 0.5 : K + 0.5; }
 
     double FScale = 0;       // pixels per projected unit; 0 until computed
     double FTopY = 0;        // projected y of the area's north edge

@@ -24,17 +24,10 @@ void tRectProjObj::LatLonToScreen(double Lon, double Lat, int32_t& X, int32_t& Y
 
 void tRectProjObj::ScreenToLatLon(int32_t X, int32_t Y, double& Lon, double& Lat)
 {
-    const int w = FView.TargetWidth;
-    const int h = FView.TargetHeight;
-    if (w > 0 && h > 0) {
-        Lat = FView.South + FView.LatSpan * (h - double(Y)) / h;
-        Lon = FView.West + FView.LonSpan * double(X) / w;
-        return;
-    }
-    // No drawing target to span: invert the scale instead.
+    // Columns round, so a column's middle is the column itself; rows truncate.
     const double s = Scale();
     Lon = FView.West + Deg(X / s);
-    Lat = FView.North - Deg(Y / s);
+    Lat = FView.North - Deg(TruncatedPixelCentre(Y) / s);
 }
 
 } // namespace torva

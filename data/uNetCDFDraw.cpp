@@ -174,17 +174,19 @@ bool tNetCDFObj::DrawPolar(const tGridColours& colours, tCanvasClass& target)
 {
     // Each pixel of the drawing area takes the colour of the cached cell its position
     // falls in: the cell of cached point (x, r) reaches half a cached step around its
-    // centre, its north edge limited to the area's North and, on a North Pole map,
-    // its south edge to the area's South.
+    // node (gridline registration) or a cached step south and east of its corner
+    // (pixel registration), its north edge limited to the area's North and, on a
+    // North Pole map, its south edge to the area's South.
     tProjectionObj& projection = *CurrentProjection;
     const tAreaDefObj& area = *CurrentChart->Area;
     const auto* polar = dynamic_cast<const tPolarObj*>(&projection);
     const bool northPole = !polar || polar->IsNorth != 0;
     const double cell = static_cast<double>(Step) / PointsPerDegree;
     const double firstLat = 90 - static_cast<double>(FirstRow) / PointsPerDegree;
-    const double west = area.GetWest();
+    const double firstLon = static_cast<double>(FirstCol) / PointsPerDegree - 180;
+    const double shift = GridlineRegistered ? 0.5 : 0; // of a cached step
     const double north = area.GetNorth();
-    const double south = northPole ? area.GetSouth() : firstLat - (fDataBitMap.Height() - 0.5) * cell;
+    const double south = northPole ? area.GetSouth() : firstLat - (fDataBitMap.Height() - shift) * cell;
     const int32_t width = target.GetWidth();
     const int32_t height = target.GetHeight();
     QImage layer(width, height, QImage::Format_ARGB32);
@@ -198,8 +200,8 @@ bool tNetCDFObj::DrawPolar(const tGridColours& colours, tCanvasClass& target)
             projection.ScreenToLatLon(x, y, lon, lat);
             if (!(lat <= north && lat >= south))
                 continue;
-            const double row = std::floor((firstLat - lat) / cell + 0.5);
-            double offset = std::fmod(lon - west + cell / 2, 360.0);
+            const double row = std::floor((firstLat - lat) / cell + shift);
+            double offset = std::fmod(lon - firstLon + shift * cell, 360.0);
             if (offset < 0)
                 offset += 360;
             const double col = std::floor(offset / cell);

@@ -171,10 +171,20 @@ void tNetCDFObj::ReadRow(uint16_t Row)
 {
     if (!zReadable_)
         return;
-    const int32_t n = RowLength();
     const int32_t span = ColCount() + 1;
     if (span < 1 || static_cast<size_t>(span) > RowBuffer.size() || Step < 1)
         throw ERangeError();
+    ReadWindow(Row, RowBuffer.data());
+    if (Step > 1) {
+        for (int32_t k = 1; static_cast<int64_t>(k) * Step < span; ++k)
+            RowBuffer[k] = RowBuffer[static_cast<size_t>(k) * Step];
+    }
+}
+
+void tNetCDFObj::ReadWindow(uint16_t Row, int16_t* Values)
+{
+    const int32_t n = RowLength();
+    const int32_t span = ColCount() + 1;
     const int32_t zVar = CDF->NVars - 1;
 
     // The window's columns FirstCol .. FirstCol + span - 1; past the row's end they
@@ -188,15 +198,11 @@ void tNetCDFObj::ReadRow(uint16_t Row)
         const int32_t count = static_cast<int32_t>(std::min<int64_t>(span - pos, n - inRow));
         const size_t start = static_cast<size_t>(Row) * static_cast<size_t>(n) + static_cast<size_t>(inRow);
         const size_t length = static_cast<size_t>(count);
-        NcGetVaraShort(CDF->NcId, zVar, &start, &length, RowBuffer.data() + pos);
+        NcGetVaraShort(CDF->NcId, zVar, &start, &length, Values + pos);
         pos += count;
         column += count;
     }
-    UpdateViewExtremes(RowBuffer.data(), static_cast<size_t>(span));
-    if (Step > 1) {
-        for (int32_t k = 1; static_cast<int64_t>(k) * Step < span; ++k)
-            RowBuffer[k] = RowBuffer[static_cast<size_t>(k) * Step];
-    }
+    UpdateViewExtremes(Values, static_cast<size_t>(span));
 }
 
 bool tNetCDFObj::LoadGrid()
@@ -204,11 +210,54 @@ bool tNetCDFObj::LoadGrid()
     MaxDepthView = 0;
     MaxHeightView = 0;
     const int32_t width = std::min<int32_t>(fDataBitMap.Width(), static_cast<int32_t>(RowBuffer.size()));
+    // Every column cached: the rows are read straight into the cache.
+    const bool direct = zReadable_ && Step == 1 && width == ColCount() + 1;
     for (int32_t r = 0; r < fDataBitMap.Height(); ++r) {
-        ReadRow(Narrow<uint16_t>(static_cast<int64_t>(FirstRow) + static_cast<int64_t>(r) * Step));
+        const auto row = Narrow<uint16_t>(static_cast<int64_t>(FirstRow) + static_cast<int64_t>(r) * Step);
+        if (direct) {
+            ReadWindow(row, fDataBitMap.Row(r));
+            continue;
+        }
+        ReadRow(row);
         std::copy_n(RowBuffer.data(), width, fDataBitMap.Row(r));
     }
     return true;
+}
+
+int16_t tNetCDFObj::NearestValue(double Lon, double Lat)
+{
+    if (!zReadable_ || PointsPerDegree == 0 || !std::isfinite(Lon) || !std::isfinite(Lat))
+        return 0;
+    // In node units, shifted so that a node's reach starts at its index: half a node
+    // before it on a gridline grid, the cell itself on a pixel-registered one.
+    // A position on the border of two nodes' reach (a pixel's middle on a map of one
+    // pixel per cell) goes to the east or south one, as the drawing does; the small
+    // excess keeps rounding from moving it back.
+    const double p = PointsPerDegree;
+    const double shift = (GridlineRegistered ? 0.5 : 0) + 1e-9;
+    const double u = (90 - Lat) * p + shift;
+    double v = (180 + Lon) * p + shift;
+    const double lastCol = static_cast<double>(FirstCol) + ColCount();
+    const double turn = 360 * p;
+    if (v >= lastCol + 1 && v - turn >= FirstCol)
+        v -= turn;
+    else if (v < FirstCol && v + turn < lastCol + 1)
+        v += turn;
+    // The window's outer nodes also answer for positions up to half a node beyond
+    // their reach (a pixel's middle at the map's edge lies up to half a pixel out).
+    if (u < FirstRow - 0.5 || u >= LastRow + 1.5 || v < FirstCol - 0.5 || v >= lastCol + 1.5)
+        return 0;
+    const auto row = static_cast<int64_t>(std::clamp(std::floor(u), double(FirstRow), double(LastRow)));
+    auto col = static_cast<int64_t>(std::clamp(std::floor(v), double(FirstCol), lastCol));
+    const int32_t n = RowLength();
+    if (col >= n)
+        col -= gridCols_;
+    if (col < 0 || col >= n)
+        return 0;
+    int16_t value = 0;
+    NcGetVar1Short(CDF->NcId, CDF->NVars - 1, static_cast<size_t>(row) * static_cast<size_t>(n) + static_cast<size_t>(col),
+                   value);
+    return value;
 }
 
 uint16_t tNetCDFObj::GetMaxDepth(bool InView) { return InView ? MaxDepthView : MaxDepthFile; }

@@ -32,6 +32,9 @@ public:
     bool Draw(bool UseBaseMapRange) override;
     uint16_t GetMaxDepth(bool InView) override;
     uint16_t GetMaxHeight(bool InView) override;
+    // Reads the one value of the nearest node from the file: the nearest grid line
+    // (gridline registration) or the cell the position lies in (pixel registration).
+    int16_t NearestValue(double Lon, double Lat) override;
     void SetArea(const tAreaDefObj& Area) override;
     // The grid inside the current chart area, at full resolution, into the file the
     // export settings (ExportObj) name: a netCDF grid file, or text in the layout of
@@ -64,6 +67,9 @@ private:
     // The whole polar map, pixel by pixel through the projection.
     bool DrawPolar(const tGridColours& Colours, tCanvasClass& Target);
     void UpdateViewExtremes(const int16_t* Values, size_t Count);
+    // The window's columns of grid row Row, unthinned, into Values (ColCount() + 1
+    // of them); updates the view's extremes.
+    void ReadWindow(uint16_t Row, int16_t* Values);
     double ReadSideValue(int32_t VarId, size_t Index) const;
 
     double spacingMinutes_ = 0;

@@ -60,20 +60,21 @@ void tVGridObj::SizeCache(const tAreaDefObj& Area)
     fDataBitMap.SetSize(cols, rows);
 }
 
-int16_t tVGridObj::CachedValueAt(double Lon, double Lat, double AreaEast) const
+int16_t tVGridObj::NearestValue(double Lon, double Lat)
 {
-    if (Lon > AreaEast)
-        Lon -= 360;
     if (Step < 1)
         return 0;
-    const double row = ((90 - Lat) * PointsPerDegree - FirstRow) / Step;
-    const double col = ((180 + Lon) * PointsPerDegree - FirstCol) / Step;
-    // West or north of the window is outside it, even by less than a cell.
+    const double row = std::floor(((90 - Lat) * PointsPerDegree - FirstRow) / Step + 0.5);
+    double col = ((180 + Lon) * PointsPerDegree - FirstCol) / Step + 0.5;
+    const double turn = 360.0 * PointsPerDegree / Step;
+    if (col >= fDataBitMap.Width())
+        col -= turn;
+    else if (col < 0)
+        col += turn;
+    col = std::floor(col);
     if (!(row >= 0 && col >= 0 && row < fDataBitMap.Height() && col < fDataBitMap.Width()))
         return 0;
-    const int32_t y = static_cast<int32_t>(row);
-    const int32_t x = static_cast<int32_t>(col);
-    return fDataBitMap.Row(y)[x];
+    return fDataBitMap.Row(static_cast<int32_t>(row))[static_cast<int32_t>(col)];
 }
 
 } // namespace torva

@@ -106,18 +106,23 @@ public:
     void Update();
     // Chooses Step and PixelsPerDataPt for the screen scale (non-polar maps).
     void ComputeStep();
+    // Chooses Step for the polar map's scale: the smallest that gives a cached row
+    // at least one pixel.
+    void ComputePolarStep();
     // Makes the map fit the available height by thinning further.
     void FitHeight();
     // Sizes the colour image to the map; false when that fails.
     bool SizeColourImage();
 
-    // The grid value under pixel (X, Y) of the map; 0 where the pixel lies outside
-    // the cache. Never shows a message (it runs on every mouse move).
+    // The value of the grid node nearest the position of pixel (X, Y) of the map
+    // (NearestValue), so it agrees with the colour drawn there at full resolution;
+    // 0 off the view's window. Never raises nor shows a message: it runs on every
+    // mouse move and for every profile sample.
     int16_t getPoint(int32_t X, int32_t Y);
-    // The cached value whose cell reaches east and south of it over a position (a
-    // longitude beyond the area's east bound is taken 360 degrees back); 0 outside
-    // the cache.
-    int16_t CachedValueAt(double Lon, double Lat, double AreaEast) const;
+    // The value of the grid node nearest a position, in the window's columns or 360
+    // degrees on; 0 more than half a node beyond the window's nodes. This one reads
+    // the nearest cached point; a grid with a file reads the node itself.
+    virtual int16_t NearestValue(double Lon, double Lat);
 };
 
 // The open grid, or nullptr while none is open.

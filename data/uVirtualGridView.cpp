@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 #include "core/uChart.h"
 #include "core/uFullScreen.h"
@@ -59,7 +60,7 @@ void tVGridObj::Update()
     const bool screen = OnScreen();
     if (CurrentChart->Projection == PolarProjection) {
         if (screen) {
-            Step = area.HasPrevious() ? 1 : 10;
+            ComputePolarStep();
             PixelsPerDataPt = 1;
             SizeCache();
             LoadGrid();
@@ -109,6 +110,19 @@ void tVGridObj::ComputeStep()
         projection.SetScale(PixelsPerDataPt * PointsPerDegree / (Step * Radian));
         FitHeight();
     }
+}
+
+void tVGridObj::ComputePolarStep()
+{
+    // Pixels per grid row at the pole, where the stereographic scale factor is 1 and
+    // rows lie closest together: the step that gives a cached row at least a pixel
+    // there gives it at least a pixel everywhere on the map.
+    const double perPoint = std::abs(Projection().GetScale()) * Radian / PointsPerDegree;
+    if (!(perPoint > 0) || !std::isfinite(perPoint)) {
+        Step = ChartArea().HasPrevious() ? 1 : 10; // no map to measure
+        return;
+    }
+    Step = perPoint >= 1 ? 1 : Narrow<int32_t>(std::min(std::ceil(1 / perPoint - 1e-9), 65535.0));
 }
 
 void tVGridObj::FitHeight()
@@ -175,8 +189,8 @@ int16_t tVGridObj::getPoint(int32_t X, int32_t Y)
     try {
         double lon = 0, lat = 0;
         CurrentProjection->ScreenToLatLon(X, Y, lon, lat);
-        return CachedValueAt(lon, lat, CurrentChart->Area->GetEast());
-    } catch (const ERunError&) {
+        return NearestValue(lon, lat);
+    } catch (const std::runtime_error&) {
         return 0;
     }
 }

@@ -66,6 +66,7 @@ TMapFrm::TMapFrm(QWidget* Owner)
 
     MapImage = new TImage(this);
     MapImage->setObjectName("MapImage");
+    MapImage->setMouseTracking(true);
     HiddenLabel = new QLabel(this);
     HiddenLabel->setFont(CourierBold());
     HiddenLabel->setAttribute(Qt::WA_TranslucentBackground);

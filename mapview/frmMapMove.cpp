@@ -1,6 +1,7 @@
 // The map window's mouse move: magnifier, rubber zoom box, cursor read-out, Carter
 // read-out, rubber segments of the line tools and the pan drag, in this order.
 #include <QLabel>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -29,8 +30,22 @@ bool IsPolarMap()
     return CurrentChart != nullptr && CurrentChart->Projection == 3;
 }
 
+// The pixel of a cylindrical map nearest (X, Y): a line or box dragged past the map's
+// edge ends on the edge (past a Mercator map's top or bottom its position would run
+// into the pole). A polar map admits or refuses positions by their latitude instead.
+QPoint OnMap(const TMapFrm& Map, int X, int Y)
+{
+    if (IsPolarMap())
+        return {X, Y};
+    return {std::clamp(X, 0, std::max(0, Map.MapImageWidth() - 1)),
+            std::clamp(Y, 0, std::max(0, Map.MapImageHeight() - 1))};
+}
+
 void MoveBox(TMapFrm& Map, int X, int Y)
 {
+    const QPoint at = OnMap(Map, X, Y);
+    X = at.x();
+    Y = at.y();
     DrawZoomBox(Map);
     if (!MenuItems().Checked("BoxShapeFixed")) {
         Map.BoxCorner = QPoint(X, Y);
@@ -78,6 +93,9 @@ void CarterReadout(TMapFrm& Map, int X, int Y)
 // The rubber segment of a line to (X, Y); true when it moved.
 bool MoveRubberSegment(TMapFrm& Map, tScreenLineObj* Line, int X, int Y, double& Lon2, double& Lat2)
 {
+    const QPoint at = OnMap(Map, X, Y);
+    X = at.x();
+    Y = at.y();
     if (Line == nullptr || Line->Count < 1 || Line->Finished || QPoint(X, Y) == Map.MousePoint)
         return false;
     PixelToLatLon(X, Y, Lon2, Lat2);

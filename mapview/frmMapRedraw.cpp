@@ -397,6 +397,10 @@ void NewMap(TMapFrm& Map, bool RecalcColours)
         Map.close();
         return;
     }
+    // The polar map's size comes from the screen alone and its scale sets the grid's
+    // step, so it is sized first.
+    if (CurrentChart->Projection == PolarProjection)
+        Map.SetMapSize();
     GlobalGrid->Update();
     Map.SetMapSize();
     if (RecalcColours) {

@@ -322,12 +322,16 @@ void ZoomPrevious(TMapFrm& Map)
     if (CurrentChart == nullptr || !CurrentChart->Area)
         return;
     CurrentChart->Area->Previous();
-    if (GlobalGrid != nullptr)
+    // A polar view's step follows the scale it goes back to.
+    if (GlobalGrid != nullptr && !IsPolarMap())
         GlobalGrid->Update();
     Map.SetMapSize();
-    if (IsPolarMap())
+    if (IsPolarMap()) {
         if (auto* polar = dynamic_cast<tPolarObj*>(CurrentProjection))
             polar->PoleDefs->Pop();
+        if (GlobalGrid != nullptr)
+            GlobalGrid->Update();
+    }
     Map.NeedsFullRedraw = 1;
     IMenuItems& items = MenuItems();
     const bool autoRedraw = items.Checked("AutoRedraw1");

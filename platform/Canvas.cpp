@@ -5,6 +5,7 @@
 #include <QPaintDevice>
 #include <QPen>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/Colour.h"
 #include "platform/RunError.h"
@@ -207,7 +208,12 @@ void TCanvas::DrawThinLine(QPoint from, QPoint to)
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
     QPainter& p = Painter();
-    if (x2 <= x1 || y2 <= y1)
+    // Corners in any order, as GDI takes them (a zoom box dragged up or left).
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
+    if (x2 == x1 || y2 == y1)
         return;
     if (penStyle_ == TPenStyle::psClear) {
         // Without a pen the filled area is one pixel smaller on the right and bottom.

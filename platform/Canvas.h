@@ -74,7 +74,8 @@ public:
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
     QPoint PenPos() const { return penPos_; }
-    // Outline with the pen, inside with the brush; covers x1..x2-1, y1..y2-1.
+    // Outline with the pen, inside with the brush; covers x1..x2-1, y1..y2-1 after
+    // the corners are put in order.
     void Rectangle(int x1, int y1, int x2, int y2);
     // Fills x1..x2-1, y1..y2-1 with the brush colour; the pen is not used.
     void FillRect(int x1, int y1, int x2, int y2);

@@ -68,7 +68,7 @@ TEST(Projection, EquidistantWorldOn720Pixels)
     double lon, lat;
     p.ScreenToLatLon(360, 180, lon, lat);
     EXPECT_DOUBLE_EQ(lon, 0);
-    EXPECT_DOUBLE_EQ(lat, 0);
+    EXPECT_NEAR(lat, -0.25, 1e-9); // the middle of row 180, which runs from the equator south
 }
 
 TEST(Projection, MercatorRoundsHalvesToEven)

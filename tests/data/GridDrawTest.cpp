@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "GridView.h"
 #include "core/uDepth.h"
 #include "data/uGridColours.h"
@@ -42,9 +45,10 @@ struct Area {
     double w, s, e, n;
 };
 
-// Checks the colour and getPoint at a position inside grid cell (r, k): the drawn
-// cell of a gridline value reaches half a cell around it, getPoint's reaches one
-// cell south-east of it, so the position is a quarter cell south-east.
+// Checks the colour and getPoint at a position inside grid cell (r, k): a gridline
+// value's cell reaches half a cell around its node, a pixel-registered one's a cell
+// south-east of its corner; the position is a quarter cell south-east of the node
+// (or 0.4 cell into the pixel-registered cell).
 void CheckCell(test::GridView& view, const QImage& image, int32_t r, int32_t k, int32_t column, uint16_t max,
                bool withGetPoint = true)
 {
@@ -114,9 +118,6 @@ TEST(GridDraw, ZoomedAreasInEachCylindricalProjection)
 TEST(GridDraw, WholeWorldOnePixelPerCellAndInBlocks)
 {
     // 500 pixels: one pixel per cell, drawn unscaled; 1274 pixels: blocks of three.
-    // (At one pixel per cell the equidistant projection's pixel-to-position rule,
-    // linear over the map's height of 181 rows, reads the row above: getPoint is
-    // checked on the blocks only.)
     for (int width : {500, 1274}) {
         SCOPED_TRACE(width);
         test::GridView view(width, 800);
@@ -128,7 +129,7 @@ TEST(GridDraw, WholeWorldOnePixelPerCellAndInBlocks)
         EXPECT_EQ(view.Grid().Step, 1);
         for (int32_t r = 0; r < 180; r += 7)
             for (int32_t k = 0; k < 360; k += 3)
-                CheckCell(view, image, r, k, k, view.Grid().GetMaxDepth(false), ppd > 1);
+                CheckCell(view, image, r, k, k, view.Grid().GetMaxDepth(false));
         if (ppd == 1) {
             EXPECT_EQ(image.width(), 360);
             EXPECT_EQ(image.pixel(0, 0) & 0xFFFFFF, Expected(CellValue(0, 0), 11000) & 0xFFFFFF);
@@ -167,13 +168,22 @@ TEST(GridDraw, PolarMapZoomed)
     EXPECT_EQ(image.pixel(2, 2) & 0xFFFFFF, 0xFFFFFFu);
 }
 
-TEST(GridDraw, PolarBaseMapIsThinnedByTen)
+TEST(GridDraw, PolarMapTakesItsStepFromTheScale)
 {
-    test::GridView view(600, 600);
-    view.Open(CellGrid(true));
-    view.DrawMap(3, -180, 60, 180, 90, false, 600);
-    EXPECT_EQ(view.Grid().Step, 10);
-    EXPECT_EQ(view.Grid().fDataBitMap.Height(), 4);
+    // A cached row spans at least a pixel at the pole, and one step less would not.
+    const struct { int Size; bool Zoomed; int32_t Step; } cases[] = {
+        {600, false, 1}, {600, true, 1}, {60, false, 2}, {40, false, 3}, {40, true, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Size << (c.Zoomed ? " zoomed" : ""));
+        test::GridView view(600, 600);
+        view.Open(CellGrid(true));
+        view.DrawMap(3, -180, 60, 180, 90, c.Zoomed, c.Size);
+        EXPECT_EQ(view.Grid().Step, c.Step);
+        const double perRow = std::abs(CurrentProjection->GetScale()) * std::numbers::pi / 180;
+        EXPECT_GE(view.Grid().Step * perRow, 1);
+        EXPECT_LT((view.Grid().Step - 1) * perRow, 1);
+        EXPECT_EQ(view.Grid().fDataBitMap.Height(), 30 / c.Step + 1);
+    }
 }
 
 TEST(GridDraw, GetPointOutsideTheCacheIsZeroWithoutMessage)
@@ -182,7 +192,8 @@ TEST(GridDraw, GetPointOutsideTheCacheIsZeroWithoutMessage)
     test::GridView view(1274, 1400);
     view.Open(CellGrid(false));
     view.DrawMap(1, 0, 0, 10, 10);
-    EXPECT_EQ(GlobalGrid->getPoint(-50, -50), 0);
+    // More than half a node (about 127 pixels here) off the window.
+    EXPECT_EQ(GlobalGrid->getPoint(-100, -100), 0);
     EXPECT_EQ(GlobalGrid->getPoint(100000, 5), 0);
     EXPECT_EQ(GlobalGrid->getPoint(5, 100000), 0);
     EXPECT_TRUE(rec.Texts.empty());

@@ -164,7 +164,7 @@ TEST_F(LineWorld, DistanceTotalsFollowTheVertices)
 TEST(DistanceCaption, ShowsTheThreeLengths)
 {
     EXPECT_EQ(DistanceCaption(100),
-              "Distance =    100.000 Nautical Miles     115.078 Statute Miles     185.185 Kilometres");
+              "Distance =    100.000 Nautical Miles     115.078 Statute Miles     185.200 Kilometres");
     EXPECT_EQ(DistanceCaption(0), "Distance =      0.000 Nautical Miles       0.000 Statute Miles       0.000 Kilometres");
 }
 

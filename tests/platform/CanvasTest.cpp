@@ -61,6 +61,16 @@ TEST(Canvas, RectangleLeavesOutRightAndBottomEdges)
     EXPECT_EQ(s.At(7, 10), White);
     EXPECT_EQ(s.At(4, 5), 0x0000FF00u);
 
+    // Corners in any order draw the same rectangle.
+    for (const QRect corners : {QRect(QPoint(8, 10), QPoint(2, 3)), QRect(QPoint(2, 10), QPoint(8, 3))}) {
+        Sheet t;
+        t.Canvas.SetBrushColor(0x0000FF00);
+        t.Canvas.Rectangle(corners.left(), corners.top(), corners.right(), corners.bottom());
+        t.Canvas.Release();
+        s.Canvas.Release();
+        EXPECT_EQ(t.Image, s.Image);
+    }
+
     Sheet f;
     f.Canvas.SetBrushColor(Red);
     f.Canvas.FillRect(2, 3, 8, 10);
