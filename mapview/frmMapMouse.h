@@ -29,7 +29,7 @@ bool PolarAdmits(double Lat);
 void PixelToLatLon(int X, int Y, double& Lon, double& Lat);
 
 // The cursor read-out texts for a position and the grid value D (metres, negative
-// below sea level): on the map label, and in the window caption.
+// below sea level; GridNoData shows no depth): on the map label, and in the window caption.
 std::string PositionLabelText(const std::string& LonText, const std::string& LatText, int D);
 std::string PositionCaptionText(const std::string& LonText, const std::string& LatText, int D);
 

@@ -113,11 +113,15 @@ bool MoveRubberSegment(TMapFrm& Map, tScreenLineObj* Line, int X, int Y, double&
 
 std::string PositionLabelText(const std::string& LonText, const std::string& LatText, int D)
 {
+    if (D == GridNoData)
+        return " " + LonText + "   " + LatText + " ";
     return " " + LonText + "   " + LatText + "   " + std::to_string(D) + "m ";
 }
 
 std::string PositionCaptionText(const std::string& LonText, const std::string& LatText, int D)
 {
+    if (D == GridNoData)
+        return LoadStr(65220) + " : " + LonText + "   " + LoadStr(65221) + " : " + LatText;
     const bool height = D >= 0;
     return LoadStr(65220) + " : " + LonText + "   " + LoadStr(65221) + " : " + LatText + "   " +
            LoadStr(height ? 65223 : 65222) + " : " + std::to_string(height ? D : -D) + "m";

@@ -5,6 +5,7 @@
 
 #include "mapview/frmMapMouse.h"
 #include "mapview/frmMapPosition.h"
+#include "data/uVirtualGrid.h"
 
 using namespace torva;
 
@@ -70,6 +71,9 @@ TEST(PositionText, ReadoutTexts)
     EXPECT_EQ(PositionCaptionText("A", "B", -4500), "Longitude : A   Latitude : B   Depth : 4500m");
     EXPECT_EQ(PositionCaptionText("A", "B", 300), "Longitude : A   Latitude : B   Height : 300m");
     EXPECT_EQ(PositionCaptionText("A", "B", 0), "Longitude : A   Latitude : B   Height : 0m");
+    // A point without data shows its position and no depth.
+    EXPECT_EQ(PositionLabelText("A", "B", GridNoData), " A   B ");
+    EXPECT_EQ(PositionCaptionText("A", "B", GridNoData), "Longitude : A   Latitude : B");
 }
 
 } // namespace
