@@ -20,6 +20,7 @@ namespace torva {
 
 struct TPrintDialog;
 
+class TSelectFrm;
 class tMainFrmMenuItems;
 class tMainFrmGeometry;
 
@@ -51,6 +52,9 @@ public:
     void RunChartDialog();
     // Creates SelectFrm on its area page, runs it and clears it.
     void ShowChartDialogOnAreaPage(QObject* Sender);
+    // Creates SelectFrm open on Page (and on the supplementary-data page SubPage when
+    // given), runs it and clears it.
+    void ShowChartDialogOn(QObject* Sender, QWidget* TSelectFrm::*Page, const char* SubPage = nullptr);
     // The only place that creates CurrentProjection (from the chart's code).
     void CreateProjection(bool North);
     // Opens the whole-world (or IBCM) picking map in the equidistant projection.

@@ -125,10 +125,18 @@ void TMainFrm::CreateMapWindow()
 
 void TMainFrm::ShowChartDialogOnAreaPage(QObject* Sender)
 {
+    ShowChartDialogOn(Sender, &TSelectFrm::tsArea);
+}
+
+void TMainFrm::ShowChartDialogOn(QObject* Sender, QWidget* TSelectFrm::*Page, const char* SubPage)
+{
     SelectFrm = new TSelectFrm(this);
-    SelectFrm->DPanel1Click(Sender);
-    SelectFrm->PageControl1->setCurrentWidget(SelectFrm->tsArea);
     try {
+        SelectFrm->DPanel1Click(Sender);
+        SelectFrm->PageControl1->setCurrentWidget(SelectFrm->*Page);
+        if (SubPage != nullptr)
+            if (auto* page = SelectFrm->PageControl2->findChild<QWidget*>(SubPage))
+                SelectFrm->PageControl2->setCurrentWidget(page);
         RunChartDialog();
     } catch (...) {
         SelectFrm = nullptr;

@@ -12,28 +12,6 @@
 #include "platform/MenuItems.h"
 
 namespace torva {
-namespace {
-
-// Creates the chart-definition dialog, opens it on `Page` (and `SubPage` of the
-// supplementary-data pages when given), runs it and clears SelectFrm.
-void RunChartDialogOn(TMainFrm& Window, QObject* Sender, QWidget* TSelectFrm::*Page, const char* SubPage = nullptr)
-{
-    SelectFrm = new TSelectFrm(&Window);
-    try {
-        SelectFrm->DPanel1Click(Sender);
-        SelectFrm->PageControl1->setCurrentWidget(SelectFrm->*Page);
-        if (SubPage != nullptr)
-            if (auto* page = SelectFrm->PageControl2->findChild<QWidget*>(SubPage))
-                SelectFrm->PageControl2->setCurrentWidget(page);
-        Window.RunChartDialog();
-    } catch (...) {
-        SelectFrm = nullptr;
-        throw;
-    }
-    SelectFrm = nullptr;
-}
-
-} // namespace
 
 void TMainFrm::ContinousGradationClick(QObject*)
 {
@@ -52,17 +30,17 @@ void TMainFrm::ContinousGradationClick(QObject*)
 
 void TMainFrm::Ice1Click(QObject* Sender)
 {
-    RunChartDialogOn(*this, Sender, &TSelectFrm::tsIce);
+    ShowChartDialogOn(Sender, &TSelectFrm::tsIce);
 }
 
 void TMainFrm::Depths1Click(QObject* Sender)
 {
-    RunChartDialogOn(*this, Sender, &TSelectFrm::tsBathy);
+    ShowChartDialogOn(Sender, &TSelectFrm::tsBathy);
 }
 
 void TMainFrm::DisplayUFNTypesClick(QObject* Sender)
 {
-    RunChartDialogOn(*this, Sender, &TSelectFrm::tsSupplementaryData, "tsSupUFNTypes");
+    ShowChartDialogOn(Sender, &TSelectFrm::tsSupplementaryData, "tsSupUFNTypes");
 }
 
 void TMainFrm::SelectCoastlineClick(QObject*)

@@ -81,17 +81,7 @@ void TMainFrm::DisplayUserClick(QObject* Sender)
 
 void TMainFrm::DeleteUserData1Click(QObject* Sender)
 {
-    SelectFrm = new TSelectFrm(this);
-    SelectFrm->DPanel1Click(Sender);
-    SelectFrm->PageControl1->setCurrentWidget(SelectFrm->tsSupplementaryData);
-    SelectFrm->PageControl2->setCurrentWidget(SelectFrm->findChild<QWidget*>("tsSupUserData"));
-    try {
-        RunChartDialog();
-    } catch (...) {
-        SelectFrm = nullptr;
-        throw;
-    }
-    SelectFrm = nullptr;
+    ShowChartDialogOn(Sender, &TSelectFrm::tsSupplementaryData, "tsSupUserData");
 }
 
 void TMainFrm::SelectSupplementaryDataClick(QObject*)
