@@ -245,6 +245,7 @@ private:
     double RowValue(int Row) const;
     void ShowRow(int Row, double Value, char Letter);
     void EditExit(int Row);
+    bool RefuseEdit(int Row);
     void ShowLongitudeRows();
     void UpdateHemisphereButtons();
     int RowOf(QObject* Sender) const;
@@ -259,6 +260,8 @@ private:
     // Set once OK or Cancel ends the dialog: the focus leaving the area group as
     // the dialog goes must not store the typed area again.
     bool ending_ = false;
+    // Set while a refused edit gets its message and the focus back.
+    bool refusing_ = false;
 };
 
 // The one chart-definition dialog while it exists, else nullptr.

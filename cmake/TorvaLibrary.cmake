@@ -15,6 +15,9 @@ function(torva_library name folder)
 endfunction()
 
 # One GoogleTest executable per library: every .cpp in tests/<folder>.
+# intercept_tls_get_addr=0: the sanitizer runtime's __tls_get_addr interceptor makes
+# LeakSanitizer's tracer crash at exit once Qt's print plugins have created
+# thread-local storage in dynamically loaded libraries.
 function(torva_test_suite folder)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT sources)
@@ -25,6 +28,6 @@ function(torva_test_suite folder)
   target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${exe} PRIVATE ${ARGN} GTest::gtest)
   gtest_discover_tests(${exe}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp;ASAN_OPTIONS=detect_leaks=1"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp;ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0"
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -280,6 +280,10 @@ void TMapFrm::resizeEvent(QResizeEvent* event)
         return;
     }
     wasMaximised_ = maximised;
+    // A hidden window (before its first showing, or while a redraw runs) is not
+    // redrawn for its size: that redraw would show it, resize it and recurse.
+    if (!isVisible() || Redrawing)
+        return;
     FormResize();
 }
 

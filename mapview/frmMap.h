@@ -93,6 +93,9 @@ public:
     // 0 while created and while a maximised window is handled, 1 normal use,
     // 2 maximised.
     int32_t Tag = 0;
+    // Set while RedrawMap runs: a resize then (the window hidden and shown again)
+    // and a second redraw are not started.
+    bool Redrawing = false;
 
     // IMapWindow
     tCanvasClass& DrawTarget() override { return *FDrawTarget; }
