@@ -72,7 +72,11 @@ void TSelectFrm::ConnectHandlers()
     bind(rgGridSpacing, &TSelectFrm::rgGridSpacingClick);
     bind(rgDisplayRange, &TSelectFrm::rgDisplayRangeClick);
 
-    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(OKBtn); });
+    // A refused edit has its message on the way: OK waits for the corrected number.
+    connect(OKBtn, &QPushButton::clicked, this, Reported([this] {
+        if (!refusing_)
+            OKBtnClick(OKBtn);
+    }));
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(CancelBtn); });
 
     // Display boxes of the layer rows: the box's state into the chart.

@@ -173,6 +173,8 @@ private:
     void LabelZoomedMeridian();
     void SetMapImageSize(int Width, int Height);
     void FormDestroy();
+    // The labels' mouse events (through eventFilter).
+    bool LabelEvent(QObject* watched, QEvent* event);
 
     std::unique_ptr<TCanvas> MapCanvas;
     bool mouseMoveAttached_ = true;

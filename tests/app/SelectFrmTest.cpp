@@ -506,6 +506,14 @@ TEST_F(SelectFrmTest, ATypedBadNumberIsRefusedWithItsMessageAndKeepsTheFocus)
     EXPECT_EQ(north->text(), "12x");
     EXPECT_EQ(CurrentChart->Area->GetNorth(), 10) << "the area keeps its bound";
 
+    // OK clicked from the refused edit: the one message, and the dialog stays open.
+    messages.Texts.clear();
+    QTest::mouseClick(f.OKBtn, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.Texts.empty() && north->hasFocus(); }, 5000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages.Texts, std::vector<std::string>{"'12x' is not a valid floating point value"});
+    EXPECT_TRUE(f.isVisible());
+
     // A good number then goes through.
     north->selectAll();
     QTest::keyClicks(north, "12.5");
