@@ -29,6 +29,7 @@
 #include "mapview/frmMap.h"
 #include "platform/CommonDialogs.h"
 #include "platform/StringConv.h"
+#include "platform/TorvaApplication.h"
 
 namespace torva {
 
@@ -284,7 +285,9 @@ void TMainFrm::Dispatch(const char* handlerName, Handler handler, QObject* Sende
     }
     if (DispatchObserver)
         DispatchObserver(handlerName, Sender);
-    (this->*handler)(Sender);
+    // Qt calls a command's slot from inside its own code (menus, shortcuts, window
+    // activation): what the command raises is reported here and never unwinds there.
+    RunReported([&] { (this->*handler)(Sender); });
 }
 
 int TMainFrm::ToolbarHeight() const

@@ -266,11 +266,13 @@ void TMainFrm::OpenMapArea(const std::string& Title, double West, double South, 
 {
     IMenuItems& menu = MenuItems();
     const bool autoRedraw = menu.Checked("AutoRedraw1");
+    const bool redrawVisible = menu.Visible("btnRedraw");
+    const bool redrawPending = menu.Bold("btnRedraw");
     menu.SetChecked("AutoRedraw1", true);
     CloseMapWindow();
-    {
+    std::unique_ptr<tAreaDefObj> keptArea = std::move(CurrentChart->Area);
+    try {
         const HourGlass busy;
-        CurrentChart->Area.reset();
         QCoreApplication::processEvents();
         CurrentChart->Area = std::make_unique<tAreaDefObj>(West, South, East, North);
         const std::string sheetPrefix = "TORVA " + LoadStr(StrSheet);
@@ -278,7 +280,20 @@ void TMainFrm::OpenMapArea(const std::string& Title, double West, double South, 
             UseEquidistantProjection();
         CreateMapWindow();
         NewMap(*MapFrm, true);
+    } catch (...) {
+        // The new window goes; the area, the redraw switch and the pending-redraw
+        // button are those from before the command.
+        CloseMapWindow();
+        CurrentChart->Area = std::move(keptArea);
+        menu.SetChecked("AutoRedraw1", autoRedraw);
+        menu.SetVisible("Redraw1", !autoRedraw);
+        menu.SetVisible("btnRedraw", redrawVisible);
+        menu.SetBold("btnRedraw", redrawPending);
+        menu.SetEnabled("Redraw1", redrawPending);
+        UpdateZoomButtons();
+        throw;
     }
+    keptArea.reset();
     if (MapFrm)
         MapFrm->setWindowTitle(ToQString(Title.empty() ? ApplicationTitle()
                                                        : ApplicationTitle() + " : [" + Title + "]"));

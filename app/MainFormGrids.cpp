@@ -56,9 +56,10 @@ void TMainFrm::BuildGridMenus()
         try {
             const tNetCDFObj grid(gridDir + "/" + file);
             accepted = IsGlobalGrid(grid);
-        } catch (const EnetCDFError&) {
-            // A damaged or foreign file: reported, and the scan goes on.
-            ShowMessage(file + " does not match file attributes");
+        } catch (const EnetCDFError& error) {
+            // A damaged or foreign file: reported with the library's reason, and the
+            // scan goes on.
+            ShowMessage(gridDir + "/" + file + " does not match file attributes (" + error.what() + ")");
             continue;
         }
         if (accepted)

@@ -40,7 +40,7 @@ int RunProgram(int argc, char** argv)
     mainForm->activateWindow();
     // The first activation runs once the loop starts, whether or not a window
     // manager reports the activation.
-    QTimer::singleShot(0, mainForm.get(), [form = mainForm.get()] { form->FormActivate(form); });
+    QTimer::singleShot(0, mainForm.get(), Reported([form = mainForm.get()] { form->FormActivate(form); }));
     return app.exec();
 }
 

@@ -258,6 +258,7 @@ private:
     // Runs EditExit on every decimal edit the user has typed into since it was last
     // taken, so that a format switch or the stored area starts from the typed value.
     void CommitTypedEdits();
+    bool RefuseEdit(int Row);
     void ShowLongitudeRows();
     void UpdateHemisphereButtons();
     int RowOf(QObject* Sender) const;
@@ -272,6 +273,8 @@ private:
     // Set once OK or Cancel ends the dialog: the focus leaving the area group as
     // the dialog goes must not store the typed area again.
     bool ending_ = false;
+    // Set while a refused edit gets its message and the focus back.
+    bool refusing_ = false;
 };
 
 // The one chart-definition dialog while it exists, else nullptr.

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app/DialogControls.h"
@@ -19,7 +20,9 @@
 #include "mapview/frmProfile.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
+#include "platform/RunError.h"
 #include "platform/StringConv.h"
+#include "platform/TorvaApplication.h"
 
 namespace torva {
 
@@ -257,8 +260,32 @@ bool TSelectFrm::gbAreaExit(QObject*)
     return true;
 }
 
+// A number that does not convert is refused: its message, then the focus back in the
+// edit. Both wait for the focus change that left the edit to finish.
+bool TSelectFrm::RefuseEdit(int Row)
+{
+    QLineEdit* edit = AreaRows[size_t(Row)].Edit;
+    try {
+        StrToFloat(FromQString(edit->text()));
+        return false;
+    } catch (const EConvertError& error) {
+        if (refusing_)
+            return true;
+        refusing_ = true;
+        QTimer::singleShot(0, this, Reported([this, edit, text = std::string(error.what())] {
+            ShowMessage(text);
+            edit->setFocus(Qt::OtherFocusReason);
+            edit->selectAll();
+            refusing_ = false;
+        }));
+        return true;
+    }
+}
+
 void TSelectFrm::EditExit(int Row)
 {
+    if (ending_ || RefuseEdit(Row))
+        return;
     TAreaRow& row = AreaRows[size_t(Row)];
     double value = StrToFloat(FromQString(row.Edit->text()));
     row.Edit->setModified(false);

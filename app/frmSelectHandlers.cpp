@@ -33,6 +33,7 @@
 #include "platform/Image.h"
 #include "platform/MenuItems.h"
 #include "platform/StringConv.h"
+#include "platform/TorvaApplication.h"
 
 namespace torva {
 
@@ -73,7 +74,11 @@ void TSelectFrm::ConnectHandlers()
     bind(rgGridSpacing, &TSelectFrm::rgGridSpacingClick);
     bind(rgDisplayRange, &TSelectFrm::rgDisplayRangeClick);
 
-    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(OKBtn); });
+    // A refused edit has its message on the way: OK waits for the corrected number.
+    connect(OKBtn, &QPushButton::clicked, this, Reported([this] {
+        if (!refusing_)
+            OKBtnClick(OKBtn);
+    }));
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(CancelBtn); });
 
     // Display boxes of the layer rows: the box's state into the chart.
@@ -181,9 +186,19 @@ void TSelectFrm::ConnectHandlers()
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(PageControl1); });
     connect(cbChartNumber, &QComboBox::currentTextChanged, this, [this] { cbChartNumberChange(cbChartNumber); });
     // Leaving the exact-area group stores the typed area.
+    // Qt emits this outside any event handler (window activation): what it raises is
+    // reported here. A refused edit is not stored.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (!ending_ && old != nullptr && gbArea->isAncestorOf(old) && (now == nullptr || !gbArea->isAncestorOf(now)))
+        if (ending_ || refusing_ || old == nullptr || !gbArea->isAncestorOf(old) ||
+            (now != nullptr && gbArea->isAncestorOf(now)))
+            return;
+        RunReported([this] {
+            if (DecimalMode())
+                for (int r = 0; r < 4; ++r)
+                    if (RefuseEdit(r))
+                        return;
             gbAreaExit(gbArea);
+        });
     });
 }
 

@@ -15,6 +15,9 @@ function(torva_library name folder)
 endfunction()
 
 # One GoogleTest executable per library: every .cpp in tests/<folder>.
+# intercept_tls_get_addr=0: the sanitizer runtime's __tls_get_addr interceptor makes
+# LeakSanitizer's tracer crash at exit once Qt's print plugins have created
+# thread-local storage in dynamically loaded libraries.
 function(torva_test_suite folder)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT sources)
@@ -23,8 +26,10 @@ function(torva_test_suite folder)
   set(exe test_${folder})
   add_executable(${exe} ${sources} ${CMAKE_CURRENT_SOURCE_DIR}/support/TestMain.cpp ${CMAKE_CURRENT_SOURCE_DIR}/support/MessageRecorder.cpp)
   target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${exe} PRIVATE ${ARGN} GTest::gtest Qt6::Test)
-  gtest_discover_tests(${exe}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp;ASAN_OPTIONS=detect_leaks=1"
-    DISCOVERY_TIMEOUT 60)
+  target_link_libraries(${exe} PRIVATE ${ARGN} Qt6::Test GTest::gtest)
+  # The sanitizer options go on the command line through env: a list given as the
+  # tests' ENVIRONMENT property would keep only its first entry.
+  set_target_properties(${exe} PROPERTIES CROSSCOMPILING_EMULATOR
+    "env;QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp;ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0")
+  gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60)
 endfunction()

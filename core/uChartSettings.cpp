@@ -278,8 +278,10 @@ void RowTable::Build()
     for (int i = 1; i <= UserDataSlotCount; ++i)
         Text("File", "User Data " + std::to_string(i), nullptr, [i](tRegObj& reg) {
             const tUserData* slot = UserDataFiles[i].get();
-            reg.WriteStringAlways("File", "User Data " + std::to_string(i),
-                                  slot ? slot->FileName : std::string());
+            std::string file;
+            if (slot)
+                file = slot->FileName.empty() ? slot->MissingFileName : slot->FileName;
+            reg.WriteStringAlways("File", "User Data " + std::to_string(i), file);
         });
 }
 

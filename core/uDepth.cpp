@@ -1,5 +1,6 @@
 #include "core/uDepth.h"
 
+#include <cerrno>
 #include <charconv>
 #include <fstream>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "core/uChart.h"
 #include "core/uDebug.h"
 #include "platform/Checked.h"
+#include "platform/FileErrors.h"
 #include "platform/MenuItems.h"
 #include "platform/Messages.h"
 
@@ -66,21 +68,25 @@ void tVectorDepthObj::ReadFile(const std::string& Path)
 {
     DepthCount = 0;
     IceCount = 0;
-    const std::string cannotOpen = Path + " cannot be opened";
+    errno = 0;
     std::ifstream in(Path, std::ios::binary);
     if (!in)
-        TerminateProgram(cannotOpen);
+        TerminateProgram(Path + " cannot be opened: " + SystemReason());
 
     std::vector<std::string> kept;
     for (std::string line; std::getline(in, line);)
         kept.push_back(KeptPart(std::move(line)));
 
+    // Bad lines are left out; one message names how many and the first.
+    BadLines bad;
     int entries = 0;
+    int lineNo = 0;
     for (const std::string& line : kept) {
+        ++lineNo;
         uint16_t code = 0;
         uint8_t flag = 0;
         if (!ParseEntry(line, code, flag)) {
-            MessageDlg("Error in Depth values : " + line, TMsgDlgType::mtWarning, mbOK);
+            bad.Note(lineNo, line);
             continue;
         }
         if (entries == MaxDepthEntries) {
@@ -105,8 +111,10 @@ void tVectorDepthObj::ReadFile(const std::string& Path)
         }
         ++entries;
     }
+    if (bad.Count > 0)
+        MessageDlg("Error in Depth values : " + bad.Text(Path), TMsgDlgType::mtWarning, mbOK);
     if (entries == 0)
-        TerminateProgram(cannotOpen);
+        TerminateProgram(Path + (kept.empty() ? " is empty" : " holds no depth codes"));
     Items[0].Enabled = 1;
 }
 

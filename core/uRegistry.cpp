@@ -283,7 +283,11 @@ void tRegObj::ReadUserDataSlots()
         UserDataFiles[i] = std::make_unique<tUserData>();
         const std::string n = std::to_string(i);
         const std::string file = ReadString("File", "User Data " + n, "");
-        if (file.empty() || !QFileInfo(ToQString(NativePath(file))).isFile()) continue;
+        if (file.empty()) continue;
+        if (!QFileInfo(ToQString(NativePath(file))).isFile()) {
+            UserDataFiles[i]->MissingFileName = file;
+            continue;
+        }
         UserDataFiles[i]->FileName = file;
         const std::string caption = UserDataMenuName(NativePath(file));
         for (const char* item : {"UserColour", "UserStyle"}) {
@@ -314,7 +318,11 @@ std::string tRegObj::ReadString(const std::string& Section, const std::string& N
 
 bool tRegObj::ReadBool(const std::string& Section, const std::string& Name, bool Default) const
 {
-    return FlagFromText(ReadString(Section, Name, FlagToText(Default)));
+    // Neither "TRUE" nor "FALSE" (any case): the default.
+    const std::string text = Upper(Trimmed(ReadString(Section, Name, FlagToText(Default))));
+    if (text == "TRUE" || text == "FALSE")
+        return text == "TRUE";
+    return Default;
 }
 
 int64_t tRegObj::ReadInteger(const std::string& Section, const std::string& Name, int64_t Default,

@@ -21,6 +21,9 @@ public:
     tUserData& operator=(const tUserData&) = delete;
 
     std::string FileName;         // path of the file; empty: the slot holds no file
+    // The stored path of a slot whose file was missing at start-up (an unplugged
+    // drive): the slot stays hidden and empty, the path stays in the settings.
+    std::string MissingFileName;
     uint32_t Colour = 0;          // symbol and pen colour (00BBGGRR)
     uint8_t Symbol = 0;           // symbol number 1..40
     uint8_t IsOpen = 0;           // the file is open

@@ -33,11 +33,12 @@ bool ReadTable(const std::string& Path, std::array<int16_t, N>& Values, size_t O
     try {
         bytes = ReadDataFile(Path);
     } catch (const EInOutError& error) {
-        ShowMessage(ErrorText(error.ErrorCode));
+        ShowMessage(ErrorText(error.ErrorCode) + " " + Path);
         return false;
     }
     if (bytes.size() < 2 * Count) {
-        ShowMessage(ErrorText(ioDiskReadError));
+        ShowMessage(ErrorText(ioDiskReadError) + " " + Path + ": " + std::to_string(bytes.size()) + " bytes, " +
+                    std::to_string(2 * Count) + " expected");
         return false;
     }
     for (size_t i = 0; i < Count; ++i)

@@ -110,7 +110,7 @@ void tFeatureObj::Read(const std::string& FileName)
 {
     std::ifstream in(FileName, std::ios::binary);
     if (!in)
-        TerminateProgram("Feature file missing : " + FileName);
+        throw EInOutError(2, "Feature file missing : " + FileName);
     LastQueried = 0;
     Count = 0;
     Features.assign(1, FeatureRecord{});
@@ -168,8 +168,18 @@ bool tFeatureObj::Shown(uint16_t Index) const
 void SwitchFeatureObj(bool Shown)
 {
     if (Shown) {
-        if (FeatureObj == nullptr)
+        if (FeatureObj != nullptr)
+            return;
+        try {
             FeatureObj = new tFeatureObj; // owned by the global until freed
+        } catch (const EInOutError& missing) {
+            // Without its gazetteer the layer is off; the program goes on.
+            if (CurrentChart != nullptr) {
+                CurrentChart->Feature1.Visible = 0;
+                CurrentChart->FeatureName.Visible = 0;
+            }
+            ShowMessage(missing.what());
+        }
         return;
     }
     delete FeatureObj;

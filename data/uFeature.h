@@ -83,7 +83,8 @@ private:
 extern tFeatureObj* FeatureObj;
 
 // Creates FeatureObj (reading the gazetteer) when Shown and none exists; frees it
-// and sets it to nullptr when not Shown.
+// and sets it to nullptr when not Shown. A missing gazetteer turns both feature
+// layers of CurrentChart off with "Feature file missing : <path>".
 void SwitchFeatureObj(bool Shown);
 
 // The map redraw's feature layer: DrawAllFeatures of FeatureObj when it exists and

@@ -14,7 +14,7 @@ int PointLabelSize(int UFNFontSize, double LonSpan)
     for (double threshold : {5.0, 10.0, 15.0, 45.0})
         if (LonSpan > threshold)
             --size;
-    return size;
+    return size < 1 ? 1 : size;
 }
 
 int32_t LabelSegmentLength(QPoint P1, QPoint P2)

@@ -6,7 +6,7 @@
 namespace torva {
 
 // Size of a point feature's name: UFNFontSize less one for each of 5, 10, 15 and 45
-// degrees that the view's longitude span exceeds; may fall below 0.
+// degrees that the view's longitude span exceeds; never below 1.
 int PointLabelSize(int UFNFontSize, double LonSpan);
 // Length in pixels of the segment P1-P2 (whole pixels).
 int32_t LabelSegmentLength(QPoint P1, QPoint P2);

@@ -89,8 +89,6 @@ void PointLabel(const FeatureView& v, const FeatureRecord& f)
 {
     const QPoint at = v.Pixel(v.Shift(f.Lon[1]), f.Lat[1]);
     const int size = PointLabelSize(v.Chart->UFNFontSize, v.Area->LonSpan());
-    if (size < 0)
-        throw ERangeError("font size below 0");
     RotatedFont font(v, 0, size);
     if (font.Height() < 1)
         return;
@@ -116,15 +114,16 @@ void LineLabel(const FeatureView& v, const FeatureRecord& f)
         return;
     const int32_t angle = LabelAngle(p1, p2);
 
+    // A label that does not fit is left out, without a message.
     const std::string label = f.Name + " " + f.GenericTerm;
     if (label.size() > MaxLabelCharacters)
-        throw ERangeError("label longer than 255 characters");
+        return;
 
     // The largest size up to 30 at which the label is shorter than the segment.
     int size = MaxLineLabelSize;
     for (;; --size) {
         if (size < 1)
-            throw ERangeError("label does not fit its segment");
+            return;
         RotatedFont trial(v, angle, size);
         if (v.Canvas->TextWidth(label) < length)
             break;

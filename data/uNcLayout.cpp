@@ -1,5 +1,7 @@
 #include "data/uNcLayout.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,7 +16,10 @@ struct ShortHeader {};
 // Reads the big-endian header of a classic file; throws on a short header.
 class HeaderReader {
 public:
-    HeaderReader(std::ifstream& in, int version) : in_(in), version_(version) {}
+    HeaderReader(std::ifstream& in, int version, uint64_t fileSize = UINT64_MAX)
+        : in_(in), version_(version), fileSize_(fileSize)
+    {
+    }
 
     uint64_t U32() { return Be(4); }
     // NON_NEG counts: 8 bytes in CDF-5, else 4.
@@ -23,10 +28,20 @@ public:
     uint64_t Offset() { return Be(version_ == 1 ? 4 : 8); }
     void Skip(uint64_t bytes)
     {
+        const std::streamoff at = in_.tellg();
+        if (at < 0 || bytes > fileSize_ - std::min<uint64_t>(fileSize_, uint64_t(at))) throw ShortHeader{};
         in_.seekg(static_cast<std::streamoff>(bytes), std::ios::cur);
         if (!in_) throw ShortHeader{};
     }
-    void SkipName() { Skip(Padded(Count())); }
+    // A name longer than the library's limit is refused when a limit is set: the
+    // library copies names into buffers of that size.
+    void SkipName()
+    {
+        const uint64_t length = Count();
+        if (length > nameLimit_) throw ShortHeader{};
+        Skip(Padded(length));
+    }
+    void LimitNames(uint64_t limit) { nameLimit_ = limit; }
 
     static uint64_t Padded(uint64_t n) { return (n + 3) / 4 * 4; }
 
@@ -41,6 +56,8 @@ private:
     }
     std::ifstream& in_;
     int version_;
+    uint64_t fileSize_;
+    uint64_t nameLimit_ = UINT64_MAX;
 };
 
 uint64_t TypeSize(uint64_t type)
@@ -53,6 +70,8 @@ uint64_t TypeSize(uint64_t type)
     default: return 0;
     }
 }
+
+constexpr uint64_t MaxNameLength = 256; // NC_MAX_NAME
 
 void SkipAttributes(HeaderReader& h)
 {
@@ -117,6 +136,47 @@ bool NcClassicFileIsShort(const std::string& path)
         }
     } catch (const ShortHeader&) {
         return false;
+    }
+    return false;
+}
+
+bool NcClassicHeaderRunsPastTheFile(const std::string& path)
+{
+    std::error_code ec;
+    const uint64_t fileSize = std::filesystem::file_size(path, ec);
+    if (ec) return false;
+    std::ifstream in(path, std::ios::binary);
+    char magic[4];
+    if (!in.read(magic, 4) || magic[0] != 'C' || magic[1] != 'D' || magic[2] != 'F') return false;
+    const int version = magic[3];
+    if (version != 1 && version != 2 && version != 5) return false;
+    try {
+        HeaderReader h(in, version, fileSize);
+        h.LimitNames(MaxNameLength);
+        h.Count(); // number of records
+        const bool hasDims = h.U32() != 0;
+        const uint64_t dims = h.Count();
+        if (hasDims)
+            for (uint64_t i = 0; i < dims; ++i) {
+                h.SkipName();
+                h.Count();
+            }
+        SkipAttributes(h);
+        if (h.U32() == 0) return false;
+        const uint64_t vars = h.Count();
+        for (uint64_t v = 0; v < vars; ++v) {
+            h.SkipName();
+            const uint64_t ndims = h.Count();
+            for (uint64_t d = 0; d < ndims; ++d)
+                if (h.Count() >= dims || !hasDims) throw ShortHeader{}; // no such dimension
+            SkipAttributes(h);
+            const uint64_t type = h.U32();
+            if (TypeSize(type) == 0 || (version != 5 && type > 6)) throw ShortHeader{}; // no such type
+            h.Count();
+            h.Offset();
+        }
+    } catch (const ShortHeader&) {
+        return true;
     }
     return false;
 }

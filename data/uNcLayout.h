@@ -11,5 +11,10 @@ namespace torva {
 // variable ends beyond the end of the file. A file in another format, or a header
 // that cannot be parsed, gives false (the library reports those itself).
 bool NcClassicFileIsShort(const std::string& path);
+// A classic file whose header itself (a name, an attribute, a list) runs past the end
+// of the file, with a name longer than the library's 256 characters, or whose
+// variables name a dimension or a type that does not exist:
+// the library would take such a header at its word (and divide by a size of 0).
+bool NcClassicHeaderRunsPastTheFile(const std::string& path);
 
 } // namespace torva

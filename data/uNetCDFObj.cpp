@@ -35,6 +35,8 @@ double WholePart(double value)
 tNetCDFObj::tNetCDFObj(const std::string& Path)
 {
     Trace("tNetCDFObj.Create");
+    if (NcClassicHeaderRunsPastTheFile(Path))
+        throw EnetCDFError(Path + " is damaged: its header does not fit the file");
     CDF = std::make_unique<tCDF>(Path, false);
     if (NcClassicFileIsShort(Path))
         throw EnetCDFError(Path + " is shorter than its header says: the grid file is incomplete");

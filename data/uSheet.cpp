@@ -15,6 +15,7 @@
 #include "data/uMapWidget.h"
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
+#include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/RunError.h"
 #include "platform/StringConv.h"
@@ -103,6 +104,12 @@ void tSheetChart::Read(std::istream& Text, const std::string& Name)
     // Empty lines may end the file; inside it they are refused.
     while (!lines.empty() && lines.back().empty())
         lines.pop_back();
+
+    // A file without sheets is refused with its reason, not read as an empty set.
+    if (lines.empty())
+        throw ERangeError(Name + ": the chart-sheet file is empty");
+    if (!IsHeader(lines[0]))
+        throw ERangeError(Where(Name, 1) + "a sheet header \"> name\" expected, not \"" + CutMessage(lines[0]) + "\"");
 
     size_t i = 0;
     while (i < lines.size() && IsHeader(lines[i])) {

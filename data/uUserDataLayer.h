@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/uUserData.h"
+#include "platform/FileErrors.h"
 
 class QFont;
 class QWidget;
@@ -46,8 +47,9 @@ public:
     // The open file has no more lines.
     bool Eof();
     // Reads lines up to the next point and makes it the current record; false at the
-    // end of the file (the record stays as it was). A bad line shows "There is/are
-    // errors in the file : " once per object and is skipped. Nothing while closed.
+    // end of the file (the record stays as it was). A bad line is skipped; at the end
+    // of the file (or at Close) one message "There is/are errors in the file : "
+    // names the count and the first bad line, once per object. Nothing while closed.
     bool ReadRecord();
     // Reads records up to the next point inside the chart's current area (which must
     // exist); `Lon` is its longitude as drawn. False at the end of the file.
@@ -75,7 +77,11 @@ public:
     char DecimalSeparator() const;
 
 private:
+    void ReportBadLines();
+
     tUserData& data_;
+    int lineNo_ = 0;
+    BadLines bad_;
 };
 
 // Opens the layer's file for one pass and closes it however the pass ends.

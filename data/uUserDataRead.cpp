@@ -7,6 +7,7 @@
 
 #include "core/uLanguage.h"
 #include "data/uUserDataLayer.h"
+#include "platform/FileErrors.h"
 #include "platform/Messages.h"
 #include "platform/StringConv.h"
 #include "platform/NumberText.h"
@@ -150,12 +151,24 @@ void tUserDataLayer::Open()
     data_.TextFile.clear();
     data_.TextFile.open(data_.FileName, std::ios::in | std::ios::binary);
     if (!data_.TextFile.is_open())
-        throw EInOutError(2, "Cannot open the file : " + data_.FileName);
+        throw EInOutError(2, "Cannot open the file : " + data_.FileName + ": " + SystemReason());
     data_.IsOpen = 1;
+    lineNo_ = 0;
+    bad_ = {};
+}
+
+void tUserDataLayer::ReportBadLines()
+{
+    if (bad_.Count == 0 || data_.ErrorShown)
+        return;
+    data_.ErrorShown = 1;
+    ShowMessage("There is/are errors in the file : " + bad_.Text(data_.FileName));
 }
 
 void tUserDataLayer::Close()
 {
+    if (data_.IsOpen)
+        ReportBadLines();
     if (data_.TextFile.is_open())
         data_.TextFile.close();
     data_.TextFile.clear();
@@ -176,6 +189,7 @@ bool tUserDataLayer::ReadRecord()
     const char decimal = DecimalSeparator();
     std::string line;
     while (std::getline(data_.TextFile, line)) {
+        ++lineNo_;
         tUserDataRecord record;
         switch (ParseUserDataLine(line, decimal, record)) {
         case tLineParse::Blank:
@@ -187,15 +201,13 @@ bool tUserDataLayer::ReadRecord()
             data_.Label = std::move(record.Label);
             return true;
         case tLineParse::Bad:
-            if (!data_.ErrorShown) {
-                data_.ErrorShown = 1;
-                ShowMessage("There is/are errors in the file : " + data_.FileName);
-            }
+            bad_.Note(lineNo_, line);
             continue;
         }
     }
     if (data_.TextFile.bad())
-        throw EInOutError(100, "Cannot read the file : " + data_.FileName);
+        throw EInOutError(100, "Cannot read the file : " + data_.FileName + ": " + SystemReason());
+    ReportBadLines();
     return false;
 }
 

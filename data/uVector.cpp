@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/uDebug.h"
+#include "data/uDamagedTiles.h"
 #include "platform/Checked.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
@@ -55,7 +56,7 @@ bool tPlotVectorFile::UseTile(std::unique_ptr<tVectorStream> stream, const std::
     LonShift = LonShiftFor(LonTile);
     if (const std::string why = CheckVectorTile(*Stream); !why.empty()) {
         Stream.reset();
-        MessageDlg("Vector Data file damaged : " + Name + " (" + why + ")", TMsgDlgType::mtWarning, mbOK);
+        NoteDamagedTile(Name, why);
         return false;
     }
     return true;

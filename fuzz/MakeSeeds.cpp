@@ -1,10 +1,18 @@
-// Writes the fuzzer's seed corpus: small generated tiles of contours, coastlines with
-// ice codes, tracklines and soundings, in one-degree and coarser cells.
+// Writes the fuzz targets' seed corpora, one folder per target: small generated
+// tiles of contours, coastlines with ice codes, tracklines and soundings, in
+// one-degree and coarser cells; a few lines of every text file the atlas reads;
+// Carter's tables; a small grid.
+#include <QDir>
+
 #include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <vector>
 #include <numbers>
 #include <cstdio>
 #include <string>
 
+#include "data/GridFixture.h"
 #include "vectile/VecTileWriter.h"
 
 using torva::vectile::GeoPoint;
@@ -17,8 +25,58 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <corpus dir>\n", argv[0]);
         return 2;
     }
-    const std::string dir = argv[1];
+    const std::string root = argv[1];
+    const auto folder = [&](const char* target) {
+        const std::string dir = root + "/" + target;
+        QDir().mkpath(QString::fromStdString(dir));
+        return dir;
+    };
     int n = 0;
+    const auto text = [&](const char* target, const std::string& content) {
+        std::ofstream(folder(target) + "/seed" + std::to_string(n++), std::ios::binary) << content;
+    };
+
+    text("settings", "; Software\\TORVA Digital Atlas\n[Map]\nAutomatic Redraw=TRUE\nOverlap=10\n"
+                     "\"Fast Redraw\"=zzz\n\n[Colours]\nLand=clRed\nSea=$00FF8000\n[File]\nUser Data 1=/x/p.txt\n");
+    text("user_data", "1 2 A\n\n  \n3 N 4 E 5 B\n12.5 S 130.25 W 9 Label with words\n-5 -6\nbad line\n");
+    text("feature_file", "11.35,142.2\nChallenger Deep~DEEP~~~~~~\n10,20,12,22\nLong Ridge~RIDGE~~~~~~\n"
+                         "1,2,3,4,5,6\nPoly~TRENCH~~~~~~\n");
+    text("sheet_file", "> G.01 0 80\n-180 72\n180 72\n180 90\n-180 90\n> 5.02\n-150 36\n-60 36\n-60 72\n"
+                       "> 5.05* 10 10\n-180 0\n-150 0\n");
+    text("survey", "9001 1 2    50000  -300000   510000  -310000\n9001 0 1    52000  -320000\n"
+                   "9002 1 3    10000    10000    20000    10000    20000    20000\n");
+    text("survey", "9001 North Atlantic survey\n9001 second line\n9003 Hawaii\n");
+    text("depth_codes", "  1     0 coast                                    1\n  2   200 c 1\n  3  1000 c 0\n"
+                        "  4 22010 ice 1\n  5  2x0 c 1\n");
+
+    // Carter's tables: a sound index of one area and a table of one area, in one input.
+    {
+        std::vector<int16_t> idx(6128, 0), cor(5813, 0);
+        for (int b = 0; b <= 180; ++b)
+            idx[size_t(b)] = int16_t(b < 90 ? 181 : 183);
+        idx[181] = 10;
+        idx[182] = 1;
+        cor[0] = 87;
+        cor[1] = 87;
+        for (int a = 2; a <= 86; ++a)
+            cor[size_t(a)] = 97;
+        for (int k = 86; k < 96; ++k)
+            cor[size_t(k)] = int16_t((k - 86) * 100);
+        std::ofstream out(folder("carter") + "/seed" + std::to_string(n++), std::ios::binary);
+        for (const std::vector<int16_t>* table : {&idx, &cor})
+            for (int16_t v : *table) {
+                const char bytes[2] = {char(v & 0xFF), char((v >> 8) & 0xFF)};
+                out.write(bytes, 2);
+            }
+    }
+
+    {
+        torva::test::GridSpec small;
+        small.SpacingDegrees = 30;
+        torva::test::WriteGrid(folder("grid_header") + "/seed" + std::to_string(n++) + ".nc", small);
+    }
+
+    const std::string dir = folder("vector_tile");
     auto save = [&](const VecTileWriter& w) { w.Save(dir + "/seed" + std::to_string(n++) + ".VEC"); };
 
     VecTileWriter contours = VecTileWriter::ForTile(-1, 5);

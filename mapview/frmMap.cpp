@@ -23,6 +23,7 @@
 #include "platform/MainFrm.h"
 #include "platform/MenuItems.h"
 #include "platform/StringConv.h"
+#include "platform/TorvaApplication.h"
 #include "platform/SystemSettings.h"
 
 namespace torva {
@@ -91,7 +92,7 @@ TMapFrm::TMapFrm(QWidget* Owner)
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(333);
-    connect(Timer1, &QTimer::timeout, this, [this] { Call(Links.Timer1Timer, *this); });
+    connect(Timer1, &QTimer::timeout, this, Reported([this] { Call(Links.Timer1Timer, *this); }));
 
     connect(MapImage, &TImage::Click, this, [this] { Call(Links.MapImageClick, *this); });
     connect(MapImage, &TImage::DblClick, this, [this] { Call(Links.MapImageDblClick, *this); });
@@ -281,6 +282,10 @@ void TMapFrm::resizeEvent(QResizeEvent* event)
         return;
     }
     wasMaximised_ = maximised;
+    // A hidden window (before its first showing, or while a redraw runs) is not
+    // redrawn for its size: that redraw would show it, resize it and recurse.
+    if (!isVisible() || Redrawing)
+        return;
     FormResize();
 }
 
@@ -313,12 +318,24 @@ void TMapFrm::WMExitSizeMove()
 
 bool TMapFrm::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
-        FormActivate();
-    return QWidget::event(event);
+    // What a handler raises is reported here, not unwound through Qt's delivery.
+    bool handled = false;
+    RunReported([&] {
+        if (event->type() == QEvent::WindowActivate)
+            FormActivate();
+        handled = QWidget::event(event);
+    });
+    return handled;
 }
 
 bool TMapFrm::eventFilter(QObject* watched, QEvent* event)
+{
+    bool handled = false;
+    RunReported([&] { handled = LabelEvent(watched, event); });
+    return handled;
+}
+
+bool TMapFrm::LabelEvent(QObject* watched, QEvent* event)
 {
     auto* label = qobject_cast<QLabel*>(watched);
     if (!label)

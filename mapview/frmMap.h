@@ -93,6 +93,9 @@ public:
     // 0 while created and while a maximised window is handled, 1 normal use,
     // 2 maximised.
     int32_t Tag = 0;
+    // Set while RedrawMap runs: a resize then (the window hidden and shown again)
+    // and a second redraw are not started.
+    bool Redrawing = false;
 
     // IMapWindow
     tCanvasClass& DrawTarget() override { return *FDrawTarget; }
@@ -176,6 +179,8 @@ private:
     void LabelZoomedMeridian();
     void SetMapImageSize(int Width, int Height);
     void FormDestroy();
+    // The labels' mouse events (through eventFilter).
+    bool LabelEvent(QObject* watched, QEvent* event);
 
     std::unique_ptr<TCanvas> MapCanvas;
     bool mouseMoveAttached_ = true;

@@ -12,6 +12,7 @@
 #include "core/uPolar.h"
 #include "core/uPrinter.h"
 #include "core/uProjection.h"
+#include "data/uDamagedTiles.h"
 #include "data/uVirtualGrid.h"
 #include "mapview/MapLayers.h"
 #include "mapview/frmMap.h"
@@ -245,6 +246,15 @@ void RedrawMap(TMapFrm& Map, bool Printing)
         return;
     }
 
+    if (Map.Redrawing)
+        return;
+    struct RedrawingFlag {
+        TMapFrm& Map;
+        explicit RedrawingFlag(TMapFrm& m) : Map(m) { Map.Redrawing = true; }
+        ~RedrawingFlag() { Map.Redrawing = false; }
+    } const redrawing(Map);
+    // Declared after the flag: its one message comes once the drawing is over.
+    const DamagedTileReport damagedTiles;
     EnableWindows(Map, false);
     Map.SetMouseMoveAttached(false);
     try {

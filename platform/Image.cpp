@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/TorvaApplication.h"
+
 namespace torva {
 
 TImage::TImage(QWidget* parent) : QWidget(parent)
@@ -22,6 +24,13 @@ void TImage::SetPictureSize(int width, int height)
     }
     picture_ = std::move(next);
     update();
+}
+
+bool TImage::event(QEvent* event)
+{
+    bool handled = false;
+    RunReported([&] { handled = QWidget::event(event); });
+    return handled;
 }
 
 void TImage::paintEvent(QPaintEvent*)

@@ -58,9 +58,16 @@ MessageSink SetMessageSink(MessageSink sink)
     return previous;
 }
 
+std::string CutMessage(const std::string& text)
+{
+    if (text.size() <= MaxMessageLength)
+        return text;
+    return text.substr(0, MaxMessageLength - 3) + "...";
+}
+
 TMsgDlgBtn MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons)
 {
-    const MessageRequest request{text, type, buttons};
+    const MessageRequest request{CutMessage(text), type, buttons};
     if (CurrentSink()) return CurrentSink()(request);
     return DefaultSink(request);
 }

@@ -26,6 +26,11 @@ struct MessageRequest {
     TMsgDlgButtons Buttons = mbOK;
 };
 
+// The longest message text shown; a longer one (a huge argument or line quoted in
+// it) is cut to this length, ending in "...".
+constexpr size_t MaxMessageLength = 1000;
+std::string CutMessage(const std::string& text);
+
 // Returns the chosen button (one of TMsgDlgBtn).
 using MessageSink = std::function<TMsgDlgBtn(const MessageRequest&)>;
 

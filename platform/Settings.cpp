@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 
+#include "platform/Messages.h"
 #include "platform/RunError.h"
 #include "platform/StringConv.h"
 
@@ -205,16 +206,28 @@ void IniSettingsBackend::Commit()
     ok = ok && file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
     ok = ok && file.commit();
     if (!ok) {
+        // The settings stay in memory and the next commit (at the latest the one at
+        // exit) tries again; the user is told once, and the command goes on.
+        const std::string reason = FromQString(file.errorString());
         file.cancelWriting();
-        throw EInOutError(101, "Settings could not be saved to " + path_ + ": " + FromQString(file.errorString()));
+        if (!warned_) {
+            warned_ = true;
+            MessageDlg("Settings could not be saved to " + path_ + ": " + reason +
+                           "\nThey are kept until the program ends and saved again then.",
+                       TMsgDlgType::mtWarning, mbOK);
+        }
+        return;
     }
     dirty_ = false;
     exists_ = true;
+    warned_ = false;
 }
 
 void IniSettingsBackend::Open()
 {
     if (depth_++ > 0) return;
+    // Changes a failed commit kept are not dropped by reading the file again.
+    if (dirty_ && warned_) return;
     Load();
     if (!exists_) dirty_ = true;  // creating the key
 }

@@ -44,7 +44,9 @@ public:
 // The INI-file backend. The file is read when the backend is created and at each
 // outermost Open; a commit writes a new file beside it and renames it over the old
 // one, so the file is never half-written. A commit that fails (full disk, no
-// permission) leaves the old file as it was and raises EInOutError.
+// permission) leaves the old file as it was, warns once with the path and the
+// system's reason, keeps the settings in memory and is tried again by the next
+// commit (at the latest at exit).
 class IniSettingsBackend : public SettingsBackend {
 public:
     explicit IniSettingsBackend(std::string path);
@@ -76,6 +78,7 @@ private:
     int depth_ = 0;
     bool dirty_ = false;
     bool exists_ = false;
+    bool warned_ = false; // a failed commit is waiting for the next one
 };
 
 // The user's settings file: "TORVA Digital Atlas.ini" in the user's configuration

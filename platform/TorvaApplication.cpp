@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <string>
+#include <utility>
 
 #include "platform/Messages.h"
 #include "platform/RunError.h"
@@ -16,6 +18,16 @@ TorvaApplication::TorvaApplication(int& argc, char** argv) : QApplication(argc, 
 
 void ReportException(std::exception_ptr error)
 {
+    // A failure raised again while its own message is on screen (a focus change
+    // behind the box, a repaint) is not shown a second time.
+    static std::string showing;
+    const auto report = [](const std::string& text) {
+        if (!showing.empty() && text == showing)
+            return;
+        const std::string previous = std::exchange(showing, text);
+        ShowMessage(text);
+        showing = previous;
+    };
     try {
         std::rethrow_exception(error);
     } catch (const EProgramEnd& end) {
@@ -23,11 +35,11 @@ void ReportException(std::exception_ptr error)
         std::fflush(nullptr);
         std::exit(end.Status);
     } catch (const std::bad_alloc&) {
-        ShowMessage("Out of memory");
+        report("Out of memory");
     } catch (const std::exception& e) {
-        ShowMessage(e.what());
+        report(e.what());
     } catch (...) {
-        ShowMessage("Unknown error");
+        report("Unknown error");
     }
 }
 

@@ -3,6 +3,9 @@
 // message box and goes on; an EProgramEnd ends the program with its status.
 #include <QApplication>
 
+#include <exception>
+#include <utility>
+
 namespace torva {
 
 class TorvaApplication : public QApplication {
@@ -18,6 +21,15 @@ template <typename Fn>
 bool RunReported(Fn&& fn);
 
 void ReportException(std::exception_ptr error);
+
+// A callable that runs fn with RunReported: for slots and timer functions, which Qt
+// may call outside any event (window activation, focus changes), so that nothing
+// they raise reaches Qt's event loop.
+template <typename Fn>
+auto Reported(Fn fn)
+{
+    return [fn = std::move(fn)]() mutable { RunReported(fn); };
+}
 
 template <typename Fn>
 bool RunReported(Fn&& fn)

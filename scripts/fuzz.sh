@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds the vector-tile reader's fuzz target with clang (libFuzzer, AddressSanitizer,
-# UndefinedBehaviorSanitizer) in its own build folder and runs it for a bounded time
-# (FUZZ_SECONDS, default 60) on a seed corpus of generated tiles. Skips when clang or
-# its fuzzer runtime is missing.
+# Builds the file readers' fuzz targets with clang (libFuzzer, AddressSanitizer,
+# UndefinedBehaviorSanitizer) in their own build folder and runs each for a bounded
+# time (FUZZ_SECONDS, default 10 per target) on a generated seed corpus. Skips when
+# clang or its fuzzer runtime is missing.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-fuzz"
-seconds="${FUZZ_SECONDS:-60}"
+seconds="${FUZZ_SECONDS:-10}"
+targets=(vector_tile settings user_data feature_file sheet_file carter survey depth_codes grid_header)
 
 if ! command -v clang++ >/dev/null 2>&1; then
   echo "fuzz: clang++ not found; fuzzing skipped"
@@ -20,21 +21,33 @@ if ! clang++ -fsanitize=fuzzer,address,undefined "$probe/p.cpp" -o "$probe/p" >/
   exit 0
 fi
 
-cmake -S "$root/fuzz" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug >/dev/null
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S "$root/fuzz" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
+  -DCMAKE_BUILD_TYPE=Debug "${launcher[@]}" >/dev/null
 cmake --build "$build" -j3 >/dev/null
 
 seeds="$build/seeds"
-corpus="$build/corpus"
 rm -rf "$seeds"
-mkdir -p "$seeds" "$corpus"
+mkdir -p "$seeds"
 "$build/make_fuzz_seeds" "$seeds"
 
-echo "fuzz: running the tile reader for ${seconds} s"
-QT_QPA_PLATFORM=offscreen "$build/fuzz_vector_tile" -max_total_time="$seconds" -max_len=65536 \
-  -timeout=20 -print_final_stats=1 -artifact_prefix="$build/" "$corpus" "$seeds" 2>"$build/fuzz.log" || {
-  tail -n 60 "$build/fuzz.log"
-  echo "fuzz: the tile reader failed; the crashing input is in $build (crash-*)"
-  exit 1
-}
-grep -E "^(#[0-9]+.*DONE|Done|stat::number_of_executed_units)" "$build/fuzz.log" | tail -n 2 || true
-echo "fuzz: no crash"
+failed=0
+for target in "${targets[@]}"; do
+  corpus="$build/corpus/$target"
+  mkdir -p "$corpus" "$seeds/$target"
+  echo "fuzz: running $target for ${seconds} s"
+  if ! QT_QPA_PLATFORM=offscreen "$build/fuzz_$target" -max_total_time="$seconds" -max_len=65536 \
+      -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$build/$target-" \
+      "$corpus" "$seeds/$target" 2>"$build/$target.log"; then
+    tail -n 60 "$build/$target.log"
+    echo "fuzz: $target failed; the crashing input is in $build ($target-crash-*)"
+    failed=1
+    continue
+  fi
+  grep -E "^stat::number_of_executed_units" "$build/$target.log" | tail -n 1 || true
+done
+[ "$failed" -eq 0 ] && echo "fuzz: no crash"
+exit "$failed"

@@ -50,7 +50,8 @@ TEST_F(CarterSurveyCommands, CarterToolLoadsTheTablesAndTakesTheCaption)
     ASSERT_NE(CarterObj, nullptr);
     EXPECT_TRUE(items.Checked("Carter1"));
     // The tables are missing: the loader says so, the tool stays on.
-    EXPECT_EQ(messages_.Texts, (std::vector<std::string>{"File not found", "File not found"}));
+    EXPECT_EQ(messages_.Texts, (std::vector<std::string>{"File not found " + RegObj->CarterIndexFile,
+                                                         "File not found " + RegObj->CarterDataFile}));
     EXPECT_EQ(CarterObj->EnteredDepth, 99999);
     EXPECT_FALSE(items.Checked("CurPosCaption"));
     EXPECT_FALSE(items.Down("CurPosSpdBtn"));

@@ -106,18 +106,16 @@ TEST_F(FeatureLayer, CancelToolsLeavesTheQueriedFeatureInItsColour)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TEST_F(FeatureLayer, MissingGazetteerEndsTheStartUp)
+TEST_F(FeatureLayer, MissingGazetteerTurnsTheLayerOffAndTheStartUpGoesOn)
 {
     test::MessageRecorder messages;
     TMainFrm window;
-    try {
-        window.FormCreate(&window, {});
-        FAIL() << "the start-up went on";
-    } catch (const EProgramEnd& end) {
-        EXPECT_EQ(std::string(end.what()).rfind("Feature file missing : ", 0), 0u) << end.what();
-        EXPECT_NE(std::string(end.what()).find("Features.Dat"), std::string::npos);
-    }
+    window.FormCreate(&window, {});
     EXPECT_EQ(FeatureObj, nullptr);
+    ASSERT_EQ(messages.Texts.size(), 1u);
+    EXPECT_EQ(messages.Texts[0], "Feature file missing : " + tree_.Path() + "Atlas/Features.Dat");
+    EXPECT_EQ(CurrentChart->FeatureName.Visible, 0);
+    EXPECT_EQ(CurrentChart->Feature1.Visible, 0);
     window.FormClose(&window);
 }
 

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QKeyEvent>
+#include <QTest>
 #include <QSpinBox>
 
 #include "app/DialogControls.h"
@@ -481,4 +482,44 @@ TEST_F(SelectFrmTest, KeyFilters)
     Key(f.seCentre, Qt::Key_Minus, "-");
     Key(f.seCentre, Qt::Key_Backspace, "\b");
     EXPECT_EQ(f.seCentre->value(), 12);
+}
+
+TEST_F(SelectFrmTest, ATypedBadNumberIsRefusedWithItsMessageAndKeepsTheFocus)
+{
+    TSelectFrm& f = Open();
+    f.PageControl1->setCurrentWidget(f.tsArea);
+    f.DPanel1Click(&f); // decimal degrees
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    auto* north = Control<QLineEdit>(f, "NEdit1");
+    auto* south = Control<QLineEdit>(f, "SEdit1");
+    messages.Texts.clear();
+    QTest::mouseClick(north, Qt::LeftButton);
+    ASSERT_TRUE(north->hasFocus());
+    north->selectAll();
+    QTest::keyClicks(north, "12x");
+    QTest::mouseClick(south, Qt::LeftButton); // the next field
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.Texts.empty() && north->hasFocus(); }, 5000));
+    EXPECT_EQ(messages.Texts, std::vector<std::string>{"'12x' is not a valid floating point value"});
+    EXPECT_EQ(north->text(), "12x");
+    EXPECT_EQ(CurrentChart->Area->GetNorth(), 10) << "the area keeps its bound";
+
+    // OK clicked from the refused edit: the one message, and the dialog stays open.
+    messages.Texts.clear();
+    QTest::mouseClick(f.OKBtn, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.Texts.empty() && north->hasFocus(); }, 5000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages.Texts, std::vector<std::string>{"'12x' is not a valid floating point value"});
+    EXPECT_TRUE(f.isVisible());
+
+    // A good number then goes through.
+    north->selectAll();
+    QTest::keyClicks(north, "12.5");
+    QTest::mouseClick(south, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return south->hasFocus(); }, 5000));
+    EXPECT_EQ(Control<QSpinBox>(f, "NDeg1")->value(), 12);
+    EXPECT_EQ(Control<QSpinBox>(f, "NMin1")->value(), 30);
+    EXPECT_EQ(messages.Texts.size(), 1u);
 }

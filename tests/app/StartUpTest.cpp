@@ -107,7 +107,7 @@ TEST_F(StartUp, GlobalGridsBecomeTheGridMenus)
     EXPECT_EQ(messages.Texts, (std::vector<std::string>{
                                   "The command line parameter /A0 is not a whole number above 0; the array "
                                   "space stays 20000.",
-                                  "Zjunk.nc does not match file attributes"}));
+                                  tree_.Path() + "Grid/Zjunk.nc does not match file attributes (NetCDF error: NetCDF: Unknown file format)"}));
     EXPECT_EQ(window.ArraySpace, 20000);
     EXPECT_EQ(Captions(window.Submenu("DisplayGriddedData")),
               QStringList({"&Display", "-", "GEBCO_1m.nc", "TORVA_08.nc"}));
@@ -236,7 +236,7 @@ TEST_F(StartUp, WithoutAGlobalGridTheProgramEnds)
     // Shown as the program shows it: the first activation ends the run.
     window.show();
     ASSERT_TRUE(WaitUntil([&] { return !window.isVisible(); }));
-    EXPECT_EQ(messages.Texts, (std::vector<std::string>{"Zjunk.nc does not match file attributes",
+    EXPECT_EQ(messages.Texts, (std::vector<std::string>{tree_.Path() + "Grid/Zjunk.nc does not match file attributes (NetCDF error: NetCDF: Unknown file format)",
                                                         "No global grid files found."}));
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(window.isEnabled());

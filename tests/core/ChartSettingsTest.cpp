@@ -252,6 +252,17 @@ TEST_F(ChartSettings, CursorTexts)
     EXPECT_EQ(Stored("Map", "Cursor Format"), "DMS");
 }
 
+TEST_F(ChartSettings, AUserDataPathWhoseFileIsMissingStaysInTheSettings)
+{
+    tChartObj c(file.path);
+    reg->ReadChartSettings(c);
+    UserDataFiles[4]->MissingFileName = "/media/usb/points.txt";
+    reg->WriteChartSettings(c);
+    EXPECT_EQ(Stored("File", "User Data 4"), "/media/usb/points.txt");
+    EXPECT_EQ(c.UserData[4].Visible, 0);
+    UserDataFiles[4]->MissingFileName.clear();
+}
+
 TEST_F(ChartSettings, UserDataSwitchesComeBackForSlotsWithAFile)
 {
     tChartObj a(file.path);

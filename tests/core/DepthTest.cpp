@@ -92,21 +92,28 @@ TEST(DepthCodes, BadLinesAreSkippedWithAWarning)
     tVectorDepthObj t(file.path);
     EXPECT_EQ(t.DepthCount, 1);
     EXPECT_EQ(t.Items[1].Code, 400);
-    ASSERT_EQ(rec.Texts.size(), 3u);
-    EXPECT_EQ(rec.Texts[0], "Error in Depth values :   abc        1");
-    EXPECT_EQ(rec.Texts[1], "Error in Depth values : ");
+    // One message for the file: the count and the first bad line.
+    ASSERT_EQ(rec.Texts.size(), 1u);
+    EXPECT_EQ(rec.Texts[0], "Error in Depth values : " + file.path +
+                                ": 3 bad lines left out, first line 2: \"  abc        1\"");
 }
 
-TEST(DepthCodes, MissingEmptyOrUselessFileEndsTheProgram)
+TEST(DepthCodes, MissingEmptyOrUselessFileEndsTheProgramSayingWhy)
 {
     test::MessageRecorder rec;
     DepthFile empty("");
     DepthFile useless("0001 none 1\n");
-    for (const std::string& path : {std::string("/nonexistent/Depcodes.Dat"), empty.path, useless.path}) {
+    const std::string missing = "/nonexistent/Depcodes.Dat";
+    const std::pair<std::string, std::string> cases[] = {
+        {missing, missing + " cannot be opened: No such file or directory"},
+        {empty.path, empty.path + " is empty"},
+        {useless.path, useless.path + " holds no depth codes"},
+    };
+    for (const auto& [path, text] : cases) {
         rec.Texts.clear();
         EXPECT_THROW(tVectorDepthObj t(path), EProgramEnd) << path;
         ASSERT_FALSE(rec.Texts.empty());
-        EXPECT_EQ(rec.Texts.back(), path + " cannot be opened");
+        EXPECT_EQ(rec.Texts.back(), text);
     }
 }
 

@@ -129,6 +129,8 @@ TEST_F(RegistryTest, UserDataSlotsTakeExistingFilesAndCaptionTheirMenuItems)
     EXPECT_FALSE(items.Checked("QueryUser3"));
 
     EXPECT_EQ(UserDataFiles[10]->FileName, "") << "a missing file leaves the slot empty";
+    EXPECT_EQ(UserDataFiles[10]->MissingFileName, data.filePath("missing.txt").toStdString())
+        << "and its path is kept for the settings";
     for (const char* item : {"UserColour10", "UserStyle10", "DisplayUser10", "QueryUser10"})
         EXPECT_FALSE(items.Exists(item)) << item << " untouched";
 }
@@ -186,7 +188,9 @@ TEST_F(RegistryTest, StoredTextsFollowTheValueConventions)
     };
     for (const Case& c : cases) {
         Store("Test", "Value", c.text);
-        EXPECT_EQ(reg.ReadBool("Test", "Value", true), c.flag) << '"' << c.text << '"';
+        // A flag that is neither TRUE nor FALSE reads as its default.
+        EXPECT_EQ(reg.ReadBool("Test", "Value", false), c.flag) << '"' << c.text << '"';
+        EXPECT_TRUE(reg.ReadBool("Test", "Value", true)) << '"' << c.text << '"';
         EXPECT_EQ(reg.ReadInt<uint16_t>("Test", "Value", 7), c.integer) << '"' << c.text << '"';
         EXPECT_EQ(reg.ReadColour("Test", "Value", 0x00FFFFFF), c.colour) << '"' << c.text << '"';
     }
@@ -231,6 +235,18 @@ TEST_F(RegistryTest, TheWriterWritesOnlyWhatDiffers)
 
     reg.WriteStringAlways("File", "User Data 1", "");
     EXPECT_EQ(Stored("File", "User Data 1"), "");
+}
+
+TEST_F(RegistryTest, AnUnreadableFlagReadsAsItsDefault)
+{
+    tRegObj reg;
+    for (const char* stored : {"zzz", "", "1", "yes"}) {
+        Store("Map", "Automatic Redraw", stored);
+        EXPECT_TRUE(reg.ReadBool("Map", "Automatic Redraw", true)) << stored;
+        EXPECT_FALSE(reg.ReadBool("Map", "Automatic Redraw", false)) << stored;
+    }
+    Store("Map", "Automatic Redraw", "false");
+    EXPECT_FALSE(reg.ReadBool("Map", "Automatic Redraw", true));
 }
 
 TEST_F(RegistryTest, AWindowNeverStoredOpensBelowTheMainWindow)

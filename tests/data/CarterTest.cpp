@@ -160,19 +160,21 @@ TEST_F(CarterTest, MissingShortAndDamagedFilesGiveMessagesAndLeaveThatTableZero)
     const std::vector<Case> cases = {
         {"index missing",
          [&] { WriteValues(RegObj->CarterDataFile, FixtureCorrections(), CarterCorCount); },
-         {"File not found"}, false, true},
+         {"File not found " + RegObj->CarterIndexFile}, false, true},
         {"correction table short by one value",
          [&] {
              WriteValues(RegObj->CarterIndexFile, FixtureIndex(), CarterIdxCount);
              WriteValues(RegObj->CarterDataFile, FixtureCorrections(), CarterCorCount - 1);
          },
-         {"Disk read error"}, true, false},
+         {"Disk read error " + RegObj->CarterDataFile + ": " + std::to_string(2 * (CarterCorCount - 1)) + " bytes, " +
+          std::to_string(2 * CarterCorCount) + " expected"},
+         true, false},
         {"both in a missing folder",
          [&] {
              RegObj->CarterIndexFile = Path("absent/Carter.Idx");
              RegObj->CarterDataFile = Path("absent/Carter.Cor");
          },
-         {"Path not found", "Path not found"}, false, false},
+         {"Path not found " + Path("absent/Carter.Idx"), "Path not found " + Path("absent/Carter.Cor")}, false, false},
         {"index band running past the file",
          [&] {
              Values idx = FixtureIndex();

@@ -173,18 +173,16 @@ TEST(FeatureDraw, DrawFeatureOfNoFeatureDrawsNothing)
     EXPECT_EQ(Inked(Drawn(world), world.Window.Image.rect()), 0);
 }
 
-TEST(FeatureDraw, LabelFailureIsReportedAndSymbolsStay)
+TEST(FeatureDraw, ALabelOfTheSmallestSizeBringsNoMessageAndSymbolsStay)
 {
     MessageRecorder rec;
     FeatureWorld world(0, 0, 100, 50);
     CurrentChart->Feature1.Style = 12;
-    CurrentChart->UFNFontSize = 2; // a view 100 degrees wide takes 4 sizes off
+    CurrentChart->UFNFontSize = 2; // a view 100 degrees wide takes 4 sizes off: size 1
     auto obj = world.Load(Point(25, 50, "Alpha", "SEAMOUNT"));
     obj->DrawAllFeatures();
-    EXPECT_EQ(rec.Texts, (std::vector<std::string>{"PointNo and Name 1  Alpha"}));
-    const QImage image = Drawn(world);
-    EXPECT_EQ(image.pixel(world.Pixel(50, 25)), Red);
-    EXPECT_EQ(Count(image, Blue), 0);
+    EXPECT_TRUE(rec.Texts.empty()) << rec.Texts.front();
+    EXPECT_GT(Count(Drawn(world), Red), 0);
 }
 
 TEST(FeatureDraw, LayerDrawnOnlyWhileShownAndLoaded)
@@ -224,7 +222,7 @@ TEST(FeatureLabel, Measures)
     EXPECT_EQ(PointLabelSize(11, 20), 8);
     EXPECT_EQ(PointLabelSize(11, 50), 7);
     EXPECT_EQ(PointLabelSize(11, 5), 11); // thresholds are exceeded strictly
-    EXPECT_EQ(PointLabelSize(2, 50), -2);
+    EXPECT_EQ(PointLabelSize(2, 50), 1); // never below 1
 
     EXPECT_EQ(LabelSegmentLength({0, 0}, {30, 40}), 50);
     EXPECT_EQ(LabelSegmentLength({5, 9}, {5, -90}), 99);

@@ -152,16 +152,15 @@ TEST(FeatureFile, AtMost3500Features)
     }
 }
 
-TEST(FeatureFile, MissingFileEndsTheProgram)
+TEST(FeatureFile, MissingFileRaisesAnInputError)
 {
-    MessageRecorder rec;
     FeatureWorld world(-180, -90, 180, 90);
     const std::string path = world.Path("nowhere/Features.Dat");
     try {
         tFeatureObj obj(path);
-        FAIL() << "no end of the program";
-    } catch (const EProgramEnd& end) {
-        EXPECT_EQ(std::string(end.what()), "Feature file missing : " + path);
+        FAIL() << "a missing file was read";
+    } catch (const EInOutError& missing) {
+        EXPECT_EQ(std::string(missing.what()), "Feature file missing : " + path);
     }
 }
 

@@ -3,9 +3,12 @@
 #include <netcdf.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "GridFixture.h"
+#include "data/pasNetCDF.h"
 #include "data/uNcLayout.h"
+#include "data/uNetCDFObj.h"
 
 using namespace torva;
 
@@ -50,4 +53,24 @@ TEST(NcLayout, OtherFilesAreLeftToTheLibrary)
     const std::string header = WriteFile("header.nc", 0);
     std::filesystem::resize_file(header, 20);  // cut inside the header
     EXPECT_FALSE(NcClassicFileIsShort(header));
+}
+
+TEST(NcLayout, AHeaderThatClaimsMoreThanTheFileHoldsIsRefusedBeforeTheLibraryReadsIt)
+{
+    for (const int format : {0, NC_64BIT_OFFSET, NC_64BIT_DATA})
+        EXPECT_FALSE(NcClassicHeaderRunsPastTheFile(WriteFile("whole.nc", format))) << format;
+
+    // A global text attribute of 4278190080 characters in a file of 40 bytes.
+    const std::string path = test::FixtureDir() + "claims.nc";
+    const unsigned char bytes[] = {'C', 'D', 'F', 1,   0, 0, 0, 0, 0, 0, 0, 0,   0, 0, 0, 0,
+                                   0,   0,   0,   0x0C, 0, 0, 0, 1, 0, 0, 0, 1, 't', 0, 0, 0,
+                                   0,   0,   0,   2,    0xFF, 0, 0, 0};
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
+    EXPECT_TRUE(NcClassicHeaderRunsPastTheFile(path));
+    try {
+        tNetCDFObj grid(path);
+        ADD_FAILURE() << "the damaged grid was opened";
+    } catch (const EnetCDFError& e) {
+        EXPECT_EQ(std::string(e.what()), path + " is damaged: its header does not fit the file");
+    }
 }

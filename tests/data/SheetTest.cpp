@@ -98,13 +98,28 @@ TEST(SheetChart, BoundsIncludeTheContinuationPast180)
 
 TEST(SheetChart, FileShapes)
 {
-    // Not beginning with a header: an empty set. Empty lines at the end are allowed.
-    EXPECT_EQ(Read("-60 0\n>X5.01\n1 1\n").Count, 0);
-    EXPECT_EQ(Read("").Count, 0);
+    // Empty lines at the end are allowed.
     EXPECT_EQ(Read(">X1\n1 1\n2 2\n\n\n").Area(1).Count, 2);
     EXPECT_EQ(Read(">X1\r\n1 1\r\n2 2\r\n").Area(1).Lat[1], 2);
     // A header without vertices.
     EXPECT_EQ(Read(">X1\n>X2\n1 1\n").Area(1).Count, 0);
+}
+
+TEST(SheetChart, AnEmptyOrGarbageFileSaysSo)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "TORVA.Dat: the chart-sheet file is empty"},
+        {"\n\n", "TORVA.Dat: the chart-sheet file is empty"},
+        {"-60 0\n>X5.01\n1 1\n", "TORVA.Dat line 1: a sheet header \"> name\" expected, not \"-60 0\""},
+    };
+    for (const auto& [text, message] : cases) {
+        try {
+            Read(text);
+            ADD_FAILURE() << "read: " << text;
+        } catch (const ERangeError& e) {
+            EXPECT_EQ(std::string(e.what()), message);
+        }
+    }
 }
 
 TEST(SheetChart, DamagedFilesRaiseClearErrors)

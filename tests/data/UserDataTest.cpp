@@ -108,7 +108,8 @@ TEST_F(UserDataFile, ReadsRecordsSkippingBlankAndBadLinesWithOneMessage)
     EXPECT_DOUBLE_EQ(layer.GetLat(), 5);
     EXPECT_DOUBLE_EQ(layer.GetLon(), 6);
     ASSERT_EQ(messages.Texts.size(), 1u);
-    EXPECT_EQ(messages.Texts[0], "There is/are errors in the file : " + data.FileName);
+    EXPECT_EQ(messages.Texts[0], "There is/are errors in the file : " + data.FileName +
+                                     ": 2 bad lines left out, first line 4: \"bad line\"");
 
     // The message is shown once per object, also over later readings.
     layer.Open();
@@ -137,8 +138,10 @@ TEST_F(UserDataFile, UserFilesFollowTheLocalesDecimalSeparatorListsDoNot)
     }
     SetSystemDecimalSeparator(0);
     EXPECT_EQ(read, (std::vector<std::string>{"Komma 1.500000 -2.250000", "Punkt 1.500000 2.250000"}));
-    EXPECT_EQ(messages.Texts, (std::vector<std::string>{"There is/are errors in the file : " + user.FileName,
-                                                        "There is/are errors in the file : " + places.FileName}));
+    EXPECT_EQ(messages.Texts,
+              (std::vector<std::string>{
+                  "There is/are errors in the file : " + user.FileName + ": 1 bad line left out, first line 2: \"1.5 2.25 Punkt\"",
+                  "There is/are errors in the file : " + places.FileName + ": 1 bad line left out, first line 1: \"1,5 N 2,25 W 3 Komma\""}));
 }
 
 TEST_F(UserDataFile, MissingFileRaisesAnInOutErrorAndStaysClosed)

@@ -376,10 +376,7 @@ TEST_F(ProfileFrm_, SaveAsBitmapWritesAReadableBitmap)
     EXPECT_EQ(QDir(dir.path()).entryList({"*.bmp"}, QDir::Files), QStringList{"section.bmp"});
 }
 
-// Disabled: the test passes, but LeakSanitizer's tracer then crashes at process exit
-// (signal 11 in the tracer) in the sanitizer build; run it with
-// --gtest_also_run_disabled_tests in a plain build.
-TEST_F(ProfileFrm_, DISABLED_PrintsOnePagePerCopyWithTheScreensSamples)
+TEST_F(ProfileFrm_, PrintsOnePagePerCopyWithTheScreensSamples)
 {
     TProfileFrm& profile = OpenWithLine();
     ProfileLine->AddPoint(20, 0); // the rubber segment becomes fixed

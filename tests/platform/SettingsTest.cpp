@@ -8,6 +8,7 @@
 
 #include "platform/RunError.h"
 #include "platform/Settings.h"
+#include "support/MessageRecorder.h"
 
 namespace torva {
 namespace {
@@ -133,13 +134,31 @@ TEST_F(IniSettingsTest, SavingWritesANewFileAndRenamesIt)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"store.ini"}) << "no temporary file left";
 }
 
-TEST_F(IniSettingsTest, AFailedSaveRaisesAnInputOutputError)
+TEST_F(IniSettingsTest, AFailedSaveWarnsOnceKeepsTheSettingsAndSavesThemLater)
 {
+    test::MessageRecorder messages;
     QFile blocker(dir.filePath("plain-file"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    IniSettingsBackend store(dir.filePath("plain-file/store.ini").toStdString());
-    EXPECT_THROW(store.Write("Map", "A", "1"), EInOutError);
+    const std::string file = dir.filePath("plain-file/store.ini").toStdString();
+    IniSettingsBackend store(file);
+    store.Write("Map", "A", "1");
+    store.Open();
+    store.Write("Map", "B", "2");
+    store.Close();
+    ASSERT_EQ(messages.Texts.size(), 1u);
+    EXPECT_EQ(messages.Texts[0].rfind("Settings could not be saved to " + file + ": ", 0), 0u) << messages.Texts[0];
+    EXPECT_EQ(store.Read("Map", "A"), "1");
+    EXPECT_EQ(store.Read("Map", "B"), "2");
+
+    // The folder is back: the next commit (the one at exit) saves everything.
+    ASSERT_TRUE(QFile::remove(blocker.fileName()));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("plain-file"));
+    store.Open();
+    store.Close();
+    EXPECT_EQ(IniSettingsBackend(file).Read("Map", "A"), "1");
+    EXPECT_EQ(IniSettingsBackend(file).Read("Map", "B"), "2");
+    EXPECT_EQ(messages.Texts.size(), 1u);
 }
 
 TEST(SettingsKeyTest, HoldsTheInstalledStoreOpenForOneOperation)

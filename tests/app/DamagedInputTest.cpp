@@ -1,0 +1,200 @@
+// One damaged input per reader, met as the user meets it (start-up, a map, a tool):
+// each gives one clear message that names the file and why, and the program goes on.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "ProgramTree.h"
+#include "app/MainForm.h"
+#include "core/uChart.h"
+#include "core/uProjection.h"
+#include "core/uRegistry.h"
+#include "data/GridFixture.h"
+#include "data/uVectorScale.h"
+#include "data/uVectorTile.h"
+#include "mapview/frmMap.h"
+#include "platform/Image.h"
+#include "platform/MenuItems.h"
+#include "platform/Settings.h"
+#include "support/MessageRecorder.h"
+#include "support/TempSettings.h"
+
+namespace torva {
+namespace {
+
+struct DamagedCase {
+    const char* Reader;
+    // Damages the tree (and the settings) before the program starts.
+    std::function<void(const std::string& Tree)> Damage;
+    // What the user does after the start: nothing, open a map, use a tool.
+    std::function<void(TMainFrm& Window)> Act;
+    // Every message must hold these; one message per damaged file.
+    std::vector<std::string> Says;
+};
+
+void Write(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+void Store(const std::string& section, const std::string& name, const std::string& value)
+{
+    Settings().Write(section, name, value);
+}
+
+constexpr double West = -20, South = -20, East = 20, North = 20;
+
+void OpenMap(TMainFrm& window, double west = West, double south = South, double east = East, double north = North)
+{
+    if (CurrentProjection == nullptr)
+        window.CreateProjection(false);
+    window.OpenMapArea("", west, south, east, north);
+    ASSERT_NE(MapFrm, nullptr);
+}
+
+void Click(TMainFrm& window, const char* item)
+{
+    QAction* action = window.Item(item);
+    ASSERT_NE(action, nullptr) << item;
+    action->trigger();
+}
+
+std::vector<DamagedCase> Cases()
+{
+    return {
+        {"grid", [](const std::string& tree) { Write(tree + "Grid/Broken.nc", "CDF\x01 cut short"); }, nullptr,
+         {"Broken.nc does not match file attributes ("}},
+        {"depth codes",
+         [](const std::string& tree) {
+             Write(tree + "Atlas/Depcodes.Dat", "0001    0 coast 1\n0002  2x0 c     1\n0003  200 c     1\n");
+         },
+         nullptr, {"Depcodes.Dat: 1 bad line left out, first line 2: "}},
+        {"tiles",
+         [](const std::string& tree) {
+             Store("Map", "Bathymetry Display", "TRUE");
+             const std::string dir = tree + "Atlas/Vector/Qel_Con/";
+             QDir().mkpath(QString::fromStdString(dir));
+             const tTileRange tiles = VectorTileRange(South, West, North, East);
+             for (int32_t lon = tiles.LonLo; lon <= tiles.LonHi; ++lon)
+                 for (int32_t lat = tiles.LatLo; lat <= tiles.LatHi; ++lat)
+                     Write(dir + VectorTileName(lon, lat) + ".VEC", std::string(100, '\x7f'));
+         },
+         [](TMainFrm& window) { OpenMap(window); }, {" damaged tiles left out, first ", ".VEC: "}},
+        {"user data",
+         [](const std::string& tree) {
+             Write(tree + "points.txt", "1 2 A\n1 x 2\nno point here\n3 4 B\n");
+             Store("File", "User Data 1", tree + "points.txt");
+             Store("Map", "User Data 1", "TRUE");
+         },
+         [](TMainFrm& window) { OpenMap(window); }, {"points.txt: 2 bad lines left out, first line 2: "}},
+        {"features",
+         [](const std::string& tree) {
+             Write(tree + "Atlas/Features.Dat", "11.35,142.2\nChallenger Deep~DEEP~~~~~~\nx,y\nBroken~DEEP~~~~~~\n");
+             Store("Map", "Undersea Features Names", "TRUE");
+         },
+         nullptr, {"Features.Dat"}},
+        {"sheets", [](const std::string& tree) { Write(tree + "Atlas/TORVA.Dat", "\x01\x02garbage\n"); }, nullptr,
+         {"TORVA.Dat line 1: a sheet header"}},
+        {"Carter",
+         [](const std::string& tree) { Write(tree + "Atlas/Carter.Idx", "short"); }, // Carter.Cor is missing
+         [](TMainFrm& window) {
+             OpenMap(window);
+             Click(window, "Carter1");
+         },
+         {"Carter."}},
+        {"surveys", [](const std::string& tree) { Write(tree + "Atlas/SrvArea.Dat", "12 x\n\x03\x04\n"); },
+         [](TMainFrm& window) {
+             OpenMap(window);
+             Click(window, "SearchSurvey");
+             QTest::mouseClick(MapFrm->MapImage, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+         },
+         {"SrvArea.Dat"}},
+    };
+}
+
+void PrintTo(const DamagedCase& c, std::ostream* out)
+{
+    *out << c.Reader;
+}
+
+class DamagedInput : public ::testing::TestWithParam<DamagedCase> {
+protected:
+    void SetUp() override { test::WriteGrid(tree_.Path() + "Grid/TORVA_08.nc", test::GridSpec{}); }
+
+    test::TempSettings settings_;
+    test::ProgramTree tree_;
+};
+
+TEST_P(DamagedInput, OneClearMessageAndTheProgramGoesOn)
+{
+    const DamagedCase& c = GetParam();
+    c.Damage(tree_.Path());
+    test::MessageRecorder messages;
+    {
+        TMainFrm window;
+        MainFrm = &window;
+        window.FormCreate(&window, {});
+        if (c.Act)
+            c.Act(window);
+        // The program goes on: a map of the area opens and draws.
+        const size_t before = messages.Texts.size();
+        OpenMap(window, -10, -10, 10, 10);
+        messages.Texts.resize(before);
+        window.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MainFrm = nullptr;
+    }
+    const size_t files = c.Says.size() == 1 && std::string(c.Reader) == "Carter" ? 2 : 1;
+    ASSERT_EQ(messages.Texts.size(), files) << c.Reader << ": " << ::testing::PrintToString(messages.Texts);
+    for (const std::string& text : messages.Texts) {
+        for (const std::string& part : c.Says)
+            EXPECT_NE(text.find(part), std::string::npos) << c.Reader << ": " << text;
+        EXPECT_NE(text.find(tree_.Path()), std::string::npos) << c.Reader << " names the file: " << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, DamagedInput, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<DamagedCase>& info) {
+                             std::string name = info.param.Reader;
+                             std::erase(name, ' ');
+                             return name;
+                         });
+
+TEST(DamagedSettings, AnUnwritableSettingsFileWarnsOnceAndTheCommandsGoOn)
+{
+    QTemporaryDir dir;
+    Write(dir.filePath("blocked").toStdString(), "a file where the folder should be");
+    const std::string file = dir.filePath("blocked/settings.ini").toStdString();
+    auto previous = InstallSettings(std::make_unique<IniSettingsBackend>(file));
+    test::ProgramTree tree;
+    test::WriteGrid(tree.Path() + "Grid/TORVA_08.nc", test::GridSpec{});
+    test::MessageRecorder messages;
+    {
+        TMainFrm window;
+        MainFrm = &window;
+        window.FormCreate(&window, {});
+        OpenMap(window, -10, -10, 10, 10);
+        Click(window, "AutoRedraw1");
+        Click(window, "AutoRedraw1");
+        window.close(); // the settings are written at exit
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MainFrm = nullptr;
+    }
+    InstallSettings(std::move(previous));
+    ASSERT_EQ(messages.Texts.size(), 1u) << ::testing::PrintToString(messages.Texts);
+    EXPECT_EQ(messages.Texts[0].rfind("Settings could not be saved to " + file + ": ", 0), 0u) << messages.Texts[0];
+}
+
+} // namespace
+} // namespace torva
