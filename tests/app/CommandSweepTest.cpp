@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "app/MainForm.h"
+#include "core/FormList.h"
 #include "core/uArea.h"
 #include "core/uChart.h"
 #include "mapview/frmMap.h"
@@ -216,10 +217,19 @@ protected:
         return commands;
     }
 
+    // File > Close closes the front-most child window, and the program when there is none.
+    static bool AChildWindowIsInFront()
+    {
+        for (uint8_t slot : {MapFormSlot, ProfileFormSlot, KeyFormSlot, TextFormSlot})
+            if (FormListObj != nullptr && FormListObj->GetFormState(slot) == 1)
+                return true;
+        return false;
+    }
+
     // Triggers one command as a user would reach it; false when it is out of reach.
     bool Trigger(const Command& command)
     {
-        if (command.Name == "Exit1")
+        if (command.Name == "Exit1" || (command.Name == "Close1" && !AChildWindowIsInFront()))
             return false; // ends the program: the sweep's own end
         if (command.Button) {
             auto* button = window_->pToolBar->findChild<QAbstractButton*>(command.Name);
@@ -287,6 +297,10 @@ protected:
                 ADD_FAILURE() << pass << " " << command.Name.toStdString() << ": escaped exception";
             }
             EXPECT_LT(clock.elapsed(), CommandLimitMs) << pass << " " << command.Name.toStdString();
+            if (CurrentChart == nullptr) {
+                ADD_FAILURE() << pass << " " << command.Name.toStdString() << " ended the program";
+                return;
+            }
             if (ran)
                 ++triggered_;
             if (getenv("SWEEP_TRACE"))
