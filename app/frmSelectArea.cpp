@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -14,6 +15,7 @@
 #include "app/DialogControls.h"
 #include "app/frmSelect.h"
 #include "app/frmSelectLayers.h"
+#include "app/MainForm.h"
 #include "core/uChart.h"
 #include "core/uLanguage.h"
 #include "platform/Messages.h"
@@ -321,6 +323,28 @@ void TSelectFrm::cbChartNumberChange(QObject*)
         }
     }
     SetArea(0, 0, 0, 0);
+}
+
+void TSelectFrm::btnSelectClick(QObject*)
+{
+    if (MainFrm == nullptr)
+        return;
+    PickingOnMap = true;
+    hide();
+    // The overview map, the file buttons off and the pick mode with its caption are
+    // those of the main window's area commands.
+    if (rgSelect->ItemIndex() == 0)
+        MainFrm->ByChartArea1Click(btnSelect);
+    else
+        MainFrm->ByZoom1Click(btnSelect);
+}
+
+void TSelectFrm::EndPickOnMap()
+{
+    if (!PickingOnMap)
+        return;
+    PickingOnMap = false;
+    emit PickEnded();
 }
 
 // ---- display format ----

@@ -167,6 +167,7 @@ void TSelectFrm::ConnectHandlers()
     for (QSpinBox* spin : {seCentre, seDiscrete})
         spin->installEventFilter(this);
     connect(ClearBtn, &QPushButton::clicked, this, [this] { ClearBtnClick(ClearBtn); });
+    connect(btnSelect, &QPushButton::clicked, this, [this] { btnSelectClick(btnSelect); });
     DPanel1->OnClick = [this](QObject* sender) { DPanel1Click(sender); };
     for (QRadioButton* button : ProjectionButtons)
         connect(button, &QRadioButton::clicked, this, [this, button] { rbProjClick(button); });

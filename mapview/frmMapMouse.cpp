@@ -276,7 +276,7 @@ void Timer1Timer(TMapFrm& Map)
     if (MenuItems().Checked("SearchFeatures")) {
         if (FeatureObj != nullptr)
             FeatureObj->DrawFeature(FeatureObj->LastQueried,
-                                    phase0 ? CurrentChart->Feature1.Colour : CurrentChart->Background);
+                                    phase0 ? CurrentChart->Feature1.Colour : CurrentChart->QueryContourText);
     } else if (QueryContour != nullptr) {
         QueryContour->Draw(phase0 ? CurrentChart->QueryContourLine.Colour : QueryContour->Colour);
     }

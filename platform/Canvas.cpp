@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPen>
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/Colour.h"
@@ -54,12 +55,28 @@ void TCanvas::Begin()
     ApplyBrush();
 }
 
-QPainter& TCanvas::Painter()
+QPainter& TCanvas::Paint()
 {
     Begin();
     if (!painter_)
         throw ERunError("The canvas cannot be drawn on");
     return *painter_;
+}
+
+QPainter& TCanvas::Painter()
+{
+    QPainter& p = Paint();
+    if (onDrawn_)
+        onDrawn_(QRect(QPoint(0, 0), QSize(device_->width(), device_->height())));
+    return p;
+}
+
+void TCanvas::Drawn(QRect rect)
+{
+    if (!onDrawn_)
+        return;
+    const int reach = std::max(penWidth_, 1);
+    onDrawn_(rect.normalized().adjusted(-reach, -reach, reach, reach).translated(origin_));
 }
 
 void TCanvas::SetOrigin(QPoint origin)
@@ -165,7 +182,8 @@ void TCanvas::LineTo(int x, int y)
         if (penWidth_ <= 1 && penStyle_ == TPenStyle::psSolid)
             DrawThinLine(penPos_, to);
         else if (penStyle_ != TPenStyle::psClear)
-            Painter().drawLine(penPos_, to);
+            Paint().drawLine(penPos_, to);
+        Drawn(QRect(penPos_, to));
     }
     penPos_ = to;
 }
@@ -174,7 +192,7 @@ void TCanvas::DrawThinLine(QPoint from, QPoint to)
 {
     // Bresenham from `from` up to, not including, `to`: Qt's own flat-capped line
     // leaves out the right or lower end whatever the direction.
-    QPainter& p = Painter();
+    QPainter& p = Paint();
     linePoints_.clear();
     const int dx = std::abs(to.x() - from.x());
     const int dy = -std::abs(to.y() - from.y());
@@ -206,40 +224,49 @@ void TCanvas::DrawThinLine(QPoint from, QPoint to)
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
-    QPainter& p = Painter();
+    QPainter& p = Paint();
     if (x2 <= x1 || y2 <= y1)
         return;
     if (penStyle_ == TPenStyle::psClear) {
         // Without a pen the filled area is one pixel smaller on the right and bottom.
         if (brushStyle_ != TBrushStyle::bsClear && x2 - x1 > 1 && y2 - y1 > 1)
             p.fillRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1), p.brush());
+        Drawn(QRect(x1, y1, x2 - x1, y2 - y1));
         return;
     }
     p.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    Drawn(QRect(x1, y1, x2 - x1, y2 - y1));
 }
 
 void TCanvas::FillRect(int x1, int y1, int x2, int y2)
 {
     if (x2 <= x1 || y2 <= y1)
         return;
-    QPainter& p = Painter();
+    QPainter& p = Paint();
     const auto mode = p.compositionMode();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), ToQColor(brushColour_));
     p.setCompositionMode(mode);
+    Drawn(QRect(x1, y1, x2 - x1, y2 - y1));
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
     if (x2 <= x1 || y2 <= y1)
         return;
-    Painter().drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    Paint().drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    Drawn(QRect(x1, y1, x2 - x1, y2 - y1));
 }
 
 void TCanvas::Polygon(const QPoint* points, int count)
 {
-    if (count > 1)
-        Painter().drawPolygon(points, count, Qt::OddEvenFill);
+    if (count < 2)
+        return;
+    Paint().drawPolygon(points, count, Qt::OddEvenFill);
+    QRect box(points[0], points[0]);
+    for (int i = 1; i < count; ++i)
+        box |= QRect(points[i], points[i]);
+    Drawn(box);
 }
 
 void TCanvas::Polyline(const QPoint* points, int count)
@@ -264,11 +291,12 @@ TColor TCanvas::Pixel(int x, int y)
 
 void TCanvas::SetPixel(int x, int y, TColor colour)
 {
-    QPainter& p = Painter();
+    QPainter& p = Paint();
     const auto mode = p.compositionMode();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.fillRect(QRect(x, y, 1, 1), ToQColor(colour));
     p.setCompositionMode(mode);
+    Drawn(QRect(x, y, 1, 1));
 }
 
 QFontMetrics TCanvas::Metrics() const
@@ -278,15 +306,21 @@ QFontMetrics TCanvas::Metrics() const
 
 void TCanvas::TextOut(int x, int y, const std::string& text)
 {
-    QPainter& p = Painter();
+    QPainter& p = Paint();
     const QString s = ToQString(text);
     const QFontMetrics m = Metrics();
+    const QRect box(x, y, m.horizontalAdvance(s), m.height());
+    const auto mode = p.compositionMode();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (brushStyle_ == TBrushStyle::bsSolid)
-        p.fillRect(QRect(x, y, m.horizontalAdvance(s), m.height()), ToQColor(brushColour_));
+        p.fillRect(box, ToQColor(brushColour_));
     const QPen pen = p.pen();
     p.setPen(ToQColor(fontColour_));
     p.drawText(QPoint(x, y + m.ascent()), s);
     p.setPen(pen);
+    p.setCompositionMode(mode);
+    // Glyphs may reach beyond their advance (italics, overhangs).
+    Drawn(box.adjusted(-m.height(), 0, m.height(), 0));
 }
 
 int TCanvas::TextWidth(const std::string& text) const

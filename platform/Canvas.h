@@ -7,7 +7,9 @@
 #include <QFont>
 #include <QPainter>
 #include <QPoint>
+#include <QRect>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,8 +42,13 @@ public:
     void SetDevice(QPaintDevice* device);
     // Ends painting on the device; the next drawing call begins it again.
     void Release();
-    // The active painter, begun on demand (for drawing the GDI model lacks).
+    // The active painter, begun on demand (for drawing the GDI model lacks). What
+    // is drawn through it is not measured: the whole device counts as drawn.
     QPainter& Painter();
+
+    // Told of the device pixels each drawing call may have changed (the one rule by
+    // which a shown image learns what to repaint). Unset: nobody is told.
+    void SetOnDrawn(std::function<void(const QRect&)> onDrawn) { onDrawn_ = std::move(onDrawn); }
 
     // The origin of the canvas in device pixels: a printer canvas puts (0, 0) at
     // the corner of the printable area, as the printer's device context does.
@@ -89,13 +96,18 @@ public:
     void SetPixel(int x, int y, TColor colour);
 
     // Text with its top-left corner at (x, y); the background is filled with the
-    // brush colour while the brush is solid.
+    // brush colour while the brush is solid. Text is always copied onto the device,
+    // whatever the pen mode (not-XOR glyphs would show hollow where they overlap).
     void TextOut(int x, int y, const std::string& text);
     int TextWidth(const std::string& text) const;
     int TextHeight(const std::string& text) const;
 
 private:
     void Begin();
+    // The painter for the canvas's own drawing calls (begun on demand).
+    QPainter& Paint();
+    // Reports `rect` (canvas coordinates), grown by the pen's reach, as drawn.
+    void Drawn(QRect rect);
     void ApplyPen();
     void ApplyBrush();
     QFontMetrics Metrics() const;
@@ -114,6 +126,7 @@ private:
     TBrushStyle brushStyle_ = TBrushStyle::bsSolid;
     QFont font_;
     TColor fontColour_ = 0;
+    std::function<void(const QRect&)> onDrawn_;
 };
 
 } // namespace torva

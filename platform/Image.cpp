@@ -8,6 +8,33 @@ namespace torva {
 TImage::TImage(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+void TImage::MarkDrawn(const QRect& rect)
+{
+    drawn_ |= rect;
+    if (flushPending_)
+        return;
+    flushPending_ = true;
+    QMetaObject::invokeMethod(this, &TImage::FlushDrawn, Qt::QueuedConnection);
+}
+
+void TImage::FlushDrawn()
+{
+    flushPending_ = false;
+    update(drawn_);
+    drawn_ = QRect();
+}
+
+void TImage::ReportPointer(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    if (pointerKnown_ && pos == pointer_)
+        return;
+    pointerKnown_ = true;
+    pointer_ = pos;
+    emit MouseMove(event->modifiers(), pos.x(), pos.y());
 }
 
 void TImage::SetPictureSize(int width, int height)
@@ -34,6 +61,7 @@ void TImage::paintEvent(QPaintEvent*)
 
 void TImage::mousePressEvent(QMouseEvent* event)
 {
+    ReportPointer(event);
     afterDoubleClick_ = false;
     const QPoint pos = event->position().toPoint();
     emit MouseDown(event->button(), event->modifiers(), pos.x(), pos.y());
@@ -41,6 +69,7 @@ void TImage::mousePressEvent(QMouseEvent* event)
 
 void TImage::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    ReportPointer(event);
     const QPoint pos = event->position().toPoint();
     emit MouseDown(event->button(), event->modifiers(), pos.x(), pos.y());
     afterDoubleClick_ = true;
@@ -60,6 +89,8 @@ void TImage::mouseReleaseEvent(QMouseEvent* event)
 void TImage::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
+    pointerKnown_ = true;
+    pointer_ = pos;
     emit MouseMove(event->modifiers(), pos.x(), pos.y());
 }
 
