@@ -112,10 +112,6 @@ void TMainFrm::CreateMapWindow()
     InstallMapRedraw();
     tMapFrmLinks& links = TMapFrm::Links;
     links.ChartDialogOpen = [] { return SelectFrm != nullptr; };
-    links.ShowChartDialog = [] {
-        if (SelectFrm != nullptr)
-            SelectFrm->EndPickOnMap();
-    };
     if (!links.EnableMainWindow)
         links.EnableMainWindow = [this](bool Enabled) { setEnabled(Enabled); };
     if (!links.UpdateCommandButtons)

@@ -135,7 +135,7 @@ public:
     // "Select Area": the dialog hides and the area is picked on the overview map,
     // by the sheet outlines (rgSelect 0) or by a zoom box (1).
     void btnSelectClick(QObject* Sender);
-    // The map of a pick has gone (with or without an area): the dialog comes back.
+    // The map of a pick has gone (with or without an area): the dialog runs again.
     void EndPickOnMap();
     // Set from "Select Area" until the pick's map has gone.
     bool PickingOnMap = false;

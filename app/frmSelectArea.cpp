@@ -16,6 +16,7 @@
 #include "app/frmSelect.h"
 #include "app/frmSelectLayers.h"
 #include "app/MainForm.h"
+#include "mapview/frmMap.h"
 #include "core/uChart.h"
 #include "core/uLanguage.h"
 #include "platform/Messages.h"
@@ -337,6 +338,12 @@ void TSelectFrm::btnSelectClick(QObject*)
         MainFrm->ByChartArea1Click(btnSelect);
     else
         MainFrm->ByZoom1Click(btnSelect);
+    // The pick ends with its map (an area or a sheet taken, or the map closed); a
+    // map that could not be opened ends it at once.
+    if (MapFrm != nullptr)
+        connect(MapFrm, &QObject::destroyed, this, &TSelectFrm::EndPickOnMap);
+    else
+        QMetaObject::invokeMethod(this, &TSelectFrm::EndPickOnMap, Qt::QueuedConnection);
 }
 
 void TSelectFrm::EndPickOnMap()

@@ -122,8 +122,6 @@ TMapFrm::TMapFrm(QWidget* Owner)
     WindowDef->Load();
 
     MapCanvas = std::make_unique<TCanvas>(&MapImage->Picture());
-    // Whatever is drawn into the map image reaches the screen.
-    MapCanvas->SetOnDrawn([image = MapImage](const QRect& Rect) { image->MarkDrawn(Rect); });
     FDrawTarget = std::make_unique<tCanvasClass>();
     FDrawTarget->SetCanvas(MapCanvas.get());
     FDrawTarget->SetXOffset(0);

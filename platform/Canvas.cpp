@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "platform/Colour.h"
+#include "platform/Image.h"
 #include "platform/RunError.h"
 #include "platform/StringConv.h"
 
@@ -66,17 +67,18 @@ QPainter& TCanvas::Paint()
 QPainter& TCanvas::Painter()
 {
     QPainter& p = Paint();
-    if (onDrawn_)
-        onDrawn_(QRect(QPoint(0, 0), QSize(device_->width(), device_->height())));
+    if (const QImage* image = Image())
+        MarkImageDrawn(*image, image->rect());
     return p;
 }
 
 void TCanvas::Drawn(QRect rect)
 {
-    if (!onDrawn_)
+    const QImage* image = Image();
+    if (image == nullptr)
         return;
     const int reach = std::max(penWidth_, 1);
-    onDrawn_(rect.normalized().adjusted(-reach, -reach, reach, reach).translated(origin_));
+    MarkImageDrawn(*image, rect.normalized().adjusted(-reach, -reach, reach, reach).translated(origin_));
 }
 
 void TCanvas::SetOrigin(QPoint origin)

@@ -46,10 +46,6 @@ public:
     // is drawn through it is not measured: the whole device counts as drawn.
     QPainter& Painter();
 
-    // Told of the device pixels each drawing call may have changed (the one rule by
-    // which a shown image learns what to repaint). Unset: nobody is told.
-    void SetOnDrawn(std::function<void(const QRect&)> onDrawn) { onDrawn_ = std::move(onDrawn); }
-
     // The origin of the canvas in device pixels: a printer canvas puts (0, 0) at
     // the corner of the printable area, as the printer's device context does.
     void SetOrigin(QPoint origin);
@@ -106,7 +102,8 @@ private:
     void Begin();
     // The painter for the canvas's own drawing calls (begun on demand).
     QPainter& Paint();
-    // Reports `rect` (canvas coordinates), grown by the pen's reach, as drawn.
+    // Reports `rect` (canvas coordinates), grown by the pen's reach, as drawn on the
+    // device: an image that an image control shows is repainted there.
     void Drawn(QRect rect);
     void ApplyPen();
     void ApplyBrush();
@@ -126,7 +123,6 @@ private:
     TBrushStyle brushStyle_ = TBrushStyle::bsSolid;
     QFont font_;
     TColor fontColour_ = 0;
-    std::function<void(const QRect&)> onDrawn_;
 };
 
 } // namespace torva

@@ -3,12 +3,38 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <unordered_map>
+
 namespace torva {
+
+namespace {
+
+// The image controls by the picture they show.
+std::unordered_map<const QImage*, TImage*>& Shown()
+{
+    static std::unordered_map<const QImage*, TImage*> shown;
+    return shown;
+}
+
+} // namespace
+
+void MarkImageDrawn(const QImage& Picture, const QRect& Rect)
+{
+    const auto it = Shown().find(&Picture);
+    if (it != Shown().end())
+        it->second->MarkDrawn(Rect);
+}
 
 TImage::TImage(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    Shown()[&picture_] = this;
+}
+
+TImage::~TImage()
+{
+    Shown().erase(&picture_);
 }
 
 void TImage::MarkDrawn(const QRect& rect)

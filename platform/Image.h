@@ -14,6 +14,7 @@ class TImage : public QWidget {
     Q_OBJECT
 public:
     explicit TImage(QWidget* parent = nullptr);
+    ~TImage() override;
 
     // The bitmap shown; drawing goes on it.
     QImage& Picture() { return picture_; }
@@ -49,5 +50,9 @@ private:
     QRect drawn_;
     bool flushPending_ = false;
 };
+
+// Every canvas reports here what it draws on an image: when an image control shows
+// that image, the drawn rectangle is repainted on screen (MarkDrawn).
+void MarkImageDrawn(const QImage& Picture, const QRect& Rect);
 
 } // namespace torva

@@ -59,6 +59,10 @@ int16_t Relief(int32_t r, int32_t k)
 }
 
 class MapByMouse : public ::testing::Test {
+public:
+    // The feature symbols are shown (the queried feature blinks as a symbol).
+    bool ShowFeatureSymbols = false;
+
 protected:
     void SetUp() override
     {
@@ -76,6 +80,8 @@ protected:
         std::ofstream(program_ + "Atlas/Features.Dat", std::ios::binary)
             << "-30.0,60.0\nDemo Deep~DEEP~~~~~~\n";
         Settings().Write("Map", "Undersea Features Names", "TRUE");
+        if (ShowFeatureSymbols)
+            Settings().Write("Map", "Undersea Features Symbols", "TRUE");
         test::GridSpec spec;
         spec.Value = Relief;
         test::WriteGrid(program_ + "Grid/TORVA_08.nc", spec);
@@ -312,12 +318,13 @@ TEST_F(MapByMouse, MagnifierCopiesTheMapUnderThePointer)
         const QImage view = MagnifyFrm->View();
         return view.pixel(view.width() / 2, view.height() / 2);
     };
-    const QPoint sea = Pixel(0, -30), land = Pixel(0, 30);
+    const QPoint sea = Pixel(5, -33), land = Pixel(5, 33);
+    const auto map = [this](QPoint At) { return Grabbed().pixel(At); };
     Move(sea);
-    ASSERT_TRUE(Eventually([&] { return centre() == OnScreenAt(sea); })) << std::hex << centre() << " " << OnScreenAt(sea);
+    ASSERT_TRUE(Eventually([&] { return centre() == map(sea); })) << std::hex << centre() << " " << map(sea);
     Move(land);
-    ASSERT_TRUE(Eventually([&] { return centre() == OnScreenAt(land); })) << std::hex << centre() << " " << OnScreenAt(land);
-    EXPECT_NE(OnScreenAt(sea), OnScreenAt(land));
+    ASSERT_TRUE(Eventually([&] { return centre() == map(land); })) << std::hex << centre() << " " << map(land);
+    EXPECT_NE(map(sea), map(land));
 }
 
 TEST_F(MapByMouse, PanDragsTheMapAndShiftsTheArea)
@@ -338,7 +345,16 @@ TEST_F(MapByMouse, PanDragsTheMapAndShiftsTheArea)
     EXPECT_NEAR(Area().GetSouth(), -30, 0.5);
 }
 
-TEST_F(MapByMouse, FeatureQueryBlinksOnScreen)
+class MapByMouseWithSymbols : public MapByMouse {
+protected:
+    void SetUp() override
+    {
+        ShowFeatureSymbols = true;
+        MapByMouse::SetUp();
+    }
+};
+
+TEST_F(MapByMouseWithSymbols, FeatureQueryBlinksOnScreen)
 {
     OpenChart("60", "-60", "-90", "90");
     ASSERT_NE(FeatureObj, nullptr);
@@ -357,7 +373,7 @@ TEST_F(MapByMouse, FeatureQueryBlinksOnScreen)
                                      for (int x = around.left(); x <= around.right(); ++x)
                                          seen.insert(now.pixel(x, y) | 0xFF000000u);
                                  return seen.count(highlight | 0xFF000000u) && seen.count(query | 0xFF000000u);
-                             }));
+                             })) << std::hex << highlight << " " << query << " seen " << seen.size() << " first " << *seen.begin();
     Click(deep, Qt::RightButton);
     EXPECT_FALSE(MapFrm->Timer1->isActive());
 }
