@@ -424,27 +424,31 @@ TEST_F(MapByMouse, ChartDialogPicksASheetOnTheMap)
     OpenChart("60", "-60", "-90", "90");
     // Select > Chart Definition: "Use Chart Outlines", "Select Area", a double click on
     // the sheet, and the dialog is back with the sheet's area; OK draws it.
-    int runs = 0;
+    // The user's steps, each taken when the screen is ready for it.
+    int step = 0;
     ExecuteChartDialog = [&](TSelectFrm& Dialog) {
-        QTimer::singleShot(0, &Dialog, [&] {
-            ++runs;
-            if (runs == 1) {
+        auto* user = new QTimer(&Dialog);
+        user->setInterval(20);
+        QObject::connect(user, &QTimer::timeout, &Dialog, [&] {
+            if (step == 0 && Dialog.isVisible()) {
+                step = 1;
                 QTest::mouseClick(Dialog.rgSelect->Button(0), Qt::LeftButton);
                 QTest::mouseClick(Dialog.btnSelect, Qt::LeftButton);
-                QTimer::singleShot(0, [this] {
-                    ASSERT_NE(MapFrm, nullptr);
-                    EXPECT_EQ(MapFrm->SheetMode, 1);
-                    Click(Pixel(-70, -35));
-                    DoubleClick(Pixel(-70, -35));
-                });
-            } else {
+            } else if (step == 1 && !Dialog.isVisible() && MapFrm != nullptr && MapFrm->SheetMode == 1 &&
+                       MapFrm->isVisible()) {
+                step = 2;
+                Click(Pixel(-70, -35));
+                DoubleClick(Pixel(-70, -35));
+            } else if (step == 2 && Dialog.isVisible()) {
+                step = 3;
                 QTest::mouseClick(Dialog.OKBtn, Qt::LeftButton);
             }
         });
+        user->start();
         return RunChartDialogModal(Dialog);
     };
     Trigger("ChartDef");
-    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(step, 3);
     ASSERT_NE(MapFrm, nullptr);
     EXPECT_NEAR(Area().GetWest(), -120, 1e-6);
     EXPECT_NEAR(Area().GetEast(), -20, 1e-6);
