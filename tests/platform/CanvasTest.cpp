@@ -122,3 +122,21 @@ TEST(Canvas, TextIsPlacedByItsTopLeftOnTheBrush)
     EXPECT_EQ(s.At(2, 4), White);
     EXPECT_EQ(s.At(3, 3), White);
 }
+
+TEST(Canvas, TextIsCopiedWhateverThePenMode)
+{
+    // Written twice under a not-XOR pen, the text and its brush stay as written once.
+    const auto written = [](TPenMode mode, int times) {
+        Sheet s;
+        s.Canvas.SetPenMode(mode);
+        s.Canvas.SetBrushColor(0x00C0C0C0);
+        s.Canvas.SetFontColor(0x000000FF);
+        for (int i = 0; i < times; ++i)
+            s.Canvas.TextOut(2, 2, ">4000");
+        s.Canvas.Release();
+        return s.Image.copy();
+    };
+    const QImage once = written(TPenMode::pmCopy, 1);
+    EXPECT_EQ(written(TPenMode::pmNotXor, 1), once);
+    EXPECT_EQ(written(TPenMode::pmNotXor, 2), once);
+}
