@@ -288,7 +288,8 @@ void TMainFrm::OpenOverviewMap()
     IMenuItems& menu = MenuItems();
     const uint8_t projection = chart.Projection;
     chart.Projection = 1;
-    if (projection != 1)
+    // Before the first chart (a pick from the chart dialog) there is no projection yet.
+    if (projection != 1 || CurrentProjection == nullptr)
         CreateProjection(false);
 
     struct Kept {

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QElapsedTimer>
 #include <QApplication>
 
 #include <fstream>
@@ -421,16 +422,23 @@ TEST_F(MapByMouse, SheetClickHighlightsAndDoubleClickOpens)
 
 TEST_F(MapByMouse, ChartDialogPicksASheetOnTheMap)
 {
-    OpenChart("60", "-60", "-90", "90");
-    // Select > Chart Definition: "Use Chart Outlines", "Select Area", a double click on
+    // The first chart dialog: "Use Chart Outlines", "Select Area", a double click on
     // the sheet, and the dialog is back with the sheet's area; OK draws it.
     // The user's steps, each taken when the screen is ready for it.
     int step = 0;
     ExecuteChartDialog = [&](TSelectFrm& Dialog) {
         auto* user = new QTimer(&Dialog);
         user->setInterval(20);
-        QObject::connect(user, &QTimer::timeout, &Dialog, [&] {
-            if (step == 0 && Dialog.isVisible()) {
+        auto waited = std::make_shared<QElapsedTimer>();
+        waited->start();
+        QObject::connect(user, &QTimer::timeout, &Dialog, [&, waited] {
+            if (waited->elapsed() > 10000) { // a step that never comes fails the test, not the run
+                user->stop();
+                if (MapFrm != nullptr && !Dialog.isVisible())
+                    MapFrm->close();
+                else
+                    Dialog.reject();
+            } else if (step == 0 && Dialog.isVisible()) {
                 step = 1;
                 QTest::mouseClick(Dialog.rgSelect->Button(0), Qt::LeftButton);
                 QTest::mouseClick(Dialog.btnSelect, Qt::LeftButton);
@@ -447,8 +455,9 @@ TEST_F(MapByMouse, ChartDialogPicksASheetOnTheMap)
         user->start();
         return RunChartDialogModal(Dialog);
     };
-    Trigger("ChartDef");
+    window_->FormActivate(window_.get());
     EXPECT_EQ(step, 3);
+    EXPECT_TRUE(messages_.Texts.empty()) << messages_.Texts.front();
     ASSERT_NE(MapFrm, nullptr);
     EXPECT_NEAR(Area().GetWest(), -120, 1e-6);
     EXPECT_NEAR(Area().GetEast(), -20, 1e-6);
