@@ -431,7 +431,7 @@ TEST_F(MapByMouse, ChartDialogPicksASheetOnTheMap)
         user->setInterval(20);
         auto waited = std::make_shared<QElapsedTimer>();
         waited->start();
-        QObject::connect(user, &QTimer::timeout, &Dialog, [&, waited] {
+        QObject::connect(user, &QTimer::timeout, &Dialog, [&, user, waited] {
             if (waited->elapsed() > 10000) { // a step that never comes fails the test, not the run
                 user->stop();
                 if (MapFrm != nullptr && !Dialog.isVisible())
