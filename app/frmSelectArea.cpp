@@ -19,6 +19,7 @@
 #include "mapview/frmMap.h"
 #include "core/uChart.h"
 #include "core/uLanguage.h"
+#include "platform/MenuItems.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/StringConv.h"
@@ -351,6 +352,8 @@ void TSelectFrm::EndPickOnMap()
     if (!PickingOnMap)
         return;
     PickingOnMap = false;
+    // The pick's map hid the map tools; the maps that follow have them again.
+    MenuItems().SetVisible("MapToolbar", true);
     emit PickEnded();
 }
 

@@ -50,6 +50,9 @@ void TCanvas::Begin()
         return;
     }
     painter_->setRenderHint(QPainter::Antialiasing, false);
+    // Glyphs as the system draws them on a bitmap: whole pixels in the font colour
+    // (grey edges of thin white text on black read as hollow letters).
+    painter_->setRenderHint(QPainter::TextAntialiasing, false);
     painter_->translate(origin_);
     painter_->setFont(font_);
     ApplyPen();

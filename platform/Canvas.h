@@ -2,8 +2,8 @@
 // A canvas in the GDI drawing model over a QPainter: a current point for MoveTo and
 // LineTo, lines that leave out their last pixel, rectangles that leave out their right
 // and bottom edges, pen modes copy and not-XOR, text placed by its top-left corner on
-// the brush colour. Colours are 00BBGGRR values. Antialiasing is always off, so that
-// a not-XOR figure drawn twice restores the image exactly.
+// the brush colour. Colours are 00BBGGRR values. Antialiasing is always off (text too),
+// so that a not-XOR figure drawn twice restores the image exactly.
 #include <QFont>
 #include <QPainter>
 #include <QPoint>

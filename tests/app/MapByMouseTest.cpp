@@ -458,6 +458,7 @@ TEST_F(MapByMouse, ChartDialogPicksASheetOnTheMap)
     window_->FormActivate(window_.get());
     EXPECT_EQ(step, 3);
     EXPECT_TRUE(messages_.Texts.empty()) << messages_.Texts.front();
+    EXPECT_TRUE(MenuItems().Visible("MapToolbar"));
     ASSERT_NE(MapFrm, nullptr);
     EXPECT_NEAR(Area().GetWest(), -120, 1e-6);
     EXPECT_NEAR(Area().GetEast(), -20, 1e-6);
