@@ -14,6 +14,18 @@
 
 namespace torva {
 
+namespace {
+
+// Glyphs as the system draws them on a bitmap: whole pixels in the font colour (grey
+// edges of thin light text on a dark key read as hollow, doubled letters).
+QFont BitmapGlyphs(QFont font)
+{
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoAntialias));
+    return font;
+}
+
+} // namespace
+
 TCanvas::TCanvas(QPaintDevice* device) : device_(device) {}
 
 TCanvas::~TCanvas() { Release(); }
@@ -50,11 +62,9 @@ void TCanvas::Begin()
         return;
     }
     painter_->setRenderHint(QPainter::Antialiasing, false);
-    // Glyphs as the system draws them on a bitmap: whole pixels in the font colour
-    // (grey edges of thin white text on black read as hollow letters).
     painter_->setRenderHint(QPainter::TextAntialiasing, false);
     painter_->translate(origin_);
-    painter_->setFont(font_);
+    painter_->setFont(BitmapGlyphs(font_));
     ApplyPen();
     ApplyBrush();
 }
@@ -173,7 +183,7 @@ void TCanvas::SetFont(const QFont& font)
 {
     font_ = font;
     if (painter_)
-        painter_->setFont(font_);
+        painter_->setFont(BitmapGlyphs(font_));
 }
 
 void TCanvas::SetFontColor(TColor colour) { fontColour_ = colour; }

@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+#include <set>
+
 #include "platform/Canvas.h"
 
 using namespace torva;
@@ -139,4 +141,11 @@ TEST(Canvas, TextIsCopiedWhateverThePenMode)
     const QImage once = written(TPenMode::pmCopy, 1);
     EXPECT_EQ(written(TPenMode::pmNotXor, 1), once);
     EXPECT_EQ(written(TPenMode::pmNotXor, 2), once);
+    // Whole glyph pixels: only the font colour on the brush (and the white sheet
+    // around), no grey edges.
+    std::set<QRgb> colours;
+    for (int y = 2; y < once.height(); ++y)
+        for (int x = 2; x < once.width(); ++x)
+            colours.insert(once.pixel(x, y) & 0xFFFFFFu);
+    EXPECT_EQ(colours, (std::set<QRgb>{0xC0C0C0u, 0xFF0000u, 0xFFFFFFu}));
 }
