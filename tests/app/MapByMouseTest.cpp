@@ -33,6 +33,7 @@
 #include "core/uProjection.h"
 #include "data/GridFixture.h"
 #include "data/uCarter.h"
+#include "data/uContour.h"
 #include "data/uFeature.h"
 #include "data/uSheet.h"
 #include "mapview/frmCarter.h"
@@ -49,6 +50,7 @@
 #include "platform/StringConv.h"
 #include "support/MessageRecorder.h"
 #include "support/TempSettings.h"
+#include "vectile/VecTileWriter.h"
 
 namespace torva {
 namespace {
@@ -63,6 +65,8 @@ class MapByMouse : public ::testing::Test {
 public:
     // The feature symbols are shown (the queried feature blinks as a symbol).
     bool ShowFeatureSymbols = false;
+    // The contours are shown.
+    bool ShowBathymetry = false;
 
 protected:
     void SetUp() override
@@ -83,6 +87,8 @@ protected:
         Settings().Write("Map", "Undersea Features Names", "TRUE");
         if (ShowFeatureSymbols)
             Settings().Write("Map", "Undersea Features Symbols", "TRUE");
+        if (ShowBathymetry)
+            Settings().Write("Map", "Bathymetry Display", "TRUE");
         test::GridSpec spec;
         spec.Value = Relief;
         test::WriteGrid(program_ + "Grid/TORVA_08.nc", spec);
@@ -376,6 +382,45 @@ TEST_F(MapByMouseWithSymbols, FeatureQueryBlinksOnScreen)
                                  return seen.count(highlight | 0xFF000000u) && seen.count(query | 0xFF000000u);
                              })) << std::hex << highlight << " " << query << " seen " << seen.size() << " first " << *seen.begin();
     Click(deep, Qt::RightButton);
+    EXPECT_FALSE(MapFrm->Timer1->isActive());
+}
+
+class MapByMouseWithContours : public MapByMouse {
+protected:
+    void SetUp() override
+    {
+        ShowBathymetry = true;
+        MapByMouse::SetUp();
+        // A 2000 m contour in one cell of the tile of 10 W..0, 50 N..60 N.
+        vectile::VecTileWriter tile = vectile::VecTileWriter::ForTile(-1, 5);
+        tile.AddLine(2000, {{55.2, -5.8}, {55.2, -5.2}, {55.8, -5.2}});
+        QDir(dir_.path()).mkpath("Atlas/Vector/Qel_Con");
+        tile.Save(program_ + "Atlas/Vector/Qel_Con/170_140.VEC");
+    }
+};
+
+TEST_F(MapByMouseWithContours, ContourQueryHighlightAndBlinkAreOnScreen)
+{
+    OpenChart("60", "40", "-20", "10");
+    Trigger("SearchContours");
+    const QPoint vertex = Pixel(-5.2, 55.2);
+    const QPoint along = Pixel(-5.5, 55.2);
+    Click(vertex);
+    ASSERT_NE(QueryContour, nullptr);
+    ASSERT_TRUE(MapFrm->Timer1->isActive());
+    const QRgb highlight = ToQColor(CurrentChart->QueryContourLine.Colour).rgb() | 0xFF000000u;
+    const QRgb own = ToQColor(QueryContour->Colour).rgb() | 0xFF000000u;
+    ASSERT_NE(highlight, own);
+    // The highlight and then its own colour again reach the screen along the line.
+    std::set<QRgb> seen;
+    EXPECT_TRUE(Eventually([&] {
+        seen.insert(OnScreenAt(along) | 0xFF000000u);
+        return seen.count(highlight) && seen.count(own);
+    })) << std::hex << highlight << " " << own << " seen " << seen.size();
+    // A right press, also on the depth caption at the click, ends the query and its
+    // blink.
+    Click(vertex, Qt::RightButton);
+    EXPECT_EQ(QueryContour, nullptr);
     EXPECT_FALSE(MapFrm->Timer1->isActive());
 }
 
