@@ -67,6 +67,8 @@ public:
     bool ShowFeatureSymbols = false;
     // The contours are shown.
     bool ShowBathymetry = false;
+    // The islands are shown.
+    bool ShowIslands = false;
 
 protected:
     void SetUp() override
@@ -89,6 +91,10 @@ protected:
             Settings().Write("Map", "Undersea Features Symbols", "TRUE");
         if (ShowBathymetry)
             Settings().Write("Map", "Bathymetry Display", "TRUE");
+        if (ShowIslands)
+            Settings().Write("Map", "Islands", "TRUE");
+        std::ofstream(program_ + "Atlas/Islands.Dat", std::ios::binary) << "20.5 N 30.5 W 1 Demo Island\n"
+                                                                             "-25.0 -40.0 1 Far Island\n";
         test::GridSpec spec;
         spec.Value = Relief;
         test::WriteGrid(program_ + "Grid/TORVA_08.nc", spec);
@@ -422,6 +428,36 @@ TEST_F(MapByMouseWithContours, ContourQueryHighlightAndBlinkAreOnScreen)
     Click(vertex, Qt::RightButton);
     EXPECT_EQ(QueryContour, nullptr);
     EXPECT_FALSE(MapFrm->Timer1->isActive());
+}
+
+class MapByMouseWithIslands : public MapByMouse {
+protected:
+    void SetUp() override
+    {
+        ShowIslands = true;
+        MapByMouse::SetUp();
+    }
+};
+
+TEST_F(MapByMouseWithIslands, IslandQueryAnswersBesideTheIsland)
+{
+    OpenChart("60", "-60", "-90", "90");
+    Trigger("SearchIslands");
+    const QPoint island = Pixel(-30.5, 20.5);
+    Click(island + QPoint(6, 5));
+    QLabel* panel = nullptr;
+    ASSERT_TRUE(Eventually([&] {
+        for (QLabel* label : MapFrm->findChildren<QLabel*>("QueryPanel"))
+            if (!label->isHidden())
+                panel = label;
+        return panel != nullptr;
+    }));
+    EXPECT_EQ(panel->text(), "Demo Island");
+    // Beside the island, on screen.
+    EXPECT_EQ(panel->x(), island.x() + 8);
+    EXPECT_FALSE(panel->grab().isNull());
+    Click(island, Qt::RightButton);
+    EXPECT_TRUE(Eventually([&] { return MapFrm->findChildren<QLabel*>("QueryPanel").isEmpty(); }));
 }
 
 TEST_F(MapByMouse, CarterDepthIsTypedIntoTheDialog)
