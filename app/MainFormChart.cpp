@@ -2,6 +2,8 @@
 // the chart-definition dialog, creating the projection, the automatic-redraw switch
 // and the manual redraw, and the overview map on which an area is picked.
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QPointer>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QWidget>
@@ -32,7 +34,25 @@
 
 namespace torva {
 
-std::function<int(TSelectFrm&)> ExecuteChartDialog = [](TSelectFrm& Dialog) { return Dialog.exec(); };
+int RunChartDialogModal(TSelectFrm& Dialog)
+{
+    QPointer<TSelectFrm> dialog(&Dialog);
+    for (;;) {
+        const int result = dialog->exec();
+        if (!dialog || !dialog->PickingOnMap)
+            return result;
+        // "Select Area" hid the dialog (which ends its loop): the map takes the
+        // mouse until the pick's map has gone, then the dialog runs again.
+        QEventLoop pick;
+        QObject::connect(dialog.data(), &TSelectFrm::PickEnded, &pick, &QEventLoop::quit);
+        QObject::connect(dialog.data(), &QObject::destroyed, &pick, &QEventLoop::quit);
+        pick.exec();
+        if (!dialog)
+            return QDialog::Rejected;
+    }
+}
+
+std::function<int(TSelectFrm&)> ExecuteChartDialog = RunChartDialogModal;
 
 namespace {
 
@@ -312,7 +332,8 @@ void TMainFrm::OpenOverviewMap()
     IMenuItems& menu = MenuItems();
     const uint8_t projection = chart.Projection;
     chart.Projection = 1;
-    if (projection != 1)
+    // Before the first chart (a pick from the chart dialog) there is no projection yet.
+    if (projection != 1 || CurrentProjection == nullptr)
         CreateProjection(false);
 
     struct Kept {

@@ -4,16 +4,20 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QComboBox>
+#include <QSignalBlocker>
 
 #include "app/MainForm.h"
 #include "app/MainFormChart.h"
 #include "app/MainFormLayers.h"
+#include "app/frmSelect.h"
 #include "core/uChart.h"
 #include "core/uLanguage.h"
 #include "core/uPolar.h"
 #include "data/uSheet.h"
 #include "mapview/ToolCursors.h"
 #include "mapview/frmMap.h"
+#include "mapview/frmMapTools.h"
 #include "mapview/frmMapSheetSelect.h"
 #include "platform/Checked.h"
 #include "platform/Cursors.h"
@@ -69,6 +73,28 @@ void TMainFrm::LinkSheetSelection()
     links.RestoreCursorSwitches = [this] {
         CurrentChart->CursorOnMap = SavedCursorOnMap;
         CurrentChart->CursorInCaption = SavedCursorInCaption;
+    };
+
+    // The sheet overview's mouse: a click highlights the sheet under the press, a
+    // double click opens it, or hands its name to the open chart dialog.
+    tMapToolActions& tools = MapTools();
+    tools.SheetClick = [](TMapFrm& Map) {
+        if (SheetChart != nullptr && Map.MapImageCanvas() != nullptr)
+            SheetChart->MouseOver(*Map.MapImageCanvas(), Narrow<uint16_t>(Map.MousePoint.x()),
+                                  Narrow<uint16_t>(Map.MousePoint.y()));
+    };
+    tools.SelectSheet = [](TMapFrm& Map) { SelectSheet(Map); };
+    tools.ChartDialogSheetPick = [](TMapFrm& Map) {
+        if (SelectFrm == nullptr || SheetChart == nullptr || SheetChart->Current == 0)
+            return;
+        const std::string name = SheetChart->Area(SheetChart->Current).GetName();
+        {
+            const QSignalBlocker quiet(SelectFrm->cbChartNumber);
+            SelectFrm->cbChartNumber->setCurrentIndex(SelectFrm->cbChartNumber->findText(ToQString(name)));
+        }
+        SelectFrm->cbChartNumberChange(SelectFrm->cbChartNumber);
+        QCoreApplication::processEvents();
+        Map.close();
     };
 }
 

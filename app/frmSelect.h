@@ -140,6 +140,18 @@ public:
     void WEdit1Exit(QObject* Sender);
     void EEdit1Exit(QObject* Sender);
     void ClearBtnClick(QObject* Sender);
+    // "Select Area": the dialog hides and the area is picked on the overview map,
+    // by the sheet outlines (rgSelect 0) or by a zoom box (1).
+    void btnSelectClick(QObject* Sender);
+    // The map of a pick has gone (with or without an area): the dialog runs again.
+    void EndPickOnMap();
+    // Set from "Select Area" until the pick's map has gone.
+    bool PickingOnMap = false;
+
+signals:
+    void PickEnded();
+
+public:
     void SpinButtonClick(QObject* Sender);
     // Key filters: a hemisphere edit takes only its row's two letters (a letter other
     // than the one shown toggles it) and treats the arrow keys as its spin button;

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -15,9 +16,12 @@
 #include "app/DialogControls.h"
 #include "app/frmSelect.h"
 #include "app/frmSelectLayers.h"
+#include "app/MainForm.h"
+#include "mapview/frmMap.h"
 #include "core/uChart.h"
 #include "core/uLanguage.h"
 #include "mapview/frmProfile.h"
+#include "platform/MenuItems.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/RunError.h"
@@ -392,6 +396,36 @@ void TSelectFrm::cbChartNumberChange(QObject*)
         }
     }
     SetArea(0, 0, 0, 0);
+}
+
+void TSelectFrm::btnSelectClick(QObject*)
+{
+    if (MainFrm == nullptr)
+        return;
+    PickingOnMap = true;
+    hide();
+    // The overview map, the file buttons off and the pick mode with its caption are
+    // those of the main window's area commands.
+    if (rgSelect->ItemIndex() == 0)
+        MainFrm->ByChartArea1Click(btnSelect);
+    else
+        MainFrm->ByZoom1Click(btnSelect);
+    // The pick ends with its map (an area or a sheet taken, or the map closed); a
+    // map that could not be opened ends it at once.
+    if (MapFrm != nullptr)
+        connect(MapFrm, &QObject::destroyed, this, &TSelectFrm::EndPickOnMap);
+    else
+        QMetaObject::invokeMethod(this, &TSelectFrm::EndPickOnMap, Qt::QueuedConnection);
+}
+
+void TSelectFrm::EndPickOnMap()
+{
+    if (!PickingOnMap)
+        return;
+    PickingOnMap = false;
+    // The pick's map hid the map tools; the maps that follow have them again.
+    MenuItems().SetVisible("MapToolbar", true);
+    emit PickEnded();
 }
 
 // ---- display format ----

@@ -178,6 +178,7 @@ void TSelectFrm::ConnectHandlers()
         seCentre->setValue(WrapCentralMeridian(seCentre->value(), CurrentChart->GraticuleEast != 0));
     };
     connect(ClearBtn, &QPushButton::clicked, this, [this] { ClearBtnClick(ClearBtn); });
+    connect(btnSelect, &QPushButton::clicked, this, [this] { btnSelectClick(btnSelect); });
     DPanel1->OnClick = [this](QObject* sender) { DPanel1Click(sender); };
     MPanel1->OnClick = [this](QObject* sender) { MPanel1Click(sender); };
     SPanel1->OnClick = [this](QObject* sender) { SPanel1Click(sender); };

@@ -168,6 +168,9 @@ void tPlotVectorFile::FindContourAtPoint(double Lat, double Lon)
     auto* label = new QLabel(host->MapImageParent());
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setAutoFillBackground(false);
+    // The depth is a caption on the map: the pointer over it is the map's (a right
+    // press there ends the query like anywhere else).
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, ToQColor(chart.QueryContourText));
     label->setPalette(palette);

@@ -1,6 +1,7 @@
 #include "mapview/frmCarter.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +18,41 @@
 namespace torva {
 
 TCarterFrm* CarterFrm = nullptr;
+
+namespace {
+
+// Typing into a masked edit of places that are digits or leading blanks: a typed
+// character replaces the one at the cursor; at the end of a full text the value
+// moves one place left over a leading blank, so digits typed after the blanks fill
+// the edit from the right. The selection, when there is one, is replaced as usual.
+class tBlankPaddedDigits : public QObject {
+public:
+    explicit tBlankPaddedDigits(QLineEdit& Edit) : QObject(&Edit), edit_(Edit) { Edit.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        if (Event->type() != QEvent::KeyPress)
+            return false;
+        const QString typed = static_cast<QKeyEvent*>(Event)->text();
+        if (typed.size() != 1 || !(typed[0].isDigit() || typed[0] == ' ') || edit_.hasSelectedText())
+            return false;
+        const int at = edit_.cursorPosition();
+        const QString text = edit_.text();
+        if (at < text.size()) {
+            edit_.setSelection(at, 1);
+        } else if (text.size() >= edit_.maxLength() && text.startsWith(' ')) {
+            edit_.setText(text.mid(1));
+            edit_.setCursorPosition(edit_.text().size());
+        }
+        return false;
+    }
+
+private:
+    QLineEdit& edit_;
+};
+
+} // namespace
 
 std::function<int(TCarterFrm&)> TCarterFrm::ShowModal = [](TCarterFrm& Form) { return Form.exec(); };
 
@@ -62,6 +98,7 @@ TCarterFrm::TCarterFrm(QWidget* Owner)
     // Five places, each a digit or left blank.
     medDepth->setValidator(new QRegularExpressionValidator(QRegularExpression("[ 0-9]{0,5}"), medDepth));
     medDepth->setText("     ");
+    new tBlankPaddedDigits(*medDepth);
 
     rbUnCorrected = new QRadioButton("Uncorrected", Panel1);
     rbUnCorrected->setObjectName("rbUnCorrected");
@@ -108,6 +145,8 @@ void TCarterFrm::FormCreate(QWidget* Owner)
         std::snprintf(text, sizeof text, "%5d", entered);
         medDepth->setText(text);
     }
+    // The first key typed replaces the whole text.
+    medDepth->selectAll();
     // Setting the initial state runs no handler.
     const QSignalBlocker blockUncorrected(rbUnCorrected);
     const QSignalBlocker blockCorrected(rbCorrected);

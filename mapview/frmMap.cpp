@@ -77,6 +77,8 @@ TMapFrm::TMapFrm(QWidget* Owner)
     LatLonPos->setFont(CourierBold());
     LatLonPos->setAutoFillBackground(true);
     LatLonPos->hide();
+    // The read-out lies over the map: the pointer over it is still followed.
+    LatLonPos->setMouseTracking(true);
     LatLonPos->installEventFilter(this);
     QFont sheetFont("MS Sans Serif");
     sheetFont.setPixelSize(21);
@@ -202,7 +204,8 @@ void TMapFrm::SetMapSize()
         AttachResize(false);
         programmaticSize_ = QSize(w, h);
         move(WindowDef->GetLeft(), WindowDef->GetTop());
-        resize(w, h);
+        // The map's size follows its area and scale: the window manager may not change it.
+        setFixedSize(w, h);
         AttachResize(true);
         SetMapImageSize(w, h);
         QCoreApplication::processEvents();
@@ -220,7 +223,7 @@ void TMapFrm::SetMapSize()
     const int64_t outer = static_cast<int64_t>(WorkAreaHeight()) - main.Top() - main.Height();
     const int side = Narrow<uint16_t>(outer - 2 * m.DialogFrameY - m.CaptionHeight);
     programmaticSize_ = QSize(side, side);
-    resize(side, side);
+    setFixedSize(side, side);
     SetMapImageSize(side, side);
     FDrawTarget->SetHeight(side);
     FDrawTarget->SetWidth(side);

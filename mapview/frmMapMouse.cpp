@@ -265,7 +265,9 @@ void MapImageMouseUp(TMapFrm& Map, Qt::MouseButton, Qt::KeyboardModifiers, int X
     if (!Map.PanActive)
         return;
     Map.PanActive = 0;
-    PanMap(Map, Map.MousePoint, QPoint(X, Y));
+    // The image has followed the drag, and (X, Y) is relative to where it lies now:
+    // the pointer's travel on the map is the release point plus the image's offset.
+    PanMap(Map, Map.MousePoint, QPoint(X, Y) + Map.MapImage->pos());
 }
 
 void Timer1Timer(TMapFrm& Map)
@@ -276,7 +278,7 @@ void Timer1Timer(TMapFrm& Map)
     if (MenuItems().Checked("SearchFeatures")) {
         if (FeatureObj != nullptr)
             FeatureObj->DrawFeature(FeatureObj->LastQueried,
-                                    phase0 ? CurrentChart->Feature1.Colour : CurrentChart->Background);
+                                    phase0 ? CurrentChart->Feature1.Colour : CurrentChart->QueryContourText);
     } else if (QueryContour != nullptr) {
         QueryContour->Draw(phase0 ? CurrentChart->QueryContourLine.Colour : QueryContour->Colour);
     }

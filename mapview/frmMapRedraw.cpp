@@ -17,6 +17,7 @@
 #include "mapview/MapLayers.h"
 #include "mapview/frmMap.h"
 #include "mapview/prntsplh2005.h"
+#include "mapview/uDistance.h"
 #include "mapview/uMsg.h"
 #include "platform/Canvas.h"
 #include "platform/Checked.h"
@@ -265,6 +266,10 @@ void RedrawMap(TMapFrm& Map, bool Printing)
             const HourGlass busy;
             ProcessMessages();
             DrawMap(Map, false);
+            // The line tools' figures are not-XOR drawings on the map image: each
+            // is drawn again on the new map, or the next erase would draw it instead.
+            if (menu.Checked("Distance1") && DistanceLine)
+                DistanceLine->Redraw();
             if (menu.Checked("Profile1"))
                 Call(MapLayers().RedrawProfile, Map);
             if (CurrentChart->KeyDisplay)

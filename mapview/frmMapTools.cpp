@@ -10,12 +10,12 @@
 #include "data/uFeature.h"
 #include "data/uPointLists.h"
 #include "data/uSurvey.h"
-#include "data/uUserDataLayer.h"
 #include "data/uVector.h"
 #include "mapview/CarterTool.h"
 #include "mapview/frmMap.h"
 #include "mapview/frmMapMouse.h"
 #include "mapview/frmMapPosition.h"
+#include "mapview/frmMapUserQuery.h"
 #include "mapview/uDistance.h"
 #include "mapview/uProfile.h"
 #include "platform/Image.h"
@@ -81,18 +81,6 @@ void AddProfilePoint(TMapFrm& Map, double Lon, double Lat)
     ProfileLine->AddPoint(Lon, Lat);
 }
 
-void QueryUserFile(TMapFrm& Map, int Slot)
-{
-    tUserData* file = UserDataFiles[static_cast<size_t>(Slot)].get();
-    if (file == nullptr || file->FileName.empty())
-        return;
-    QPoint at;
-    std::string label;
-    tUserDataLayer(*file).NearestOnMap(Map.MousePoint, at, label);
-    Map.QueryPanel = ShowQueryPanel(Map.QueryPanel, Map, Map.MapImageCanvas()->Font(), label, at,
-                                    QSize(Map.MapImageWidth(), Map.MapImageHeight()));
-}
-
 void SetDefaults(tMapToolActions& t)
 {
     t.QueryContours = QueryContoursAt;
@@ -106,7 +94,7 @@ void SetDefaults(tMapToolActions& t)
     t.CarterClick = CarterMapClick;
     t.DistanceClick = AddDistancePoint;
     t.ProfileClick = AddProfilePoint;
-    t.QueryUserData = QueryUserFile;
+    t.QueryUserData = QueryUserData;
 }
 
 tMapToolActions& Actions()

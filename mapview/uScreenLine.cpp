@@ -116,7 +116,7 @@ void tScreenLineObj::RemoveLast()
 
 void tScreenLineObj::Redraw()
 {
-    if (Count < 2)
+    if (Count < 1)
         return;
     for (uint16_t i = 1; i < Count; ++i)
         DrawLine(Lon[i], Lat[i], Lon[i + 1], Lat[i + 1]);

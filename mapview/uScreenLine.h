@@ -28,8 +28,8 @@ public:
     virtual void DrawSegment(double Lon, double Lat);
     // Drops the last vertex (nothing is erased).
     virtual void RemoveLast();
-    // Draws the polyline again (two vertices or more) and, unless finished, the
-    // rubber segment to the map window's MousePoint.
+    // Draws the polyline again and, unless finished, the rubber segment from the
+    // last vertex to the map window's MousePoint (also after the first vertex).
     void Redraw();
 
     // Vertex i (1..Count); an index outside raises the range error.

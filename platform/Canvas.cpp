@@ -4,14 +4,28 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPen>
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
 #include "platform/Colour.h"
+#include "platform/Image.h"
 #include "platform/RunError.h"
 #include "platform/StringConv.h"
 
 namespace torva {
+
+namespace {
+
+// Glyphs as the system draws them on a bitmap: whole pixels in the font colour (grey
+// edges of thin light text on a dark key read as hollow, doubled letters).
+QFont BitmapGlyphs(QFont font)
+{
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoAntialias));
+    return font;
+}
+
+} // namespace
 
 TCanvas::TCanvas(QPaintDevice* device) : device_(device) {}
 
@@ -49,18 +63,36 @@ void TCanvas::Begin()
         return;
     }
     painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setRenderHint(QPainter::TextAntialiasing, false);
     painter_->translate(origin_);
-    painter_->setFont(font_);
+    painter_->setFont(BitmapGlyphs(font_));
     ApplyPen();
     ApplyBrush();
 }
 
-QPainter& TCanvas::Painter()
+QPainter& TCanvas::Paint()
 {
     Begin();
     if (!painter_)
         throw ERunError("The canvas cannot be drawn on");
     return *painter_;
+}
+
+QPainter& TCanvas::Painter()
+{
+    QPainter& p = Paint();
+    if (const QImage* image = Image())
+        MarkImageDrawn(*image, image->rect());
+    return p;
+}
+
+void TCanvas::Drawn(QRect rect)
+{
+    const QImage* image = Image();
+    if (image == nullptr)
+        return;
+    const int reach = std::max(penWidth_, 1);
+    MarkImageDrawn(*image, rect.normalized().adjusted(-reach, -reach, reach, reach).translated(origin_));
 }
 
 void TCanvas::SetOrigin(QPoint origin)
@@ -152,7 +184,7 @@ void TCanvas::SetFont(const QFont& font)
 {
     font_ = font;
     if (painter_)
-        painter_->setFont(font_);
+        painter_->setFont(BitmapGlyphs(font_));
 }
 
 void TCanvas::SetFontColor(TColor colour) { fontColour_ = colour; }
@@ -166,7 +198,8 @@ void TCanvas::LineTo(int x, int y)
         if (penWidth_ <= 1 && penStyle_ == TPenStyle::psSolid)
             DrawThinLine(penPos_, to);
         else if (penStyle_ != TPenStyle::psClear)
-            Painter().drawLine(penPos_, to);
+            Paint().drawLine(penPos_, to);
+        Drawn(QRect(penPos_, to));
     }
     penPos_ = to;
 }
@@ -175,7 +208,7 @@ void TCanvas::DrawThinLine(QPoint from, QPoint to)
 {
     // Bresenham from `from` up to, not including, `to`: Qt's own flat-capped line
     // leaves out the right or lower end whatever the direction.
-    QPainter& p = Painter();
+    QPainter& p = Paint();
     linePoints_.clear();
     const int dx = std::abs(to.x() - from.x());
     const int dy = -std::abs(to.y() - from.y());
@@ -207,7 +240,7 @@ void TCanvas::DrawThinLine(QPoint from, QPoint to)
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
-    QPainter& p = Painter();
+    QPainter& p = Paint();
     // Corners in any order, as GDI takes them (a zoom box dragged up or left).
     if (x2 < x1)
         std::swap(x1, x2);
@@ -219,33 +252,42 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
         // Without a pen the filled area is one pixel smaller on the right and bottom.
         if (brushStyle_ != TBrushStyle::bsClear && x2 - x1 > 1 && y2 - y1 > 1)
             p.fillRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1), p.brush());
+        Drawn(QRect(x1, y1, x2 - x1, y2 - y1));
         return;
     }
     p.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    Drawn(QRect(x1, y1, x2 - x1, y2 - y1));
 }
 
 void TCanvas::FillRect(int x1, int y1, int x2, int y2)
 {
     if (x2 <= x1 || y2 <= y1)
         return;
-    QPainter& p = Painter();
+    QPainter& p = Paint();
     const auto mode = p.compositionMode();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), ToQColor(brushColour_));
     p.setCompositionMode(mode);
+    Drawn(QRect(x1, y1, x2 - x1, y2 - y1));
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
     if (x2 <= x1 || y2 <= y1)
         return;
-    Painter().drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    Paint().drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    Drawn(QRect(x1, y1, x2 - x1, y2 - y1));
 }
 
 void TCanvas::Polygon(const QPoint* points, int count)
 {
-    if (count > 1)
-        Painter().drawPolygon(points, count, Qt::OddEvenFill);
+    if (count < 2)
+        return;
+    Paint().drawPolygon(points, count, Qt::OddEvenFill);
+    QRect box(points[0], points[0]);
+    for (int i = 1; i < count; ++i)
+        box |= QRect(points[i], points[i]);
+    Drawn(box);
 }
 
 void TCanvas::Polyline(const QPoint* points, int count)
@@ -270,11 +312,12 @@ TColor TCanvas::Pixel(int x, int y)
 
 void TCanvas::SetPixel(int x, int y, TColor colour)
 {
-    QPainter& p = Painter();
+    QPainter& p = Paint();
     const auto mode = p.compositionMode();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.fillRect(QRect(x, y, 1, 1), ToQColor(colour));
     p.setCompositionMode(mode);
+    Drawn(QRect(x, y, 1, 1));
 }
 
 QFontMetrics TCanvas::Metrics() const
@@ -284,15 +327,21 @@ QFontMetrics TCanvas::Metrics() const
 
 void TCanvas::TextOut(int x, int y, const std::string& text)
 {
-    QPainter& p = Painter();
+    QPainter& p = Paint();
     const QString s = ToQString(text);
     const QFontMetrics m = Metrics();
+    const QRect box(x, y, m.horizontalAdvance(s), m.height());
+    const auto mode = p.compositionMode();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (brushStyle_ == TBrushStyle::bsSolid)
-        p.fillRect(QRect(x, y, m.horizontalAdvance(s), m.height()), ToQColor(brushColour_));
+        p.fillRect(box, ToQColor(brushColour_));
     const QPen pen = p.pen();
     p.setPen(ToQColor(fontColour_));
     p.drawText(QPoint(x, y + m.ascent()), s);
     p.setPen(pen);
+    p.setCompositionMode(mode);
+    // Glyphs may reach beyond their advance (italics, overhangs).
+    Drawn(box.adjusted(-m.height(), 0, m.height(), 0));
 }
 
 int TCanvas::TextWidth(const std::string& text) const

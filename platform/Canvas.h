@@ -2,12 +2,14 @@
 // A canvas in the GDI drawing model over a QPainter: a current point for MoveTo and
 // LineTo, lines that leave out their last pixel, rectangles that leave out their right
 // and bottom edges, pen modes copy and not-XOR, text placed by its top-left corner on
-// the brush colour. Colours are 00BBGGRR values. Antialiasing is always off, so that
-// a not-XOR figure drawn twice restores the image exactly.
+// the brush colour. Colours are 00BBGGRR values. Antialiasing is always off (text too),
+// so that a not-XOR figure drawn twice restores the image exactly.
 #include <QFont>
 #include <QPainter>
 #include <QPoint>
+#include <QRect>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,7 +42,8 @@ public:
     void SetDevice(QPaintDevice* device);
     // Ends painting on the device; the next drawing call begins it again.
     void Release();
-    // The active painter, begun on demand (for drawing the GDI model lacks).
+    // The active painter, begun on demand (for drawing the GDI model lacks). What
+    // is drawn through it is not measured: the whole device counts as drawn.
     QPainter& Painter();
 
     // The origin of the canvas in device pixels: a printer canvas puts (0, 0) at
@@ -90,13 +93,19 @@ public:
     void SetPixel(int x, int y, TColor colour);
 
     // Text with its top-left corner at (x, y); the background is filled with the
-    // brush colour while the brush is solid.
+    // brush colour while the brush is solid. Text is always copied onto the device,
+    // whatever the pen mode (not-XOR glyphs would show hollow where they overlap).
     void TextOut(int x, int y, const std::string& text);
     int TextWidth(const std::string& text) const;
     int TextHeight(const std::string& text) const;
 
 private:
     void Begin();
+    // The painter for the canvas's own drawing calls (begun on demand).
+    QPainter& Paint();
+    // Reports `rect` (canvas coordinates), grown by the pen's reach, as drawn on the
+    // device: an image that an image control shows is repainted there.
+    void Drawn(QRect rect);
     void ApplyPen();
     void ApplyBrush();
     QFontMetrics Metrics() const;

@@ -4,12 +4,64 @@
 #include <QPainter>
 
 #include "platform/TorvaApplication.h"
+#include <unordered_map>
 
 namespace torva {
+
+namespace {
+
+// The image controls by the picture they show.
+std::unordered_map<const QImage*, TImage*>& Shown()
+{
+    static std::unordered_map<const QImage*, TImage*> shown;
+    return shown;
+}
+
+} // namespace
+
+void MarkImageDrawn(const QImage& Picture, const QRect& Rect)
+{
+    const auto it = Shown().find(&Picture);
+    if (it != Shown().end())
+        it->second->MarkDrawn(Rect);
+}
 
 TImage::TImage(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    Shown()[&picture_] = this;
+}
+
+TImage::~TImage()
+{
+    Shown().erase(&picture_);
+}
+
+void TImage::MarkDrawn(const QRect& rect)
+{
+    drawn_ |= rect;
+    if (flushPending_)
+        return;
+    flushPending_ = true;
+    QMetaObject::invokeMethod(this, &TImage::FlushDrawn, Qt::QueuedConnection);
+}
+
+void TImage::FlushDrawn()
+{
+    flushPending_ = false;
+    update(drawn_);
+    drawn_ = QRect();
+}
+
+void TImage::ReportPointer(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    if (pointerKnown_ && pos == pointer_)
+        return;
+    pointerKnown_ = true;
+    pointer_ = pos;
+    emit MouseMove(event->modifiers(), pos.x(), pos.y());
 }
 
 void TImage::SetPictureSize(int width, int height)
@@ -43,6 +95,7 @@ void TImage::paintEvent(QPaintEvent*)
 
 void TImage::mousePressEvent(QMouseEvent* event)
 {
+    ReportPointer(event);
     afterDoubleClick_ = false;
     const QPoint pos = event->position().toPoint();
     emit MouseDown(event->button(), event->modifiers(), pos.x(), pos.y());
@@ -50,6 +103,7 @@ void TImage::mousePressEvent(QMouseEvent* event)
 
 void TImage::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    ReportPointer(event);
     const QPoint pos = event->position().toPoint();
     emit MouseDown(event->button(), event->modifiers(), pos.x(), pos.y());
     afterDoubleClick_ = true;
@@ -69,6 +123,8 @@ void TImage::mouseReleaseEvent(QMouseEvent* event)
 void TImage::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
+    pointerKnown_ = true;
+    pointer_ = pos;
     emit MouseMove(event->modifiers(), pos.x(), pos.y());
 }
 

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <memory>
 
 #include "core/ChartTestSupport.h"
@@ -101,6 +102,31 @@ TEST_F(CarterFrmTest, FirstUseShowsBlanksAndUncorrected)
     EXPECT_EQ(form.OKBtn->text(), "&Ok");
     EXPECT_EQ(form.CancelBtn->text(), "&Cancel");
     EXPECT_EQ(form.lblDepth->text(), "Depth (m)");
+}
+
+TEST_F(CarterFrmTest, TypedDigitsFillTheFiveBlankPlaces)
+{
+    struct Case {
+        int32_t entered;
+        int cursor; // -1: as the dialog opens
+        const char* typed;
+        const char* text;
+    };
+    const Case cases[] = {
+        {NoEnteredDepth, -1, "3200", "3200"}, // the first key replaces the whole text
+        {3200, -1, "41", "41"},
+        {NoEnteredDepth, 5, "45", "   45"}, // at the end: the value moves left over blanks
+        {NoEnteredDepth, 0, "12", "12   "}, // inside: each digit overwrites its place
+        {3200, 1, "4", " 4200"},
+    };
+    for (const Case& c : cases) {
+        CarterObj->EnteredDepth = c.entered;
+        TCarterFrm form;
+        if (c.cursor >= 0)
+            form.medDepth->setCursorPosition(c.cursor);
+        QTest::keyClicks(form.medDepth, c.typed);
+        EXPECT_EQ(form.medDepth->text().toStdString(), c.text) << c.typed;
+    }
 }
 
 TEST_F(CarterFrmTest, ReopeningShowsTheEnteredCorrectedDepth)

@@ -126,12 +126,17 @@ TEST_F(MapFixture, ProgrammaticSizingStartsNoRedraw)
     frm.SetMapSize();
     QCoreApplication::processEvents();
     EXPECT_EQ(redraws, 0);
-    // A size change from outside redraws in full once.
+    // The size follows the area and scale: an attempt from outside changes nothing,
+    // so the grid, the coastline and the graticule stay at one scale.
+    const QSize mapSize = frm.size();
     frm.NeedsFullRedraw = 0;
     frm.resize(700, 300);
     QCoreApplication::processEvents();
-    EXPECT_EQ(redraws, 1);
-    EXPECT_EQ(frm.NeedsFullRedraw, 1);
+    EXPECT_EQ(frm.size(), mapSize);
+    EXPECT_EQ(frm.MapImage->Picture().size(), mapSize);
+    EXPECT_EQ(frm.DrawTarget().GetWidth(), mapSize.width());
+    EXPECT_EQ(frm.DrawTarget().GetHeight(), mapSize.height());
+    EXPECT_EQ(redraws, 0);
 }
 
 TEST_F(MapFixture, ClosingWritesThePlacement)

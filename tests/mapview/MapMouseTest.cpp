@@ -232,7 +232,7 @@ TEST_F(MapMouse, ThePolarAdmissionTestFollowsTheHemisphere)
     CurrentProjection = projection.get();
 }
 
-TEST_F(MapMouse, TheBlinkAlternatesBetweenHighlightAndBackground)
+TEST_F(MapMouse, TheBlinkAlternatesItsPhase)
 {
     // Without a queried feature or contour the timer changes only its phase.
     menu.SetChecked("SearchFeatures", true);

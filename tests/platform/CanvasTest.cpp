@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+#include <set>
+
 #include "platform/Canvas.h"
 
 using namespace torva;
@@ -131,4 +133,29 @@ TEST(Canvas, TextIsPlacedByItsTopLeftOnTheBrush)
     EXPECT_EQ(s.At(3, 4), 0x0000FF00u);
     EXPECT_EQ(s.At(2, 4), White);
     EXPECT_EQ(s.At(3, 3), White);
+}
+
+TEST(Canvas, TextIsCopiedWhateverThePenMode)
+{
+    // Written twice under a not-XOR pen, the text and its brush stay as written once.
+    const auto written = [](TPenMode mode, int times) {
+        Sheet s;
+        s.Canvas.SetPenMode(mode);
+        s.Canvas.SetBrushColor(0x00C0C0C0);
+        s.Canvas.SetFontColor(0x000000FF);
+        for (int i = 0; i < times; ++i)
+            s.Canvas.TextOut(2, 2, ">4000");
+        s.Canvas.Release();
+        return s.Image.copy();
+    };
+    const QImage once = written(TPenMode::pmCopy, 1);
+    EXPECT_EQ(written(TPenMode::pmNotXor, 1), once);
+    EXPECT_EQ(written(TPenMode::pmNotXor, 2), once);
+    // Whole glyph pixels: only the font colour on the brush (and the white sheet
+    // around), no grey edges.
+    std::set<QRgb> colours;
+    for (int y = 2; y < once.height(); ++y)
+        for (int x = 2; x < once.width(); ++x)
+            colours.insert(once.pixel(x, y) & 0xFFFFFFu);
+    EXPECT_EQ(colours, (std::set<QRgb>{0xC0C0C0u, 0xFF0000u, 0xFFFFFFu}));
 }

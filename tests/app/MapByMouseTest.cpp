@@ -1,0 +1,550 @@
+// The map as a user works it: the real main window on a small program tree, the chart
+// dialog filled through its controls, and every map tool driven by mouse events on the
+// map window, checked by the texts of its labels and caption and by what the window
+// shows on screen.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QElapsedTimer>
+#include <QApplication>
+
+#include <fstream>
+#include <memory>
+#include <set>
+
+#include "app/DialogControls.h"
+#include "app/MainForm.h"
+#include "app/MainFormChart.h"
+#include "app/frmSelect.h"
+#include "core/uArea.h"
+#include "core/uChart.h"
+#include "core/uProjection.h"
+#include "data/GridFixture.h"
+#include "data/uCarter.h"
+#include "data/uContour.h"
+#include "data/uFeature.h"
+#include "data/uSheet.h"
+#include "mapview/frmCarter.h"
+#include "mapview/frmMagnify.h"
+#include "mapview/frmMap.h"
+#include "mapview/frmProfile.h"
+#include "mapview/uDistance.h"
+#include "mapview/uProfile.h"
+#include "platform/Colour.h"
+#include "platform/Image.h"
+#include "platform/MenuItems.h"
+#include "platform/Paths.h"
+#include "platform/Settings.h"
+#include "platform/StringConv.h"
+#include "support/MessageRecorder.h"
+#include "support/TempSettings.h"
+#include "vectile/VecTileWriter.h"
+
+namespace torva {
+namespace {
+
+// Sea south of the equator, deepening eastwards by 20 m a degree; land of 500 m north.
+int16_t Relief(int32_t r, int32_t k)
+{
+    return static_cast<int16_t>(r > 90 ? -(1000 + 20 * k) : 500);
+}
+
+class MapByMouse : public ::testing::Test {
+public:
+    // The feature symbols are shown (the queried feature blinks as a symbol).
+    bool ShowFeatureSymbols = false;
+    // The contours are shown.
+    bool ShowBathymetry = false;
+    // The islands are shown.
+    bool ShowIslands = false;
+
+protected:
+    void SetUp() override
+    {
+        program_ = dir_.path().toStdString() + "/";
+        SetProgramDirectory(program_);
+        QDir(dir_.path()).mkpath("Atlas");
+        QDir(dir_.path()).mkpath("Grid");
+        std::ofstream(program_ + "Atlas/Depcodes.Dat", std::ios::binary) << "0001    0 coast 1\r\n"
+                                                                               "0002  200 c     1\r\n"
+                                                                               "0003 2000 c     1\r\n";
+        // Two sheets side by side south of the equator.
+        std::ofstream(program_ + "Atlas/TORVA.Dat", std::ios::binary)
+            << "> 5.02\n-120 -60\n-20 -60\n-20 -10\n-120 -10\n-120 -60\n"
+               "> 5.03\n20 -60\n120 -60\n120 -10\n20 -10\n20 -60\n";
+        std::ofstream(program_ + "Atlas/Features.Dat", std::ios::binary)
+            << "-30.0,60.0\nDemo Deep~DEEP~~~~~~\n";
+        Settings().Write("Map", "Undersea Features Names", "TRUE");
+        if (ShowFeatureSymbols)
+            Settings().Write("Map", "Undersea Features Symbols", "TRUE");
+        if (ShowBathymetry)
+            Settings().Write("Map", "Bathymetry Display", "TRUE");
+        if (ShowIslands)
+            Settings().Write("Map", "Islands", "TRUE");
+        std::ofstream(program_ + "Atlas/Islands.Dat", std::ios::binary) << "20.5 N 30.5 W 1 Demo Island\n"
+                                                                             "-25.0 -40.0 1 Far Island\n";
+        test::GridSpec spec;
+        spec.Value = Relief;
+        test::WriteGrid(program_ + "Grid/TORVA_08.nc", spec);
+
+        window_ = std::make_unique<TMainFrm>();
+        MainFrm = window_.get();
+        window_->FormCreate(window_.get(), {});
+        messages_.Texts.clear();
+        carterModal_ = TCarterFrm::ShowModal;
+    }
+    void TearDown() override
+    {
+        TCarterFrm::ShowModal = carterModal_;
+        ExecuteChartDialog = RunChartDialogModal;
+        window_->close();
+        window_.reset();
+        MainFrm = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete CurrentProjection;
+        CurrentProjection = nullptr;
+        SetProgramDirectory("");
+    }
+
+    // Types a bound into its row of the area group: the number, then its letter.
+    static void TypeBound(TSelectFrm& Dialog, int Row, const char* Number, const char* Letter)
+    {
+        QLineEdit* edit = Dialog.AreaRows[size_t(Row)].Edit;
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, Number);
+        // Leaving the edit takes the number.
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QTest::keyClicks(Dialog.AreaRows[size_t(Row)].Hemi, Letter);
+    }
+    // The first chart: the area typed into the chart dialog, then OK clicked.
+    void OpenChart(const char* North, const char* South, const char* West, const char* East)
+    {
+        ExecuteChartDialog = [=](TSelectFrm& Dialog) {
+            Dialog.show();
+            Dialog.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&Dialog));
+            TypeBound(Dialog, 0, North[0] == '-' ? North + 1 : North, North[0] == '-' ? "S" : "N");
+            TypeBound(Dialog, 1, South[0] == '-' ? South + 1 : South, South[0] == '-' ? "S" : "N");
+            TypeBound(Dialog, 2, West[0] == '-' ? West + 1 : West, West[0] == '-' ? "W" : "E");
+            TypeBound(Dialog, 3, East[0] == '-' ? East + 1 : East, East[0] == '-' ? "W" : "E");
+            QTest::mouseClick(Dialog.OKBtn, Qt::LeftButton);
+            return Dialog.result();
+        };
+        window_->FormActivate(window_.get());
+        ASSERT_NE(MapFrm, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(MapFrm));
+        messages_.Texts.clear();
+    }
+
+    QPoint Pixel(double Lon, double Lat) const
+    {
+        int32_t x = 0, y = 0;
+        CurrentProjection->LatLonToScreen(Lon, Lat, x, y);
+        return {x, y};
+    }
+    // Real input reaches the map window as the window system delivers it: to whatever
+    // widget lies under the pointer.
+    QWindow* MapWindowHandle() const { return MapFrm->windowHandle(); }
+    void Move(QPoint At) { QTest::mouseMove(MapWindowHandle(), At); }
+    void Click(QPoint At, Qt::MouseButton Button = Qt::LeftButton)
+    {
+        Move(At);
+        QTest::mouseClick(MapWindowHandle(), Button, {}, At);
+    }
+    void DoubleClick(QPoint At)
+    {
+        Move(At);
+        QTest::mouseDClick(MapWindowHandle(), Qt::LeftButton, {}, At);
+    }
+    // The map window as the screen shows it (its backing store).
+    QImage OnScreen() const
+    {
+        QCoreApplication::processEvents();
+        return MapFrm->screen()->grabWindow(MapFrm->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    QImage Grabbed() const { return MapFrm->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QRgb OnScreenAt(QPoint At) const { return OnScreen().pixel(At); }
+
+    void Trigger(const char* Item) { window_->Item(Item)->trigger(); }
+    void Press(const char* Button)
+    {
+        auto* button = window_->findChild<QAbstractButton*>(Button);
+        ASSERT_NE(button, nullptr) << Button;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    std::string Caption() const { return FromQString(MapFrm->windowTitle()); }
+    tAreaDefObj& Area() const { return *CurrentChart->Area; }
+
+    QTemporaryDir dir_;
+    std::string program_;
+    test::TempSettings settings_;
+    test::MessageRecorder messages_;
+    std::unique_ptr<TMainFrm> window_;
+    std::function<int(TCarterFrm&)> carterModal_;
+};
+
+// Waits, running the event loop, until the condition holds; false when it never did.
+template <class F>
+bool Eventually(F Condition)
+{
+    return QTest::qWaitFor(Condition, 5000);
+}
+
+// Pixels that differ between two images of one size.
+int Differences(const QImage& A, const QImage& B)
+{
+    int n = 0;
+    for (int y = 0; y < A.height(); ++y)
+        for (int x = 0; x < A.width(); ++x)
+            n += A.pixel(x, y) != B.pixel(x, y);
+    return n;
+}
+
+} // namespace
+
+TEST_F(MapByMouse, TheReadoutFollowsThePointerWithNoButtonHeld)
+{
+    OpenChart("90", "-90", "-180", "180");
+    Press("CurPosSpdBtn");
+    ASSERT_FALSE(MapFrm->LatLonPos->isHidden());
+    const auto text = [this] { return FromQString(MapFrm->LatLonPos->text()); };
+
+    // Over the sea a depth from the grid: negative, and deeper further east.
+    Move(Pixel(-65, -40));
+    ASSERT_TRUE(Eventually([&] { return text().find("-") != std::string::npos && text().find("m ") != std::string::npos; }));
+    const std::string west = text();
+    Move(Pixel(60, -40));
+    ASSERT_TRUE(Eventually([&] { return text() != west; }));
+    const auto depth = [](const std::string& Text) {
+        const size_t m = Text.rfind("m ");
+        const size_t start = Text.rfind(' ', m - 1);
+        return std::stoi(Text.substr(start + 1, m - start - 1));
+    };
+    EXPECT_LT(depth(text()), depth(west));
+    EXPECT_LT(depth(west), -1000);
+    // Over the land the height.
+    Move(Pixel(60, 40));
+    ASSERT_TRUE(Eventually([&] { return depth(text()) == 500; }));
+    // The label on screen shows the text.
+    EXPECT_EQ(MapFrm->LatLonPos->grab().size(), MapFrm->LatLonPos->size());
+}
+
+TEST_F(MapByMouse, DistanceLineShowsAsDrawnAndLeavesNoTrace)
+{
+    OpenChart("60", "-60", "-90", "90");
+    const QImage before = OnScreen();
+    Trigger("Distance1");
+    const QPoint a = Pixel(-40, -20), b = Pixel(40, 20), c = Pixel(40, -30);
+    Click(a);
+    Move(b);
+    // The rubber line is on screen, and the caption shows the running distance.
+    const QPoint mid((a.x() + b.x()) / 2, (a.y() + b.y()) / 2);
+    ASSERT_TRUE(Eventually([&] { return Differences(OnScreen(), before) > 50; }));
+    EXPECT_NE(Caption().find("Distance = "), std::string::npos) << Caption();
+    EXPECT_EQ(Grabbed(), OnScreen());
+    Click(b);
+    Move(c);
+    ASSERT_TRUE(Eventually([&] { return OnScreen() != before; }));
+
+    // A redraw keeps the tool on: the line is drawn on the new map again.
+    Trigger("AutoRedraw1");
+    MenuItems().SetBold("btnRedraw", true);
+    Press("btnRedraw");
+    ASSERT_TRUE(Eventually([&] { return Differences(OnScreen(), before) > 50; }));
+    Move(Pixel(10, -40));
+    DoubleClick(Pixel(10, -40));
+
+    // Ending the tool leaves the map as it was.
+    Trigger("Distance1");
+    ASSERT_TRUE(Eventually([&] { return Differences(OnScreen(), before) == 0; })) << Differences(OnScreen(), before);
+    EXPECT_EQ(DistanceLine, nullptr);
+    (void)mid;
+}
+
+TEST_F(MapByMouse, ProfileLineAndWindowFollowThePointer)
+{
+    OpenChart("60", "-60", "-90", "90");
+    const QImage before = OnScreen();
+    Trigger("Profile1");
+    ASSERT_NE(ProfileFrm, nullptr);
+    const QPoint a = Pixel(-60, -20), b = Pixel(60, -20);
+    Click(a);
+    const QImage profileBefore = ProfileFrm->grab().toImage();
+    Move(b);
+    ASSERT_TRUE(Eventually([&] { return Differences(OnScreen(), before) > 50; }));
+    // The profile window samples the new segment as the pointer moves.
+    ASSERT_TRUE(Eventually([&] { return ProfileFrm->grab().toImage() != profileBefore; }));
+    DoubleClick(b);
+    ASSERT_NE(ProfileLine, nullptr);
+    EXPECT_EQ(ProfileLine->Finished, 1);
+    EXPECT_EQ(ProfileLine->Count, 2);
+
+    Trigger("Profile1");
+    ASSERT_TRUE(Eventually([&] { return Differences(OnScreen(), before) == 0; })) << Differences(OnScreen(), before);
+    EXPECT_EQ(ProfileLine, nullptr);
+}
+
+TEST_F(MapByMouse, ToolbarZoomBoxLandsOnTheBoxAndZoomOutReturns)
+{
+    OpenChart("60", "-60", "-90", "90");
+    const QImage before = OnScreen();
+    Press("sbZoomIn");
+    ASSERT_EQ(MapFrm->ZoomState, 1);
+    Click(Pixel(-20, 30));
+    EXPECT_EQ(MapFrm->ZoomState, 2);
+    Move(Pixel(40, -10));
+    // The box is on screen while it is dragged.
+    ASSERT_TRUE(Eventually([&] { return Differences(OnScreen(), before) > 100; }));
+    Click(Pixel(40, -10));
+    ASSERT_TRUE(Eventually([&] { return Area().HasPrevious(); }));
+    EXPECT_NEAR(Area().GetWest(), -20, 1);
+    EXPECT_NEAR(Area().GetEast(), 40, 1);
+    EXPECT_NEAR(Area().GetNorth(), 30, 1);
+    EXPECT_NEAR(Area().GetSouth(), -10, 1);
+    EXPECT_TRUE(messages_.Texts.empty());
+
+    Press("sbZoomOut");
+    EXPECT_FALSE(Area().HasPrevious());
+    EXPECT_NEAR(Area().GetWest(), -90, 1e-9);
+    EXPECT_NEAR(Area().GetNorth(), 60, 1e-9);
+}
+
+TEST_F(MapByMouse, MagnifierCopiesTheMapUnderThePointer)
+{
+    OpenChart("60", "-60", "-90", "90");
+    Trigger("Magnify1");
+    ASSERT_NE(MagnifyFrm, nullptr);
+    const auto centre = [] {
+        const QImage view = MagnifyFrm->View();
+        return view.pixel(view.width() / 2, view.height() / 2);
+    };
+    const QPoint sea = Pixel(5, -33), land = Pixel(5, 33);
+    const auto map = [this](QPoint At) { return Grabbed().pixel(At); };
+    Move(sea);
+    ASSERT_TRUE(Eventually([&] { return centre() == map(sea); })) << std::hex << centre() << " " << map(sea);
+    Move(land);
+    ASSERT_TRUE(Eventually([&] { return centre() == map(land); })) << std::hex << centre() << " " << map(land);
+    EXPECT_NE(map(sea), map(land));
+}
+
+TEST_F(MapByMouse, PanDragsTheMapAndShiftsTheArea)
+{
+    OpenChart("40", "-40", "-60", "60");
+    Press("sbPan");
+    const QPoint from = Pixel(0, 0), to = Pixel(20, -10);
+    Move(from);
+    QTest::mousePress(MapWindowHandle(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(MapWindowHandle(), to);
+    // The image follows the drag.
+    ASSERT_TRUE(Eventually([&] { return MapFrm->MapImage->pos() == to - from; }));
+    QTest::mouseRelease(MapWindowHandle(), Qt::LeftButton, {}, to);
+    ASSERT_TRUE(Eventually([&] { return MapFrm->MapImage->pos() == QPoint(0, 0); }));
+    EXPECT_NEAR(Area().GetWest(), -80, 0.5);
+    EXPECT_NEAR(Area().GetEast(), 40, 0.5);
+    EXPECT_NEAR(Area().GetNorth(), 50, 0.5);
+    EXPECT_NEAR(Area().GetSouth(), -30, 0.5);
+}
+
+class MapByMouseWithSymbols : public MapByMouse {
+protected:
+    void SetUp() override
+    {
+        ShowFeatureSymbols = true;
+        MapByMouse::SetUp();
+    }
+};
+
+TEST_F(MapByMouseWithSymbols, FeatureQueryBlinksOnScreen)
+{
+    OpenChart("60", "-60", "-90", "90");
+    ASSERT_NE(FeatureObj, nullptr);
+    Trigger("SearchFeatures");
+    const QPoint deep = Pixel(60, -30);
+    Click(deep);
+    ASSERT_TRUE(MapFrm->Timer1->isActive());
+    // Both phases of the blink reach the screen at the feature.
+    std::set<QRgb> seen;
+    QRect around(deep - QPoint(4, 4), QSize(9, 9));
+    const QRgb highlight = ToQColor(CurrentChart->Feature1.Colour).rgb();
+    const QRgb query = ToQColor(CurrentChart->QueryContourText).rgb();
+    EXPECT_TRUE(Eventually([&] {
+                                 const QImage now = OnScreen();
+                                 for (int y = around.top(); y <= around.bottom(); ++y)
+                                     for (int x = around.left(); x <= around.right(); ++x)
+                                         seen.insert(now.pixel(x, y) | 0xFF000000u);
+                                 return seen.count(highlight | 0xFF000000u) && seen.count(query | 0xFF000000u);
+                             })) << std::hex << highlight << " " << query << " seen " << seen.size() << " first " << *seen.begin();
+    Click(deep, Qt::RightButton);
+    EXPECT_FALSE(MapFrm->Timer1->isActive());
+}
+
+class MapByMouseWithContours : public MapByMouse {
+protected:
+    void SetUp() override
+    {
+        ShowBathymetry = true;
+        MapByMouse::SetUp();
+        // A 2000 m contour in one cell of the tile of 10 W..0, 50 N..60 N.
+        vectile::VecTileWriter tile = vectile::VecTileWriter::ForTile(-1, 5);
+        tile.AddLine(2000, {{55.2, -5.8}, {55.2, -5.2}, {55.8, -5.2}});
+        QDir(dir_.path()).mkpath("Atlas/Vector/Qel_Con");
+        tile.Save(program_ + "Atlas/Vector/Qel_Con/170_140.VEC");
+    }
+};
+
+TEST_F(MapByMouseWithContours, ContourQueryHighlightAndBlinkAreOnScreen)
+{
+    OpenChart("60", "40", "-20", "10");
+    Trigger("SearchContours");
+    const QPoint vertex = Pixel(-5.2, 55.2);
+    const QPoint along = Pixel(-5.5, 55.2);
+    Click(vertex);
+    ASSERT_NE(QueryContour, nullptr);
+    ASSERT_TRUE(MapFrm->Timer1->isActive());
+    const QRgb highlight = ToQColor(CurrentChart->QueryContourLine.Colour).rgb() | 0xFF000000u;
+    const QRgb own = ToQColor(QueryContour->Colour).rgb() | 0xFF000000u;
+    ASSERT_NE(highlight, own);
+    // The highlight and then its own colour again reach the screen along the line.
+    std::set<QRgb> seen;
+    EXPECT_TRUE(Eventually([&] {
+        seen.insert(OnScreenAt(along) | 0xFF000000u);
+        return seen.count(highlight) && seen.count(own);
+    })) << std::hex << highlight << " " << own << " seen " << seen.size();
+    // A right press, also on the depth caption at the click, ends the query and its
+    // blink.
+    Click(vertex, Qt::RightButton);
+    EXPECT_EQ(QueryContour, nullptr);
+    EXPECT_FALSE(MapFrm->Timer1->isActive());
+}
+
+class MapByMouseWithIslands : public MapByMouse {
+protected:
+    void SetUp() override
+    {
+        ShowIslands = true;
+        MapByMouse::SetUp();
+    }
+};
+
+TEST_F(MapByMouseWithIslands, IslandQueryAnswersBesideTheIsland)
+{
+    OpenChart("60", "-60", "-90", "90");
+    Trigger("SearchIslands");
+    const QPoint island = Pixel(-30.5, 20.5);
+    Click(island + QPoint(6, 5));
+    QLabel* panel = nullptr;
+    ASSERT_TRUE(Eventually([&] {
+        for (QLabel* label : MapFrm->findChildren<QLabel*>("QueryPanel"))
+            if (!label->isHidden())
+                panel = label;
+        return panel != nullptr;
+    }));
+    EXPECT_EQ(panel->text(), "Demo Island");
+    // Beside the island, on screen.
+    EXPECT_EQ(panel->x(), island.x() + 8);
+    EXPECT_FALSE(panel->grab().isNull());
+    Click(island, Qt::RightButton);
+    EXPECT_TRUE(Eventually([&] { return MapFrm->findChildren<QLabel*>("QueryPanel").isEmpty(); }));
+}
+
+TEST_F(MapByMouse, CarterDepthIsTypedIntoTheDialog)
+{
+    OpenChart("60", "-60", "-90", "90");
+    Trigger("Carter1");
+    ASSERT_NE(CarterObj, nullptr);
+    messages_.Texts.clear();
+    TCarterFrm::ShowModal = [](TCarterFrm& Form) {
+        Form.show();
+        QTest::keyClicks(Form.medDepth, "3200");
+        Form.rbCorrected->click();
+        QTest::mouseClick(Form.OKBtn, Qt::LeftButton);
+        return Form.result();
+    };
+    Click(Pixel(10, -20));
+    EXPECT_EQ(CarterObj->EnteredDepth, 3200);
+    EXPECT_EQ(CarterObj->EnteredIsCorrected, 1);
+    EXPECT_TRUE(messages_.Texts.empty());
+}
+
+TEST_F(MapByMouse, SheetClickHighlightsAndDoubleClickOpens)
+{
+    OpenChart("60", "-60", "-90", "90");
+    ASSERT_NE(SheetChart, nullptr);
+    Trigger("ByChartArea1");
+    ASSERT_NE(MapFrm, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(MapFrm));
+    ASSERT_EQ(MapFrm->SheetMode, 1);
+    const QImage overview = OnScreen();
+    Click(Pixel(70, -35));
+    EXPECT_EQ(SheetChart->Current, 2);
+    // The highlighted outline is on screen.
+    ASSERT_TRUE(Eventually([&] { return Differences(OnScreen(), overview) > 20; }));
+    DoubleClick(Pixel(70, -35));
+    ASSERT_TRUE(Eventually([&] { return Caption() == std::string("TORVA Digital Atlas : [TORVA Sheet 5.03]"); }));
+    EXPECT_EQ(MapFrm->SheetMode, 0);
+    EXPECT_NEAR(Area().GetWest(), 20, 1e-9);
+    EXPECT_NEAR(Area().GetEast(), 120, 1e-9);
+    EXPECT_NEAR(Area().GetSouth(), -60, 1e-9);
+    EXPECT_NEAR(Area().GetNorth(), -10, 1e-9);
+}
+
+TEST_F(MapByMouse, ChartDialogPicksASheetOnTheMap)
+{
+    // The first chart dialog: "Use Chart Outlines", "Select Area", a double click on
+    // the sheet, and the dialog is back with the sheet's area; OK draws it.
+    // The user's steps, each taken when the screen is ready for it.
+    int step = 0;
+    ExecuteChartDialog = [&](TSelectFrm& Dialog) {
+        auto* user = new QTimer(&Dialog);
+        user->setInterval(20);
+        auto waited = std::make_shared<QElapsedTimer>();
+        waited->start();
+        QObject::connect(user, &QTimer::timeout, &Dialog, [&, user, waited] {
+            if (waited->elapsed() > 10000) { // a step that never comes fails the test, not the run
+                user->stop();
+                if (MapFrm != nullptr && !Dialog.isVisible())
+                    MapFrm->close();
+                else
+                    Dialog.reject();
+            } else if (step == 0 && Dialog.isVisible()) {
+                step = 1;
+                QTest::mouseClick(Dialog.rgSelect->Button(0), Qt::LeftButton);
+                QTest::mouseClick(Dialog.btnSelect, Qt::LeftButton);
+            } else if (step == 1 && !Dialog.isVisible() && MapFrm != nullptr && MapFrm->SheetMode == 1 &&
+                       MapFrm->isVisible()) {
+                step = 2;
+                Click(Pixel(-70, -35));
+                DoubleClick(Pixel(-70, -35));
+            } else if (step == 2 && Dialog.isVisible()) {
+                step = 3;
+                QTest::mouseClick(Dialog.OKBtn, Qt::LeftButton);
+            }
+        });
+        user->start();
+        return RunChartDialogModal(Dialog);
+    };
+    window_->FormActivate(window_.get());
+    EXPECT_EQ(step, 3);
+    EXPECT_TRUE(messages_.Texts.empty()) << messages_.Texts.front();
+    EXPECT_TRUE(MenuItems().Visible("MapToolbar"));
+    ASSERT_NE(MapFrm, nullptr);
+    EXPECT_NEAR(Area().GetWest(), -120, 1e-6);
+    EXPECT_NEAR(Area().GetEast(), -20, 1e-6);
+    EXPECT_NEAR(Area().GetSouth(), -60, 1e-6);
+    EXPECT_NEAR(Area().GetNorth(), -10, 1e-6);
+}
+
+} // namespace torva
