@@ -87,6 +87,9 @@ TEST_F(FailedMap, AHiddenMapWindowIsNotRedrawnForItsSize)
     ASSERT_NE(MapFrm, nullptr);
     const auto kept = TMapFrm::Links.RedrawMap;
     TMapFrm::Links.RedrawMap = [&](TMapFrm&, bool) { ++redraws; };
+    // The map window has a fixed size; a window manager that resizes it all the same.
+    MapFrm->setMinimumSize(0, 0);
+    MapFrm->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     MapFrm->hide();
     MapFrm->resize(MapFrm->width() + 40, MapFrm->height() + 30);
     QCoreApplication::processEvents();
