@@ -350,6 +350,13 @@ void TSelectFrm::SpinButtonClick(QObject* Sender)
     const int r = Sender->property("Tag").toInt() - 1;
     if (r < 0 || r > 3)
         return;
+    // A value typed into the row is taken first: the hemisphere's change rewrites the
+    // edit from the row's spin values. A refused value keeps the hemisphere as it is.
+    if (AreaRows[size_t(r)].Edit->isModified()) {
+        EditExit(r);
+        if (AreaRows[size_t(r)].Edit->isModified())
+            return;
+    }
     QLineEdit* hemi = AreaRows[size_t(r)].Hemi;
     if (r == kNorth || r == kSouth)
         hemi->setText(hemi->text() == Letter(65240) ? Letter(65241) : Letter(65240));

@@ -103,6 +103,23 @@ TEST_F(SelectFrmInput, TheFourAreaFormatsCarryATypedValueAndItsHemisphere)
     EXPECT_DOUBLE_EQ(CurrentChart->Area->GetNorth(), -(10 + 45 / 60.0 + 15 / 3600.0));
 }
 
+// A value typed and then given its hemisphere at once (no other field visited) is kept.
+TEST_F(SelectFrmInput, ATypedValueSurvivesAHemisphereClick)
+{
+    TSelectFrm& f = Show();
+    if (f.DPanel1->Caption() != "Decimal Degrees")
+        Click(f.DPanel1);
+    ASSERT_EQ(f.DPanel1->Caption(), "Decimal Degrees");
+    auto* edit = Control<QLineEdit>("NEdit1");
+    Type(edit, "45");
+    Click(Control<QToolButton>("NSpinButton1"));
+    EXPECT_EQ(Control<QLineEdit>("NHemi1")->text(), "S");
+    EXPECT_EQ(edit->text().toDouble(), 45.0);
+    Type(Control<QLineEdit>("SEdit1"), "50");
+    Click(f.OKBtn);
+    EXPECT_DOUBLE_EQ(CurrentChart->Area->GetNorth(), -45);
+}
+
 TEST_F(SelectFrmInput, DecimalMinutesTypedAreStoredByOk)
 {
     TSelectFrm& f = Show();
