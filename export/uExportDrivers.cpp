@@ -86,6 +86,15 @@ bool ConvertToShapeFile(const std::optional<std::string>& segments, const std::s
     return true;
 }
 
+// Every file of a shapefile set can be written (the set is replaced whole or not at
+// all); the message names the first that cannot.
+bool SetCanBeCreated(const std::string& output)
+{
+    for (const std::string& member : ShapeFileSetNames(output))
+        if (!CheckCanCreate(member)) return false;
+    return true;
+}
+
 } // namespace
 
 std::string IntermediateName(const std::string& TempDirectory, const std::string& OutputName)
@@ -127,13 +136,14 @@ void ExportShapeFile(tVectorExportRoad& Road, bool Ordered, bool Contiguous)
     const tUserName user(Road);
     std::string output;
     if (!Prepare(user.Name(), "shp", output)) return;
-    const tExportTempFolder temp;
-    if (!temp.IsValid()) return;
-    const std::string intermediate = IntermediateName(temp.Path(), output);
-
     tChartObj& chart = *CurrentChart;
     const bool lines = chart.BathymetryDisplay || chart.CoastlineDisplay ||
                        ((chart.Trackline2.Visible || chart.Trackline3.Visible) && !chart.IsIBCM());
+    if (!SetCanBeCreated(output) || (lines && chart.Trackline4.Visible && !SetCanBeCreated(SoundingsName(output))))
+        return;
+    const tExportTempFolder temp;
+    if (!temp.IsValid()) return;
+    const std::string intermediate = IntermediateName(temp.Path(), output);
     if (!lines) {
         if (chart.Trackline4.Visible)
             ConvertToShapeFile(RunIntoIntermediate(Road, intermediate, Ordered, Contiguous), output,

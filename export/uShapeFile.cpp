@@ -38,6 +38,12 @@ int32_t SwapEndian(int32_t Value)
     return static_cast<int32_t>((v >> 24) | ((v >> 8) & 0xFF00u) | ((v << 8) & 0xFF0000u) | (v << 24));
 }
 
+std::array<std::string, 3> ShapeFileSetNames(const std::string& FileName)
+{
+    const std::string base = BaseName(FileName);
+    return {base + "shp", base + "shx", base + "dbf"};
+}
+
 // ---- tShapeFileHdr ----
 
 tShapeFileHdr::tShapeFileHdr(const std::string& FileName) : Bytes(HeaderBytes, 0), File(FileName)
@@ -78,9 +84,9 @@ tShapeFile::tShapeFile(const std::string& Name, uint8_t Type) : FileName(Name), 
     Trace("tShapeFile.Create");
     if (Type != PointType && Type != PolyLineType)
         throw ERunError("Unknown ShapeFile Type : " + std::to_string(Type));
-    const std::string base = BaseName(Name);
+    const std::array<std::string, 3> names = ShapeFileSetNames(Name);
 
-    shp_ = std::make_unique<tShapeFileHdr>(base + "shp");
+    shp_ = std::make_unique<tShapeFileHdr>(names[0]);
     shp_->PutBigEndianInt(0, FileCode);
     for (uint8_t at = 4; at <= 20; at += 4) shp_->PutBigEndianInt(at, 0);
     shp_->PutInt(28, Version);
@@ -88,11 +94,11 @@ tShapeFile::tShapeFile(const std::string& Name, uint8_t Type) : FileName(Name), 
     for (uint8_t at = 36; at <= 92; at += 8) shp_->PutDouble(at, 0);  // the box comes with Close
     shp_->WriteHeader();
 
-    shx_ = std::make_unique<tShapeFileHdr>(base + "shx");
+    shx_ = std::make_unique<tShapeFileHdr>(names[1]);
     shx_->Bytes = shp_->Bytes;
     shx_->WriteHeader();
 
-    dbf_ = std::make_unique<tdBase>(base + "dbf");
+    dbf_ = std::make_unique<tdBase>(names[2]);
     dbf_->WriteHeader();
 }
 

@@ -17,6 +17,10 @@ class tdBase;
 // Big-endian fields of the headers and records: the value with its bytes reversed.
 int32_t SwapEndian(int32_t Value);
 
+// The three files of the set named by FileName: ".shp", ".shx" and ".dbf" (its
+// extension replaced).
+std::array<std::string, 3> ShapeFileSetNames(const std::string& FileName);
+
 // The 100-byte main header of the ".shp" or ".shx" and its file.
 class tShapeFileHdr {
 public:

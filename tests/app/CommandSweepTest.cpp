@@ -29,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+#include "DemoTree.h"
 #include "app/MainForm.h"
 #include "core/FormList.h"
 #include "core/uArea.h"
@@ -45,21 +46,6 @@ namespace torva {
 namespace {
 
 constexpr qint64 CommandLimitMs = 20000;
-
-// The demo tree, made once by the project's generator beside the test programs.
-std::string DemoTree()
-{
-    static const std::string tree = [] {
-        const QString bin = QCoreApplication::applicationDirPath();
-        const QString dir = bin + "/../demo-tree";
-        QProcess maker;
-        maker.start(bin + "/make-demo-atlas", {dir});
-        if (!maker.waitForFinished(300000) || maker.exitCode() != 0)
-            return std::string();
-        return dir.toStdString() + "/";
-    }();
-    return tree;
-}
 
 // Answers whatever modal window is up: file dialogs are cancelled, other dialogs
 // confirmed (their OK button) or cancelled by turns of the seeded generator; a
@@ -145,7 +131,7 @@ class CommandSweep : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override
     {
-        tree_ = DemoTree();
+        tree_ = test::DemoTree();
         ASSERT_FALSE(tree_.empty()) << "the demo tree could not be made";
         SetProgramDirectory(tree_);
         // What the commands write (exports, bitmaps) goes to a folder of the test's own:

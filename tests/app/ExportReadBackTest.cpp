@@ -24,6 +24,7 @@
 #include <sstream>
 #include <utility>
 
+#include "ExportFiles.h"
 #include "MainWithMap.h"
 #include "app/DialogControls.h"
 #include "app/frmExport.h"
@@ -42,24 +43,14 @@
 namespace torva {
 namespace {
 
-using Points = std::vector<std::pair<double, double>>;  // (longitude, latitude)
-
-std::string ReadText(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> TextLines(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
+using test::Drawing;
+using test::Points;
+using test::ReadDXF;
+using test::ReadSegments;
+using test::ReadShapes;
+using test::ReadText;
+using test::Shapes;
+using test::TextLines;
 
 // Longitudes that run on without a jump, every one within the area's west..east+360.
 void ExpectContinuous(const Points& line, double west, double east)
@@ -72,99 +63,6 @@ void ExpectContinuous(const Points& line, double west, double east)
             EXPECT_LT(std::fabs(line[i].first - line[i - 1].first), 10.0) << i;
         }
     }
-}
-
-// The segments of an ASCII export; "." numbers only (StrToFloat refuses a comma).
-std::vector<Points> ReadSegments(const std::string& path)
-{
-    std::vector<Points> lines;
-    const std::vector<std::string> text = TextLines(path);
-    for (size_t i = 0; i < text.size();) {
-        int32_t code = 0, count = 0;
-        ReadSegmentHeader(text[i++], code, count);
-        Points line;
-        for (int32_t p = 0; p < count; ++p, ++i) {
-            std::istringstream words(text.at(i));
-            std::string lat, lon;
-            words >> lat >> lon;
-            line.emplace_back(StrToFloat(lon), StrToFloat(lat));
-        }
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-// A DXF as group code and value pairs: the polylines' vertices and the extent.
-struct Drawing {
-    std::vector<Points> Lines;
-    double ExtMin[2] = {0, 0};
-    double ExtMax[2] = {0, 0};
-};
-
-Drawing ReadDXF(const std::string& path)
-{
-    Drawing d;
-    const std::vector<std::string> text = TextLines(path);
-    std::string entity, variable;
-    for (size_t i = 0; i + 1 < text.size(); i += 2) {
-        const int code = StrToInt(std::string(text[i].substr(text[i].find_first_not_of(' '))));
-        const std::string& value = text[i + 1];
-        if (code == 0) {
-            entity = value;
-            if (entity == "POLYLINE") d.Lines.emplace_back();
-        } else if (code == 9) {
-            variable = value;
-        } else if ((code == 10 || code == 20) && entity == "SECTION") {
-            double* target = variable == "$EXTMIN" ? d.ExtMin : d.ExtMax;
-            target[code == 10 ? 0 : 1] = StrToFloat(value);
-        } else if (code == 10 && entity == "VERTEX") {
-            d.Lines.back().emplace_back(StrToFloat(value), 0);
-        } else if (code == 20 && entity == "VERTEX") {
-            d.Lines.back().back().second = StrToFloat(value);
-        }
-    }
-    return d;
-}
-
-// A PolyLine shapefile: the header box and each record's points.
-struct Shapes {
-    double Box[4] = {0, 0, 0, 0};
-    std::vector<Points> Lines;
-};
-
-double LeDouble(const std::string& b, size_t at)
-{
-    uint64_t v = 0;
-    for (int i = 7; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<size_t>(i)]);
-    return std::bit_cast<double>(v);
-}
-
-int32_t LeInt(const std::string& b, size_t at)
-{
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<size_t>(i)]);
-    return static_cast<int32_t>(v);
-}
-
-Shapes ReadShapes(const std::string& path)
-{
-    Shapes s;
-    const std::string b = ReadText(path);
-    if (b.size() < 100) return s;
-    for (size_t i = 0; i < 4; ++i) s.Box[i] = LeDouble(b, 36 + 8 * i);
-    for (size_t at = 100; at + 8 < b.size();) {
-        const size_t content = at + 8;
-        const int32_t parts = LeInt(b, content + 36);
-        const int32_t count = LeInt(b, content + 40);
-        const size_t points = content + 44 + 4 * static_cast<size_t>(parts);
-        Points line;
-        for (int32_t p = 0; p < count; ++p)
-            line.emplace_back(LeDouble(b, points + 16 * static_cast<size_t>(p)),
-                              LeDouble(b, points + 16 * static_cast<size_t>(p) + 8));
-        s.Lines.push_back(line);
-        at = points + 16 * static_cast<size_t>(count);
-    }
-    return s;
 }
 
 // The main window over the area 175 E .. 175 W, 5 S .. 5 N, with one 200 m contour
@@ -206,19 +104,9 @@ protected:
     // a format, ordered and contiguous.
     void ExportVector(const std::string& name, int format, bool ordered, bool contiguous)
     {
-        TExportFrm::ShowModal = [&](TExportFrm& f) {
-            f.editVFile->setText(QString::fromStdString(name));
-            f.rgVectorFormat->SetItemIndex(format);
-            f.rgVectorFormatClick();
-            f.cbOrdered->setChecked(ordered);
-            f.cbOrderedClick();
-            f.cbContiguous->setChecked(contiguous);
-            f.btnOK->click();
-            return f.result();
-        };
         window_->Export1Click(window_->Item("Export1"));
         ASSERT_TRUE(window_->Item("ExportVector")->isEnabled());
-        window_->Item("ExportVector")->trigger();
+        test::ExportVectorThroughMenu(*window_, name, format, ordered, contiguous);
     }
     void ExportGrid(const std::string& name, int item)
     {
@@ -374,6 +262,16 @@ TEST_F(ExportReadBack, AFailedExportKeepsTheOldOutputAndLeavesNoFiles)
     ExportVector(tree_.Path() + "file/out.dxf", 1, true, true);
     EXPECT_EQ(messages_.Texts, (std::vector<std::string>{"Cannot create " + tree_.Path() + "file/out.dxf: " +
                                                          std::strerror(ENOTDIR)}));
+    EXPECT_TRUE(TempEmpty());
+
+    // A shapefile set with a member that cannot be written: told before any tile,
+    // and no member of the set is written.
+    messages_.Texts.clear();
+    std::filesystem::create_directories(tree_.Path() + "set.dbf");
+    ExportVector(tree_.Path() + "set.shp", 2, true, true);
+    EXPECT_EQ(messages_.Texts,
+              (std::vector<std::string>{"Cannot create " + tree_.Path() + "set.dbf: It is a folder"}));
+    EXPECT_EQ(FilesOf("set"), (std::vector<std::string>{"set.dbf"}));
     EXPECT_TRUE(TempEmpty());
 }
 

@@ -1,6 +1,8 @@
 // Atlas/Vector/: the vector tiles of the demo, made from the demo relief grid.
 //   Qel_Con            depth contours at every depth code of the depth-code table and the
 //                      coastline (0 m), on a 10-minute sampling of the grid;
+//   Ibcm_Con           the same lines for the IBCM chart series (the Mediterranean
+//                      tiles), on the full 5-minute grid;
 //   WVS/<scale>        the coastline north of 60 S, finer scales on finer samplings;
 //   SCAR/<scale>       Antarctica: its 0 m line as ice coastline (22010) and its 500 m
 //                      depth line as ice shelf front (22050), demo stand-ins for real
@@ -28,7 +30,7 @@ namespace torva::demo {
 namespace {
 
 // Bump when the tiles change, so existing trees are rewritten.
-constexpr const char* kStamp = "demo vector tiles 1";
+constexpr const char* kStamp = "demo vector tiles 2";
 constexpr const char* kStampFile = "demo-vector.txt";
 
 using vectile::GeoPoint;
@@ -42,6 +44,9 @@ constexpr Scale kWvs[] = {{"Full", 1}, {"1to250k", 2}, {"1to1m", 3}, {"1to3m", 4
 constexpr Scale kScar[] = {{"Full", 1}, {"1to1m", 3}, {"1to5m", 6}, {"1to10m", 12}};
 constexpr int kContourStep = 2;  // contours on a 10-minute sampling
 constexpr int kAntarcticRows = 3; // tile rows -9..-7: south of 60 S
+// The tiles of the IBCM series' box (6 W .. 42 E, 30 N .. 47.5 N).
+constexpr int kIbcmLonTiles[2] = {-1, 4};
+constexpr int kIbcmLatTiles[2] = {3, 4};
 
 std::string TileFile(const std::filesystem::path& folder, int lonTile, int latTile)
 {
@@ -59,12 +64,13 @@ std::filesystem::path CleanFolder(const std::filesystem::path& folder)
 
 // Writes the lines of each code over every tile in the latitude rows given.
 int64_t WriteContourSet(const ReliefGrid& relief, const std::filesystem::path& folder, int step,
-                        const std::vector<std::pair<int32_t, double>>& codeLevels, int latLo, int latHi)
+                        const std::vector<std::pair<int32_t, double>>& codeLevels, int latLo, int latHi,
+                        int lonLo = -18, int lonHi = 17)
 {
     std::vector<double> levels;
     for (const auto& [code, level] : codeLevels) levels.push_back(level);
     int64_t points = 0;
-    for (int lonTile = -18; lonTile <= 17; ++lonTile)
+    for (int lonTile = lonLo; lonTile <= lonHi; ++lonTile)
         for (int latTile = latLo; latTile <= latHi; ++latTile) {
             const auto lines = ContourTile(relief, lonTile, latTile, step, levels);
             VecTileWriter tile = VecTileWriter::ForTile(lonTile, latTile);
@@ -156,6 +162,9 @@ void MakeVectorTiles(DemoTree& tree)
     const int64_t contourPoints =
         WriteContourSet(relief, CleanFolder(vector / "Qel_Con"), kContourStep, contourLevels, -9, 8);
     tree.Report(vector / "Qel_Con", std::to_string(contourPoints) + " contour points");
+    const int64_t ibcmPoints = WriteContourSet(relief, CleanFolder(vector / "Ibcm_Con"), 1, contourLevels,
+                                               kIbcmLatTiles[0], kIbcmLatTiles[1], kIbcmLonTiles[0], kIbcmLonTiles[1]);
+    tree.Report(vector / "Ibcm_Con", std::to_string(ibcmPoints) + " contour points");
 
     const std::vector<std::pair<int32_t, double>> coastline{{0, 0.5}};
     for (const Scale& s : kWvs) {
