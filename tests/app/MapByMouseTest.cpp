@@ -391,6 +391,41 @@ TEST_F(MapByMouseWithSymbols, FeatureQueryBlinksOnScreen)
     EXPECT_FALSE(MapFrm->Timer1->isActive());
 }
 
+TEST_F(MapByMouseWithSymbols, RedrawButtonDrawsTheSymbolsAsTheFirstDraw)
+{
+    OpenChart("60", "-60", "-90", "90");
+    const QPoint deep = Pixel(60, -30);
+    const QRect around(deep - QPoint(6, 6), QSize(13, 13));
+    const QImage map = OnScreen();
+    const QImage first = map.copy(around);
+    const QRgb symbol = ToQColor(CurrentChart->Feature1.Colour).rgb() | 0xFF000000u;
+    bool shown = false;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x)
+            shown = shown || (first.pixel(x, y) | 0xFF000000u) == symbol;
+    ASSERT_TRUE(shown);
+
+    // A line being measured away from the symbol: the tool stays on through the redraws.
+    Trigger("Distance1");
+    Click(Pixel(-40, -20));
+    Move(Pixel(40, 20));
+
+    // With automatic redraw off, a change waits for the Redraw button: one drawn on
+    // the kept base map (the longitude labels), one that rebuilds it (the projection).
+    Trigger("AutoRedraw1");
+    for (const auto& [Change, Back] : {std::pair{"N0_360", "N1800180"}, std::pair{"Mercator1", "Equidistant1"}}) {
+        Trigger(Change);
+        Trigger(Back);
+        ASSERT_TRUE(MenuItems().Bold("btnRedraw")) << Change;
+        Press("btnRedraw");
+        ASSERT_TRUE(Eventually([&] { return !MenuItems().Bold("btnRedraw"); })) << Change;
+        EXPECT_EQ(Differences(OnScreen().copy(around), first), 0) << Change;
+    }
+    // Ending the tool leaves the map of the first draw.
+    Trigger("Distance1");
+    EXPECT_TRUE(Eventually([&] { return Differences(OnScreen(), map) == 0; })) << Differences(OnScreen(), map);
+}
+
 class MapByMouseWithContours : public MapByMouse {
 protected:
     void SetUp() override
