@@ -37,6 +37,7 @@
 #include "data/uFeature.h"
 #include "data/uSheet.h"
 #include "mapview/frmCarter.h"
+#include "mapview/KeyDock.h"
 #include "mapview/frmMagnify.h"
 #include "mapview/frmMap.h"
 #include "mapview/frmProfile.h"
@@ -580,6 +581,39 @@ TEST_F(MapByMouse, ChartDialogPicksASheetOnTheMap)
     EXPECT_NEAR(Area().GetEast(), -20, 1e-6);
     EXPECT_NEAR(Area().GetSouth(), -60, 1e-6);
     EXPECT_NEAR(Area().GetNorth(), -10, 1e-6);
+}
+
+} // namespace torva
+
+namespace torva {
+
+TEST_F(MapByMouse, KeyWindowShowsItsCaptionsOnScreen)
+{
+    OpenChart("60", "-60", "-90", "90");
+    // Display > Key: off and on again.
+    if (MenuItems().Checked("Key1"))
+        Trigger("Key1");
+    ASSERT_EQ(KeyDockFrm, nullptr);
+    Trigger("Key1");
+    ASSERT_NE(KeyDockFrm, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(KeyDockFrm));
+    // The captions over the colour bars, in the mark colour on the chart's background,
+    // as the screen shows the key window.
+    const QRgb background = ToQColor(CurrentChart->Background).rgb();
+    const QRgb mark = ToQColor(KeyMarkColour(CurrentChart->Background)).rgb();
+    int markPixels = 0, backgroundPixels = 0;
+    const auto captionsShown = [&] {
+        QCoreApplication::processEvents();
+        const QImage key = KeyDockFrm->screen()->grabWindow(KeyDockFrm->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        markPixels = backgroundPixels = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < key.width(); ++x) {
+                markPixels += key.pixel(x, y) == mark;
+                backgroundPixels += key.pixel(x, y) == background;
+            }
+        return markPixels > 30 && backgroundPixels > key.width() * 10;
+    };
+    EXPECT_TRUE(Eventually(captionsShown)) << markPixels << " " << backgroundPixels;
 }
 
 } // namespace torva
