@@ -70,6 +70,8 @@ public:
     bool ShowBathymetry = false;
     // The islands are shown.
     bool ShowIslands = false;
+    // The grid's node spacing in degrees.
+    double GridSpacing = 1.0;
 
 protected:
     void SetUp() override
@@ -98,6 +100,7 @@ protected:
                                                                              "-25.0 -40.0 1 Far Island\n";
         test::GridSpec spec;
         spec.Value = Relief;
+        spec.SpacingDegrees = GridSpacing;
         test::WriteGrid(program_ + "Grid/TORVA_08.nc", spec);
 
         window_ = std::make_unique<TMainFrm>();
@@ -614,6 +617,30 @@ TEST_F(MapByMouse, KeyWindowShowsItsCaptionsOnScreen)
         return markPixels > 30 && backgroundPixels > key.width() * 10;
     };
     EXPECT_TRUE(Eventually(captionsShown)) << markPixels << " " << backgroundPixels;
+}
+
+} // namespace torva
+
+namespace torva {
+
+// A grid with more nodes than the map has pixels: the view is thinned.
+class MapByMouseOnAFineGrid : public MapByMouse {
+protected:
+    void SetUp() override
+    {
+        GridSpacing = 0.2;
+        MapByMouse::SetUp();
+    }
+};
+
+TEST_F(MapByMouseOnAFineGrid, ARebuildDrawsTheGridAtTheMapsScale)
+{
+    OpenChart("90", "-90", "-180", "180");
+    const QImage first = OnScreen();
+    // Display > Bathymetric Contours > Display, on and off: two rebuilds of the map.
+    Trigger("DisplayBathymetry");
+    Trigger("DisplayBathymetry");
+    EXPECT_EQ(Differences(OnScreen(), first), 0);
 }
 
 } // namespace torva
