@@ -50,6 +50,7 @@
 #include "platform/Settings.h"
 #include "platform/StringConv.h"
 #include "support/MessageRecorder.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TempSettings.h"
 #include "vectile/VecTileWriter.h"
 
@@ -70,6 +71,8 @@ public:
     bool ShowBathymetry = false;
     // The islands are shown.
     bool ShowIslands = false;
+    // The place names are shown.
+    bool ShowPlaceNames = false;
     // The grid's node spacing in degrees.
     double GridSpacing = 1.0;
 
@@ -98,6 +101,10 @@ protected:
             Settings().Write("Map", "Islands", "TRUE");
         std::ofstream(program_ + "Atlas/Islands.Dat", std::ios::binary) << "20.5 N 30.5 W 1 Demo Island\n"
                                                                              "-25.0 -40.0 1 Far Island\n";
+        std::ofstream(program_ + "Atlas/Places.Dat", std::ios::binary) << "-35.5 25.5 Demo Town\n"
+                                                                            "40.0 -60.0 Far Town\n";
+        if (ShowPlaceNames)
+            Settings().Write("Map", "Place Names", "TRUE");
         test::GridSpec spec;
         spec.Value = Relief;
         spec.SpacingDegrees = GridSpacing;
@@ -586,9 +593,6 @@ TEST_F(MapByMouse, ChartDialogPicksASheetOnTheMap)
     EXPECT_NEAR(Area().GetNorth(), -10, 1e-6);
 }
 
-} // namespace torva
-
-namespace torva {
 
 TEST_F(MapByMouse, KeyWindowShowsItsCaptionsOnScreen)
 {
@@ -619,9 +623,6 @@ TEST_F(MapByMouse, KeyWindowShowsItsCaptionsOnScreen)
     EXPECT_TRUE(Eventually(captionsShown)) << markPixels << " " << backgroundPixels;
 }
 
-} // namespace torva
-
-namespace torva {
 
 // A grid with more nodes than the map has pixels: the view is thinned.
 class MapByMouseOnAFineGrid : public MapByMouse {
@@ -641,6 +642,151 @@ TEST_F(MapByMouseOnAFineGrid, ARebuildDrawsTheGridAtTheMapsScale)
     Trigger("DisplayBathymetry");
     Trigger("DisplayBathymetry");
     EXPECT_EQ(Differences(OnScreen(), first), 0);
+}
+
+namespace {
+
+// Writes 16-bit values little-endian, padded with zeros to Count values.
+void WriteValues(const std::string& Path, const std::vector<int16_t>& Values, size_t Count)
+{
+    std::ofstream out(Path, std::ios::binary);
+    for (size_t i = 0; i < Count; ++i) {
+        const auto v = uint16_t(i < Values.size() ? Values[i] : 0);
+        out.put(char(v & 0xFF));
+        out.put(char(v >> 8));
+    }
+}
+
+// Carter's tables: area 1 west of the Greenwich meridian, area 2 east of it, in every
+// band. Area 1 corrects 300 m to 303 m, area 2 to 400 m.
+void WriteCarterTables(const std::string& Atlas)
+{
+    std::vector<int16_t> idx(181);
+    for (int b = 0; b < 180; ++b) {
+        idx[size_t(b)] = int16_t(idx.size());
+        idx.insert(idx.end(), {-180, 1, 0, 2});
+    }
+    idx[180] = int16_t(idx.size());
+    WriteValues(Atlas + "Carter.Idx", idx, CarterIdxCount);
+    std::vector<int16_t> cor(86, 94); // where each area's nodes start
+    cor[0] = 87;
+    cor[1] = 91;
+    cor.insert(cor.end(), {100, 201, 303, 406, 100, 200, 400});
+    WriteValues(Atlas + "Carter.Cor", cor, CarterCorCount);
+}
+
+// The text after Label in the caption, up to the next run of blanks, without its own.
+std::string CaptionField(const std::string& Caption, const std::string& Label)
+{
+    const size_t at = Caption.find(Label);
+    if (at == std::string::npos)
+        return "?";
+    size_t start = at + Label.size();
+    while (start < Caption.size() && Caption[start] == ' ')
+        ++start;
+    const size_t end = Caption.find("  ", start);
+    return Caption.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// The answer panel the map window shows, or null.
+QLabel* ShownQueryPanel()
+{
+    for (QLabel* label : MapFrm->findChildren<QLabel*>("QueryPanel"))
+        if (!label->isHidden())
+            return label;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(MapByMouse, CarterReadoutFollowsThePointerAndUsesTheTypedDepth)
+{
+    WriteCarterTables(program_ + "Atlas/");
+    OpenChart("60", "-60", "-90", "90");
+    // Map > Query > Carter's Tables.
+    Trigger("Carter1");
+    ASSERT_NE(CarterObj, nullptr);
+    EXPECT_TRUE(messages_.Texts.empty()) << messages_.Texts.front();
+    const auto area = [this] { return CaptionField(Caption(), "Area number ="); };
+    const auto corrected = [this] { return CaptionField(Caption(), " Corrected depth ="); };
+
+    // On hover the caption names the area under the pointer.
+    Move(Pixel(-45, 20));
+    ASSERT_TRUE(Eventually([&] { return area() == "1"; })) << Caption();
+    Move(Pixel(45, 20));
+    ASSERT_TRUE(Eventually([&] { return area() == "2"; })) << Caption();
+
+    // A click asks for a depth: 300 m typed, uncorrected.
+    TCarterFrm::ShowModal = [](TCarterFrm& Form) {
+        Form.show();
+        QTest::keyClicks(Form.medDepth, "300");
+        QTest::mouseClick(Form.OKBtn, Qt::LeftButton);
+        return Form.result();
+    };
+    Click(Pixel(45, 20));
+    EXPECT_EQ(CarterObj->EnteredDepth, 300);
+
+    // The read-out corrects the typed depth for the area under the pointer.
+    Move(Pixel(40, 25));
+    ASSERT_TRUE(Eventually([&] { return corrected() == "400m"; })) << Caption();
+    EXPECT_EQ(CaptionField(Caption(), "Uncorrected depth ="), "300m");
+    Move(Pixel(-40, 25));
+    ASSERT_TRUE(Eventually([&] { return corrected() == "303m"; })) << Caption();
+    EXPECT_EQ(area(), "1");
+}
+
+TEST_F(MapByMouse, UserDataQueryAnswersBesideThePoint)
+{
+    std::ofstream(program_ + "wrecks.txt", std::ios::binary) << "-20 -30 Old Wreck\n"
+                                                                "30 40 New Wreck\n";
+    OpenChart("60", "-60", "-90", "90");
+    // Select > Supplementary Data > Add User Defined Data, the file chosen in the dialog.
+    test::ScriptedDialogs dialogs;
+    dialogs.FileName = program_ + "wrecks.txt";
+    Trigger("AddUserData1");
+    ASSERT_EQ(dialogs.Shown, std::vector<std::string>{"Open"});
+    ASSERT_TRUE(window_->Item("QueryUser1")->isVisible());
+    // Map > Query > wrecks.
+    Trigger("QueryUser1");
+    ASSERT_TRUE(MenuItems().Checked("QueryUser1"));
+
+    const QPoint wreck = Pixel(-30, -20);
+    const QImage before = OnScreen();
+    Click(wreck + QPoint(5, 4));
+    QLabel* panel = nullptr;
+    ASSERT_TRUE(Eventually([&] { return (panel = ShownQueryPanel()) != nullptr; }));
+    EXPECT_EQ(panel->text(), "Old Wreck");
+    // Beside the point, and on screen.
+    EXPECT_EQ(panel->x(), wreck.x() + 8);
+    EXPECT_TRUE(Eventually([&] { return OnScreen().copy(panel->geometry()) != before.copy(panel->geometry()); }));
+    EXPECT_TRUE(messages_.Texts.empty()) << messages_.Texts.front();
+}
+
+class MapByMouseWithPlaceNames : public MapByMouse {
+protected:
+    void SetUp() override
+    {
+        ShowPlaceNames = true;
+        MapByMouse::SetUp();
+    }
+};
+
+TEST_F(MapByMouseWithPlaceNames, PlaceQueryAnswersBesideThePlace)
+{
+    OpenChart("60", "-60", "-90", "90");
+    // Map > Query > Place Names.
+    Trigger("SearchPlaces");
+    const QPoint town = Pixel(25.5, -35.5);
+    const QImage before = OnScreen();
+    Click(town + QPoint(-4, 6));
+    QLabel* panel = nullptr;
+    ASSERT_TRUE(Eventually([&] { return (panel = ShownQueryPanel()) != nullptr; }));
+    EXPECT_EQ(panel->text(), "Demo Town");
+    EXPECT_EQ(panel->x(), town.x() + 8);
+    EXPECT_TRUE(Eventually([&] { return OnScreen().copy(panel->geometry()) != before.copy(panel->geometry()); }));
+    // A right press ends the answer.
+    Click(town, Qt::RightButton);
+    EXPECT_TRUE(Eventually([] { return ShownQueryPanel() == nullptr; }));
 }
 
 } // namespace torva
