@@ -593,7 +593,6 @@ TEST_F(MapByMouse, ChartDialogPicksASheetOnTheMap)
     EXPECT_NEAR(Area().GetNorth(), -10, 1e-6);
 }
 
-
 TEST_F(MapByMouse, KeyWindowShowsItsCaptionsOnScreen)
 {
     OpenChart("60", "-60", "-90", "90");
@@ -611,7 +610,8 @@ TEST_F(MapByMouse, KeyWindowShowsItsCaptionsOnScreen)
     int markPixels = 0, backgroundPixels = 0;
     const auto captionsShown = [&] {
         QCoreApplication::processEvents();
-        const QImage key = KeyDockFrm->screen()->grabWindow(KeyDockFrm->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage key =
+            KeyDockFrm->screen()->grabWindow(KeyDockFrm->winId()).toImage().convertToFormat(QImage::Format_RGB32);
         markPixels = backgroundPixels = 0;
         for (int y = 0; y < 20; ++y)
             for (int x = 0; x < key.width(); ++x) {
@@ -622,7 +622,6 @@ TEST_F(MapByMouse, KeyWindowShowsItsCaptionsOnScreen)
     };
     EXPECT_TRUE(Eventually(captionsShown)) << markPixels << " " << backgroundPixels;
 }
-
 
 // A grid with more nodes than the map has pixels: the view is thinned.
 class MapByMouseOnAFineGrid : public MapByMouse {
