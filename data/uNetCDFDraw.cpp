@@ -80,9 +80,11 @@ bool tNetCDFObj::Draw(bool UseBaseMapRange)
         return DrawPolar(colours, target);
 
     const int32_t cacheWidth = fDataBitMap.Width();
-    const bool sameWidth = ColourBitMap.width() == cacheWidth;
+    // Measured against the map, not the colour image: a drawing before this one may
+    // have narrowed the image to the cache already.
+    const bool sameWidth = ColourMapWidth == cacheWidth;
     const int32_t height = ColourBitMap.height();
-    if (!sameWidth) {
+    if (ColourBitMap.width() != cacheWidth) {
         QImage narrowed(cacheWidth, height, QImage::Format_RGB888);
         if (narrowed.isNull() && cacheWidth > 0 && height > 0)
             return false;

@@ -65,6 +65,9 @@ public:
     int32_t PixelsPerDataPt = 1;
     tGridCache fDataBitMap;
     QImage ColourBitMap{0, 0, QImage::Format_RGB888};
+    // The map's width in pixels as SizeColourImage found it; the colour image is
+    // narrowed to the cache's width when that differs, and stretched back on drawing.
+    int32_t ColourMapWidth = 0;
     uint16_t MaxDepthFile = 0;
     uint16_t MaxDepthView = 0;
     uint16_t MaxHeightFile = 0;

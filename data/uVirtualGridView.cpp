@@ -179,6 +179,7 @@ bool tVGridObj::SizeColourImage()
     if (image.isNull())
         return false;
     ColourBitMap = std::move(image);
+    ColourMapWidth = width;
     return true;
 }
 

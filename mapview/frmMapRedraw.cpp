@@ -194,6 +194,9 @@ void DrawMap(TMapFrm& Map, bool Printing)
     tMapLayers& layers = MapLayers();
     CurrentProjection->UpdateView();
     TCanvas& canvas = *Map.DrawTarget().GetCanvas();
+    // The map is copied onto the image, whatever mode a line tool left on its canvas
+    // (a not-XOR grid image or symbol vanishes into what lies below).
+    canvas.SetPenMode(TPenMode::pmCopy);
 
     // A base map is only reused when it was completed for a map of this size.
     if (Map.NeedsFullRedraw || Printing || !CacheFits(Map)) {
@@ -206,7 +209,6 @@ void DrawMap(TMapFrm& Map, bool Printing)
         } else {
             FillBackground(Map, Printing);
         }
-        canvas.SetPenMode(TPenMode::pmCopy);
         Call(layers.PlotVectorTiles, Map);
         ProcessMessages();
         if (!Printing) {

@@ -37,6 +37,7 @@
 #include "data/uFeature.h"
 #include "data/uSheet.h"
 #include "mapview/frmCarter.h"
+#include "mapview/KeyDock.h"
 #include "mapview/frmMagnify.h"
 #include "mapview/frmMap.h"
 #include "mapview/frmProfile.h"
@@ -49,6 +50,7 @@
 #include "platform/Settings.h"
 #include "platform/StringConv.h"
 #include "support/MessageRecorder.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TempSettings.h"
 #include "vectile/VecTileWriter.h"
 
@@ -69,6 +71,10 @@ public:
     bool ShowBathymetry = false;
     // The islands are shown.
     bool ShowIslands = false;
+    // The place names are shown.
+    bool ShowPlaceNames = false;
+    // The grid's node spacing in degrees.
+    double GridSpacing = 1.0;
 
 protected:
     void SetUp() override
@@ -95,8 +101,13 @@ protected:
             Settings().Write("Map", "Islands", "TRUE");
         std::ofstream(program_ + "Atlas/Islands.Dat", std::ios::binary) << "20.5 N 30.5 W 1 Demo Island\n"
                                                                              "-25.0 -40.0 1 Far Island\n";
+        std::ofstream(program_ + "Atlas/Places.Dat", std::ios::binary) << "-35.5 25.5 Demo Town\n"
+                                                                            "40.0 -60.0 Far Town\n";
+        if (ShowPlaceNames)
+            Settings().Write("Map", "Place Names", "TRUE");
         test::GridSpec spec;
         spec.Value = Relief;
+        spec.SpacingDegrees = GridSpacing;
         test::WriteGrid(program_ + "Grid/TORVA_08.nc", spec);
 
         window_ = std::make_unique<TMainFrm>();
@@ -391,6 +402,41 @@ TEST_F(MapByMouseWithSymbols, FeatureQueryBlinksOnScreen)
     EXPECT_FALSE(MapFrm->Timer1->isActive());
 }
 
+TEST_F(MapByMouseWithSymbols, RedrawButtonDrawsTheSymbolsAsTheFirstDraw)
+{
+    OpenChart("60", "-60", "-90", "90");
+    const QPoint deep = Pixel(60, -30);
+    const QRect around(deep - QPoint(6, 6), QSize(13, 13));
+    const QImage map = OnScreen();
+    const QImage first = map.copy(around);
+    const QRgb symbol = ToQColor(CurrentChart->Feature1.Colour).rgb() | 0xFF000000u;
+    bool shown = false;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x)
+            shown = shown || (first.pixel(x, y) | 0xFF000000u) == symbol;
+    ASSERT_TRUE(shown);
+
+    // A line being measured away from the symbol: the tool stays on through the redraws.
+    Trigger("Distance1");
+    Click(Pixel(-40, -20));
+    Move(Pixel(40, 20));
+
+    // With automatic redraw off, a change waits for the Redraw button: one drawn on
+    // the kept base map (the longitude labels), one that rebuilds it (the projection).
+    Trigger("AutoRedraw1");
+    for (const auto& [Change, Back] : {std::pair{"N0_360", "N1800180"}, std::pair{"Mercator1", "Equidistant1"}}) {
+        Trigger(Change);
+        Trigger(Back);
+        ASSERT_TRUE(MenuItems().Bold("btnRedraw")) << Change;
+        Press("btnRedraw");
+        ASSERT_TRUE(Eventually([&] { return !MenuItems().Bold("btnRedraw"); })) << Change;
+        EXPECT_EQ(Differences(OnScreen().copy(around), first), 0) << Change;
+    }
+    // Ending the tool leaves the map of the first draw.
+    Trigger("Distance1");
+    EXPECT_TRUE(Eventually([&] { return Differences(OnScreen(), map) == 0; })) << Differences(OnScreen(), map);
+}
+
 class MapByMouseWithContours : public MapByMouse {
 protected:
     void SetUp() override
@@ -545,6 +591,201 @@ TEST_F(MapByMouse, ChartDialogPicksASheetOnTheMap)
     EXPECT_NEAR(Area().GetEast(), -20, 1e-6);
     EXPECT_NEAR(Area().GetSouth(), -60, 1e-6);
     EXPECT_NEAR(Area().GetNorth(), -10, 1e-6);
+}
+
+TEST_F(MapByMouse, KeyWindowShowsItsCaptionsOnScreen)
+{
+    OpenChart("60", "-60", "-90", "90");
+    // Display > Key: off and on again.
+    if (MenuItems().Checked("Key1"))
+        Trigger("Key1");
+    ASSERT_EQ(KeyDockFrm, nullptr);
+    Trigger("Key1");
+    ASSERT_NE(KeyDockFrm, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(KeyDockFrm));
+    // The captions over the colour bars, in the mark colour on the chart's background,
+    // as the screen shows the key window.
+    const QRgb background = ToQColor(CurrentChart->Background).rgb();
+    const QRgb mark = ToQColor(KeyMarkColour(CurrentChart->Background)).rgb();
+    int markPixels = 0, backgroundPixels = 0;
+    const auto captionsShown = [&] {
+        QCoreApplication::processEvents();
+        const QImage key =
+            KeyDockFrm->screen()->grabWindow(KeyDockFrm->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        markPixels = backgroundPixels = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < key.width(); ++x) {
+                markPixels += key.pixel(x, y) == mark;
+                backgroundPixels += key.pixel(x, y) == background;
+            }
+        return markPixels > 30 && backgroundPixels > key.width() * 10;
+    };
+    EXPECT_TRUE(Eventually(captionsShown)) << markPixels << " " << backgroundPixels;
+}
+
+// A grid with more nodes than the map has pixels: the view is thinned.
+class MapByMouseOnAFineGrid : public MapByMouse {
+protected:
+    void SetUp() override
+    {
+        GridSpacing = 0.2;
+        MapByMouse::SetUp();
+    }
+};
+
+TEST_F(MapByMouseOnAFineGrid, ARebuildDrawsTheGridAtTheMapsScale)
+{
+    OpenChart("90", "-90", "-180", "180");
+    const QImage first = OnScreen();
+    // Display > Bathymetric Contours > Display, on and off: two rebuilds of the map.
+    Trigger("DisplayBathymetry");
+    Trigger("DisplayBathymetry");
+    EXPECT_EQ(Differences(OnScreen(), first), 0);
+}
+
+namespace {
+
+// Writes 16-bit values little-endian, padded with zeros to Count values.
+void WriteValues(const std::string& Path, const std::vector<int16_t>& Values, size_t Count)
+{
+    std::ofstream out(Path, std::ios::binary);
+    for (size_t i = 0; i < Count; ++i) {
+        const auto v = uint16_t(i < Values.size() ? Values[i] : 0);
+        out.put(char(v & 0xFF));
+        out.put(char(v >> 8));
+    }
+}
+
+// Carter's tables: area 1 west of the Greenwich meridian, area 2 east of it, in every
+// band. Area 1 corrects 300 m to 303 m, area 2 to 400 m.
+void WriteCarterTables(const std::string& Atlas)
+{
+    std::vector<int16_t> idx(181);
+    for (int b = 0; b < 180; ++b) {
+        idx[size_t(b)] = int16_t(idx.size());
+        idx.insert(idx.end(), {-180, 1, 0, 2});
+    }
+    idx[180] = int16_t(idx.size());
+    WriteValues(Atlas + "Carter.Idx", idx, CarterIdxCount);
+    std::vector<int16_t> cor(86, 94); // where each area's nodes start
+    cor[0] = 87;
+    cor[1] = 91;
+    cor.insert(cor.end(), {100, 201, 303, 406, 100, 200, 400});
+    WriteValues(Atlas + "Carter.Cor", cor, CarterCorCount);
+}
+
+// The text after Label in the caption, up to the next run of blanks, without its own.
+std::string CaptionField(const std::string& Caption, const std::string& Label)
+{
+    const size_t at = Caption.find(Label);
+    if (at == std::string::npos)
+        return "?";
+    size_t start = at + Label.size();
+    while (start < Caption.size() && Caption[start] == ' ')
+        ++start;
+    const size_t end = Caption.find("  ", start);
+    return Caption.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// The answer panel the map window shows, or null.
+QLabel* ShownQueryPanel()
+{
+    for (QLabel* label : MapFrm->findChildren<QLabel*>("QueryPanel"))
+        if (!label->isHidden())
+            return label;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(MapByMouse, CarterReadoutFollowsThePointerAndUsesTheTypedDepth)
+{
+    WriteCarterTables(program_ + "Atlas/");
+    OpenChart("60", "-60", "-90", "90");
+    // Map > Query > Carter's Tables.
+    Trigger("Carter1");
+    ASSERT_NE(CarterObj, nullptr);
+    EXPECT_TRUE(messages_.Texts.empty()) << messages_.Texts.front();
+    const auto area = [this] { return CaptionField(Caption(), "Area number ="); };
+    const auto corrected = [this] { return CaptionField(Caption(), " Corrected depth ="); };
+
+    // On hover the caption names the area under the pointer.
+    Move(Pixel(-45, 20));
+    ASSERT_TRUE(Eventually([&] { return area() == "1"; })) << Caption();
+    Move(Pixel(45, 20));
+    ASSERT_TRUE(Eventually([&] { return area() == "2"; })) << Caption();
+
+    // A click asks for a depth: 300 m typed, uncorrected.
+    TCarterFrm::ShowModal = [](TCarterFrm& Form) {
+        Form.show();
+        QTest::keyClicks(Form.medDepth, "300");
+        QTest::mouseClick(Form.OKBtn, Qt::LeftButton);
+        return Form.result();
+    };
+    Click(Pixel(45, 20));
+    EXPECT_EQ(CarterObj->EnteredDepth, 300);
+
+    // The read-out corrects the typed depth for the area under the pointer.
+    Move(Pixel(40, 25));
+    ASSERT_TRUE(Eventually([&] { return corrected() == "400m"; })) << Caption();
+    EXPECT_EQ(CaptionField(Caption(), "Uncorrected depth ="), "300m");
+    Move(Pixel(-40, 25));
+    ASSERT_TRUE(Eventually([&] { return corrected() == "303m"; })) << Caption();
+    EXPECT_EQ(area(), "1");
+}
+
+TEST_F(MapByMouse, UserDataQueryAnswersBesideThePoint)
+{
+    std::ofstream(program_ + "wrecks.txt", std::ios::binary) << "-20 -30 Old Wreck\n"
+                                                                "30 40 New Wreck\n";
+    OpenChart("60", "-60", "-90", "90");
+    // Select > Supplementary Data > Add User Defined Data, the file chosen in the dialog.
+    test::ScriptedDialogs dialogs;
+    dialogs.FileName = program_ + "wrecks.txt";
+    Trigger("AddUserData1");
+    ASSERT_EQ(dialogs.Shown, std::vector<std::string>{"Open"});
+    ASSERT_TRUE(window_->Item("QueryUser1")->isVisible());
+    // Map > Query > wrecks.
+    Trigger("QueryUser1");
+    ASSERT_TRUE(MenuItems().Checked("QueryUser1"));
+
+    const QPoint wreck = Pixel(-30, -20);
+    const QImage before = OnScreen();
+    Click(wreck + QPoint(5, 4));
+    QLabel* panel = nullptr;
+    ASSERT_TRUE(Eventually([&] { return (panel = ShownQueryPanel()) != nullptr; }));
+    EXPECT_EQ(panel->text(), "Old Wreck");
+    // Beside the point, and on screen.
+    EXPECT_EQ(panel->x(), wreck.x() + 8);
+    EXPECT_TRUE(Eventually([&] { return OnScreen().copy(panel->geometry()) != before.copy(panel->geometry()); }));
+    EXPECT_TRUE(messages_.Texts.empty()) << messages_.Texts.front();
+}
+
+class MapByMouseWithPlaceNames : public MapByMouse {
+protected:
+    void SetUp() override
+    {
+        ShowPlaceNames = true;
+        MapByMouse::SetUp();
+    }
+};
+
+TEST_F(MapByMouseWithPlaceNames, PlaceQueryAnswersBesideThePlace)
+{
+    OpenChart("60", "-60", "-90", "90");
+    // Map > Query > Place Names.
+    Trigger("SearchPlaces");
+    const QPoint town = Pixel(25.5, -35.5);
+    const QImage before = OnScreen();
+    Click(town + QPoint(-4, 6));
+    QLabel* panel = nullptr;
+    ASSERT_TRUE(Eventually([&] { return (panel = ShownQueryPanel()) != nullptr; }));
+    EXPECT_EQ(panel->text(), "Demo Town");
+    EXPECT_EQ(panel->x(), town.x() + 8);
+    EXPECT_TRUE(Eventually([&] { return OnScreen().copy(panel->geometry()) != before.copy(panel->geometry()); }));
+    // A right press ends the answer.
+    Click(town, Qt::RightButton);
+    EXPECT_TRUE(Eventually([] { return ShownQueryPanel() == nullptr; }));
 }
 
 } // namespace torva
