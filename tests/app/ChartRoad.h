@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "app/MainForm.h"
+#include "tests/app/MainWindowStart.h"
 #include "app/MainFormChart.h"
 #include "app/frmSelect.h"
 #include "core/uProjection.h"
@@ -43,20 +44,13 @@ protected:
         // Sea below the equator, land above it.
         spec.Value = [](int32_t r, int32_t) { return static_cast<int16_t>(r > 90 ? -4000 : 500); };
         test::WriteGrid(program_ + "Grid/TORVA_08.nc", spec);
-        window_ = std::make_unique<TMainFrm>();
-        MainFrm = window_.get();
-        window_->FormCreate(window_.get(), {});
+        window_ = test::StartMainWindow();
         // The directory has no chart-sheet files: start-up has said so.
         messages_.Texts.clear();
     }
     void TearDown() override
     {
-        ExecuteChartDialog = [](TSelectFrm& dialog) { return dialog.exec(); };
-        window_->close();
-        window_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete CurrentProjection;
-        CurrentProjection = nullptr;
+        test::CloseMainWindow(window_);
         SetProgramDirectory("");
     }
 

@@ -11,6 +11,7 @@
 
 #include "ProgramTree.h"
 #include "app/MainForm.h"
+#include "tests/app/MainWindowStart.h"
 #include "core/uArea.h"
 #include "core/uChart.h"
 #include "core/uProjection.h"
@@ -31,19 +32,12 @@ protected:
         std::ofstream(tree_.Path() + "Atlas/TORVA.Dat", std::ios::binary)
             << "> 5.01\n0 0\n10 0\n10 10\n0 10\n> 5.05\n-180 0\n210 0\n210 10\n-180 10\n";
         test::WriteGrid(tree_.Path() + "Grid/TORVA_08.nc", test::GridSpec{});
-        window_ = std::make_unique<TMainFrm>();
-        MainFrm = window_.get();
-        window_->FormCreate(window_.get(), {});
+        window_ = test::StartMainWindow();
         window_->CreateProjection(false);
     }
     void TearDown() override
     {
-        window_->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        window_.reset();
-        MainFrm = nullptr;
-        delete CurrentProjection;
-        CurrentProjection = nullptr;
+        test::CloseMainWindow(window_);
     }
 
     test::TempSettings settings_;

@@ -16,6 +16,7 @@
 #include "ProgramTree.h"
 #include "RedrawRecorder.h"
 #include "app/MainForm.h"
+#include "tests/app/MainWindowStart.h"
 #include "app/MainFormChart.h"
 #include "app/frmSelect.h"
 #include "core/uChart.h"
@@ -51,20 +52,12 @@ protected:
         test::GridSpec land;
         land.Value = [](int32_t, int32_t) { return int16_t(500); };
         test::WriteGrid(atlas + "Grid/TORVA_30.nc", land);
-        window_ = std::make_unique<TMainFrm>();
-        MainFrm = window_.get();
-        window_->FormCreate(window_.get(), {});
+        window_ = test::StartMainWindow();
         messages_.Texts.clear();
     }
     void TearDown() override
     {
-        ExecuteChartDialog = [](TSelectFrm& dialog) { return dialog.exec(); };
-        window_->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        window_.reset();
-        MainFrm = nullptr;
-        delete CurrentProjection;
-        CurrentProjection = nullptr;
+        test::CloseMainWindow(window_);
     }
 
     // The first activation's chart dialog answers with the whole world: a map is drawn.

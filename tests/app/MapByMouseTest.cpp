@@ -26,6 +26,7 @@
 
 #include "app/DialogControls.h"
 #include "app/MainForm.h"
+#include "tests/app/MainWindowStart.h"
 #include "app/MainFormChart.h"
 #include "app/frmSelect.h"
 #include "core/uArea.h"
@@ -110,22 +111,14 @@ protected:
         spec.SpacingDegrees = GridSpacing;
         test::WriteGrid(program_ + "Grid/TORVA_08.nc", spec);
 
-        window_ = std::make_unique<TMainFrm>();
-        MainFrm = window_.get();
-        window_->FormCreate(window_.get(), {});
+        window_ = test::StartMainWindow();
         messages_.Texts.clear();
         carterModal_ = TCarterFrm::ShowModal;
     }
     void TearDown() override
     {
         TCarterFrm::ShowModal = carterModal_;
-        ExecuteChartDialog = RunChartDialogModal;
-        window_->close();
-        window_.reset();
-        MainFrm = nullptr;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete CurrentProjection;
-        CurrentProjection = nullptr;
+        test::CloseMainWindow(window_);
         SetProgramDirectory("");
     }
 

@@ -16,6 +16,7 @@
 #include "ProgramTree.h"
 #include "app/Geogsrch5.h"
 #include "app/MainForm.h"
+#include "tests/app/MainWindowStart.h"
 #include "core/uArea.h"
 #include "core/uChart.h"
 #include "core/uPolar.h"
@@ -50,9 +51,7 @@ protected:
         std::ofstream(tree_.Path() + "Atlas/IBCM.Dat", std::ios::binary) << IBCMSheets;
         test::WriteGrid(tree_.Path() + "Grid/TORVA_08.nc", test::GridSpec{});
         MapLayers().PlotVectorTiles = [this](TMapFrm&) { ++drawings_; };
-        window_ = std::make_unique<TMainFrm>();
-        MainFrm = window_.get();
-        window_->FormCreate(window_.get(), {});
+        window_ = test::StartMainWindow();
         ASSERT_NE(SheetChart, nullptr);
         ASSERT_EQ(SheetChart->Count, 5);
         // As the first chart dialog leaves it.
@@ -61,11 +60,7 @@ protected:
     void TearDown() override
     {
         ExecuteExactAreaDialog = [](TGeographicSearch& dialog) { return dialog.exec(); };
-        window_->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        window_.reset();
-        delete CurrentProjection;
-        CurrentProjection = nullptr;
+        test::CloseMainWindow(window_);
         ResetMapLayers();
     }
 
