@@ -24,7 +24,8 @@ class tWindowDefObj;
 class TKeyImage : public TImage {
     Q_OBJECT
 public:
-    explicit TKeyImage(QWidget* parent = nullptr) : TImage(parent) {}
+    // Not opaque: the panel is painted under the see-through pixels.
+    explicit TKeyImage(QWidget* parent = nullptr) : TImage(parent) { setAttribute(Qt::WA_OpaquePaintEvent, false); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
