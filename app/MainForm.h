@@ -67,6 +67,12 @@ public:
     // Switches the chart and the projection marks to the equidistant cylindrical
     // projection and creates it.
     void UseEquidistantProjection();
+    // The check marks of the projection items for a chart projection code.
+    void MarkProjection(uint8_t Code);
+    // How an overview map's pick ended; the chart's own projection comes back (an
+    // area picked on a polar chart stays equidistant, as any non-polar area does).
+    enum class tOverviewEnd { Abandoned, SheetPicked, AreaPicked };
+    void EndOverviewPick(tOverviewEnd End);
     // Key window (MainFormKey.cpp): with a map window open, closes any key window
     // and opens a new one owned by the map window, drawn on the screen.
     void ShowKeyWindow();
@@ -117,6 +123,12 @@ public:
     int32_t ArraySpace = 20000;
     uint8_t SavedCursorOnMap = 0;
     uint8_t SavedCursorInCaption = 0;
+    // The chart's projection while an overview map (always equidistant) is picked on.
+    struct tProjectionBeforeOverview {
+        bool Pending = false;
+        uint8_t Code = 1;
+        bool North = false;
+    } ProjectionBeforeOverview;
     // The print dialog, or nullptr when no printer is installed.
     TPrintDialog* PrintDialog = nullptr;
     uint8_t GridResolution = 0;

@@ -328,10 +328,20 @@ void TMainFrm::OpenMapArea(const std::string& Title, double West, double South, 
 
 void TMainFrm::OpenOverviewMap()
 {
+    // An overview already being picked on ends first, its chart's projection back.
+    if (ProjectionBeforeOverview.Pending)
+        CloseMapWindow();
+    EndOverviewPick(tOverviewEnd::Abandoned);
     tChartObj& chart = *CurrentChart;
     IMenuItems& menu = MenuItems();
     const uint8_t projection = chart.Projection;
+    const auto* polar = dynamic_cast<const tPolarObj*>(CurrentProjection);
+    const bool polarNorth = polar != nullptr ? polar->IsNorth != 0
+                                         : CurrentChart->Area && CurrentChart->Area->GetNorth() == 90;
+    // The overview is equidistant: code, marks and projection say so until the pick
+    // ends (EndOverviewPick).
     chart.Projection = 1;
+    MarkProjection(1);
     // Before the first chart (a pick from the chart dialog) there is no projection yet.
     if (projection != 1 || CurrentProjection == nullptr)
         CreateProjection(false);
@@ -362,10 +372,22 @@ void TMainFrm::OpenOverviewMap()
     chart.CursorOnMap = 0;
     chart.CursorInCaption = 0;
 
-    if (chart.IsTORVA())
-        OpenMapArea("", -180, -90, 180, 90);
-    else
-        OpenMapArea("", -6, 30, 42, 47.5);
+    try {
+        if (chart.IsTORVA())
+            OpenMapArea("", -180, -90, 180, 90);
+        else
+            OpenMapArea("", -6, 30, 42, 47.5);
+    } catch (...) {
+        ProjectionBeforeOverview = {true, projection, polarNorth};
+        EndOverviewPick(tOverviewEnd::Abandoned);
+        throw;
+    }
+    // Pending from here: the map closed by OpenMapArea was not this pick's.
+    ProjectionBeforeOverview = {true, projection, polarNorth};
+    // A pick map closed without a pick (or by the next map) gives the chart its own
+    // projection back.
+    if (MapFrm)
+        connect(MapFrm, &QObject::destroyed, this, [this] { EndOverviewPick(tOverviewEnd::Abandoned); });
     if (MapToolbar)
         MapToolbar->hide();
     menu.SetEnabled("Map1", false);
@@ -385,8 +407,24 @@ void TMainFrm::OpenOverviewMap()
     chart.Trackline3.Visible = kept.Surveys;
     chart.Trackline4.Visible = kept.Soundings;
     chart.BathymetryDisplay = kept.Bathymetry ? 1 : 0;
-    chart.Projection = projection;
     setEnabled(false);
+}
+
+void TMainFrm::EndOverviewPick(tOverviewEnd End)
+{
+    if (!ProjectionBeforeOverview.Pending)
+        return;
+    const tProjectionBeforeOverview before = ProjectionBeforeOverview;
+    ProjectionBeforeOverview.Pending = false;
+    // An area on a polar chart is drawn equidistant, as the overview already is.
+    if (End == tOverviewEnd::AreaPicked && before.Code == PolarProjection)
+        return;
+    CurrentChart->Projection = before.Code;
+    MarkProjection(before.Code);
+    // A picked polar chart's sheet chooses its pole or the equidistant projection itself.
+    if (End == tOverviewEnd::SheetPicked && before.Code == PolarProjection)
+        return;
+    CreateProjection(before.North);
 }
 
 } // namespace torva

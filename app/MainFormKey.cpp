@@ -22,10 +22,11 @@ void TMainFrm::ShowKeyWindow()
         return;
     KeyDockFrm = new TKeyDockFrm(MapFrm);
     TKeyDockFrm* key = KeyDockFrm;
-    key->show();
+    // Drawn and sized before it is shown: the window system maps it with its contents.
     // Drawing may close the window again when the key has nothing to show.
+    key->DrawKey(false);
     if (KeyDockFrm == key)
-        key->DrawKey(false);
+        key->show();
 }
 
 void TMainFrm::LinkKeyWindow()

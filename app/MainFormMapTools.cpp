@@ -88,8 +88,7 @@ void LinkMapTools(TMainFrm& Main)
     tMapToolActions& tools = MapTools();
     tools.CancelTools = [&Main] { Main.CancelTools(); };
     tools.SearchFeaturesClick = [&Main] { Main.SearchFeaturesClick(nullptr); };
-    tools.CreateProjection = [&Main](bool North) { Main.CreateProjection(North); };
-    tools.MainWindowEnabled = [&Main] { return Main.isEnabled(); };
+    tools.OverviewAreaPicked = [&Main] { Main.EndOverviewPick(TMainFrm::tOverviewEnd::AreaPicked); };
     tools.SetChartDialogArea = [](double North, double South, double West, double East) {
         if (SelectFrm != nullptr)
             SelectFrm->SetArea(North, South, West, East);
@@ -101,8 +100,7 @@ void UnlinkMapTools()
     tMapToolActions& tools = MapTools();
     tools.CancelTools = nullptr;
     tools.SearchFeaturesClick = nullptr;
-    tools.CreateProjection = nullptr;
-    tools.MainWindowEnabled = nullptr;
+    tools.OverviewAreaPicked = nullptr;
     tools.SetChartDialogArea = nullptr;
 }
 

@@ -70,6 +70,7 @@ void TMainFrm::LinkSheetSelection()
 {
     tSheetSelectLinks& links = SheetSelectLinks();
     links.CreateProjection = [this](bool North) { CreateProjection(North); };
+    links.EndOverviewPick = [this] { EndOverviewPick(tOverviewEnd::SheetPicked); };
     links.RestoreCursorSwitches = [this] {
         CurrentChart->CursorOnMap = SavedCursorOnMap;
         CurrentChart->CursorInCaption = SavedCursorInCaption;
@@ -135,6 +136,10 @@ void TMainFrm::ChartClick(QObject* Sender)
     if (sheet > SheetChart->MainSheetCount())
         return;
     const std::string name = SheetChart->Area(sheet).GetName();
+    // A sheet chosen while an overview is picked on ends that pick first: the sheet
+    // opens from the chart's own projection.
+    if (ProjectionBeforeOverview.Pending)
+        CloseMapWindow();
     tChartObj& chart = *CurrentChart;
     const uint8_t cursorOnMap = chart.CursorOnMap;
     const uint8_t cursorInCaption = chart.CursorInCaption;

@@ -110,6 +110,12 @@ void TMainFrm::ChangeProjection(QObject* Sender)
     NewProjectionMap();
 }
 
+void TMainFrm::MarkProjection(uint8_t Code)
+{
+    for (const tProjectionItem& p : ProjectionItems)
+        MenuItems().SetChecked(p.Item, p.Code == Code);
+}
+
 void TMainFrm::UseEquidistantProjection()
 {
     // The command itself, from whatever marks the projection items carry.

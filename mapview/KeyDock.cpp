@@ -1,12 +1,10 @@
 #include "mapview/KeyDock.h"
 
 #include <QApplication>
-#include <QBitmap>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <QPrinter>
 #include <QScreen>
 
@@ -52,11 +50,16 @@ void TKeyImage::paintEvent(QPaintEvent*)
     if (picture.isNull())
         return;
     // The lower-left pixel's colour is see-through, so the panel shows there.
-    const QRgb transparent = picture.pixel(0, picture.height() - 1);
-    QPixmap pixmap = QPixmap::fromImage(picture);
-    pixmap.setMask(QBitmap::fromImage(picture.createMaskFromColor(transparent, Qt::MaskInColor)));
+    QImage shown = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb transparent = shown.pixel(0, shown.height() - 1);
+    for (int y = 0; y < shown.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(shown.scanLine(y));
+        for (int x = 0; x < shown.width(); ++x)
+            if (line[x] == transparent)
+                line[x] = qRgba(0, 0, 0, 0);
+    }
     QPainter painter(this);
-    painter.drawPixmap(0, 0, pixmap);
+    painter.drawImage(0, 0, shown);
 }
 
 TKeyDockFrm::TKeyDockFrm(QWidget* Owner)

@@ -24,7 +24,7 @@ class tWindowDefObj;
 class TKeyImage : public TImage {
     Q_OBJECT
 public:
-    // Not opaque: where the picture is see-through the panel's colour is painted first.
+    // Not opaque: the panel is painted under the see-through pixels.
     explicit TKeyImage(QWidget* parent = nullptr) : TImage(parent) { setAttribute(Qt::WA_OpaquePaintEvent, false); }
 
 protected:

@@ -68,6 +68,8 @@ void SelectSheet(TMapFrm& Map)
         Map.SheetMode = 0;
         if (links.RestoreCursorSwitches)
             links.RestoreCursorSwitches();
+        if (links.EndOverviewPick)
+            links.EndOverviewPick();
         // The sheet is drawn at once, whatever the switch says.
         menu.SetChecked("AutoRedraw1", true);
         Map.NeedsFullRedraw = 1;

@@ -17,6 +17,9 @@ struct tSheetSelectLinks {
     // Puts back the chart's CursorOnMap and CursorInCaption that the main window
     // saved while the overview was shown.
     std::function<void()> RestoreCursorSwitches;
+    // The overview's pick ended with a sheet: the chart's projection code and marks
+    // come back before the sheet's projection is chosen.
+    std::function<void()> EndOverviewPick;
 };
 
 tSheetSelectLinks& SheetSelectLinks();

@@ -42,8 +42,8 @@ struct tMapToolActions {
     std::function<void()> CancelTools;
     std::function<void()> SearchFeaturesClick;
     std::function<void()> CheckChartMenu;
-    std::function<void(bool North)> CreateProjection;
-    std::function<bool()> MainWindowEnabled;
+    // An area picked on an overview map: the chart's projection for drawing it.
+    std::function<void()> OverviewAreaPicked;
     // The open chart-definition dialog takes a picked area (North, South, West, East).
     std::function<void(double North, double South, double West, double East)> SetChartDialogArea;
 };

@@ -236,9 +236,6 @@ void ApplyZoom(TMapFrm& Map)
             z.South = -90;
         }
     }
-    if (tools.MainWindowEnabled && !tools.MainWindowEnabled() && CurrentChart->Projection != 1 &&
-        tools.CreateProjection)
-        tools.CreateProjection(false);
     if (z.East - z.West < 0)
         z.West -= 360;
 
@@ -268,6 +265,9 @@ void ApplyZoom(TMapFrm& Map)
                 tools.SetChartDialogArea(z.North, z.South, z.West, z.East);
             Map.close();
         } else {
+            // An overview's area is drawn in the chart's projection.
+            if (tools.OverviewAreaPicked)
+                tools.OverviewAreaPicked();
             if (TCanvas* target = Map.DrawTarget().GetCanvas())
                 target->SetPenMode(TPenMode::pmCopy);
             const QString title = QCoreApplication::applicationName();

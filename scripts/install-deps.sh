@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake g++ make pkg-config qt6-base-dev libnetcdf-dev netcdf-bin libjpeg62-turbo-dev
           libgtest-dev fonts-liberation fonts-dejavu-core xvfb xauth ferret-datasets
-          clang libclang-rt-14-dev locales)
+          clang libclang-rt-14-dev locales poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -149,7 +149,8 @@ TEST_F(ChartRoad, TheOverviewMapIsTheWholeWorldAndKeepsTheChart)
     EXPECT_NE(dynamic_cast<tRectProjObj*>(CurrentProjection), nullptr);
     EXPECT_EQ(chart.Area->GetWest(), -180);
     EXPECT_EQ(chart.Area->GetNorth(), 90);
-    EXPECT_EQ(chart.Projection, 2);
+    // While it is picked on, the chart's code is the overview's own.
+    EXPECT_EQ(chart.Projection, 1);
     EXPECT_EQ(chart.ColourScheme, 4);
     EXPECT_EQ(chart.Graticule.Visible, 0);
     EXPECT_EQ(chart.GridDataDisplay, 0);
@@ -157,6 +158,11 @@ TEST_F(ChartRoad, TheOverviewMapIsTheWholeWorldAndKeepsTheChart)
     EXPECT_FALSE(window_->isEnabled());
     // The picking map takes the mouse while the main window waits.
     EXPECT_TRUE(MapFrm->isEnabled());
+    // Closed without a pick: the chart's projection is back.
+    MapFrm->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(chart.Projection, 2);
+    EXPECT_NE(dynamic_cast<tMercatorObj*>(CurrentProjection), nullptr);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // an exception that reaches the sweep or a command slower than 20 s fails it.
 #include <gtest/gtest.h>
 
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <random>
 #include <string>
@@ -300,7 +302,10 @@ protected:
     QTemporaryDir work_;
     QByteArray home_;
     QString previousDir_;
-    std::mt19937 random_{GetParam() ? 2026u : 12u};
+    // SWEEP_SEED=<n> runs the sweep in another order.
+    std::mt19937 random_{getenv("SWEEP_SEED") ? uint32_t(std::strtoul(getenv("SWEEP_SEED"), nullptr, 10))
+                         : GetParam()         ? 2026u
+                                              : 12u};
     MessageSink previousSink_;
     std::unique_ptr<ModalAnswerer> answerer_;
     UrlSink urls_;

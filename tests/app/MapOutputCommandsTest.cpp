@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -217,6 +219,55 @@ TEST_F(MapOutputCommands, PageAndPrinterSetupRunTheSharedDialogs)
     window_->Item("PrintSetup1")->trigger();
     ClickButton("PrintSetUpSpdBtn");
     EXPECT_EQ(dialogs_.Shown, (std::vector<std::string>{"PageSetup", "PrinterSetup", "PrinterSetup"}));
+}
+
+// The page set-up's margins place the printed map: the map's corner on the rendered page
+// moves by the difference of two left and two top margins.
+TEST_F(MapOutputCommands, PageSetupMarginsMoveThePrintedMap)
+{
+    const QString renderer = QStandardPaths::findExecutable("pdftoppm");
+    if (renderer.isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    TPageSetupDialog& setup = MainDialogs().PageSetupDialog1;
+    const TPageSetupDialog kept = setup;
+    struct Margins {
+        int32_t Left, Top; // thousandths of an inch
+    } margins[] = {{500, 500}, {2500, 1500}};
+    QPoint corners[2];
+    for (int i = 0; i < 2; ++i) {
+        const Margins m = margins[i];
+        dialogs_.PageSetup = [m](TPageSetupDialog& page) {
+            page.MarginLeft = m.Left;
+            page.MarginTop = m.Top;
+            page.MarginRight = page.MarginBottom = 500;
+        };
+        OpenFileMenu();
+        window_->Item("PageSetup1")->trigger();
+        const QString pdf = out_.filePath(QString("margins%1.pdf").arg(i));
+        {
+            test::PdfPrinter printer(pdf, 72);
+            OpenFileMenu();
+            window_->Item("Print1")->trigger();
+        }
+        // The page rendered at 72 dots an inch: a margin of 1000 is 72 pixels.
+        const QString png = out_.filePath(QString("margins%1").arg(i));
+        ASSERT_EQ(QProcess::execute(renderer, {"-r", "72", "-png", "-singlefile", pdf, png}), 0);
+        const QImage page(png + ".png");
+        ASSERT_FALSE(page.isNull());
+        QRect inked;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (page.pixel(x, y) != qRgb(255, 255, 255))
+                    inked |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(inked.isEmpty()) << "blank page";
+        EXPECT_NEAR(inked.left(), m.Left * 72 / 1000, 2) << i;
+        EXPECT_NEAR(inked.top(), m.Top * 72 / 1000, 2) << i;
+        corners[i] = inked.topLeft();
+    }
+    setup = kept;
+    EXPECT_NEAR(corners[1].x() - corners[0].x(), 144, 2);
+    EXPECT_NEAR(corners[1].y() - corners[0].y(), 72, 2);
+    EXPECT_TRUE(messages_.Texts.empty());
 }
 
 TEST_F(MapOutputCommands, TheFileMenuOffersWhatTheWindowInFrontCanDo)

@@ -8,18 +8,23 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include <cmath>
 #include <fstream>
 #include <memory>
 
+#include "MenuDriver.h"
 #include "ProgramTree.h"
 #include "app/Geogsrch5.h"
 #include "app/MainForm.h"
 #include "tests/app/MainWindowStart.h"
+#include "app/MainFormChart.h"
+#include "app/frmSelect.h"
 #include "core/uArea.h"
 #include "core/uChart.h"
 #include "core/uPolar.h"
+#include "core/uProjection.h"
 #include "core/uRectProj.h"
 #include "data/GridFixture.h"
 #include "data/uSheet.h"
@@ -168,6 +173,116 @@ TEST_F(SheetCommands, PolarSheetsKeepThePolarProjection)
         else
             EXPECT_EQ(CurrentChart->Projection, 1);
     }
+}
+
+// The overview map is equidistant whatever the chart's projection; chart code, menu marks
+// and projection agree during its pick and after it, however the pick ends.
+class PolarOverviewByMenu : public SheetCommands {
+protected:
+    void TearDown() override
+    {
+        ExecuteChartDialog = RunChartDialogModal;
+        SheetCommands::TearDown();
+    }
+    void Menu(std::initializer_list<const char*> Path)
+    {
+        ASSERT_TRUE(test::MenuDriver(*window_).Click(Path)) << *(Path.end() - 1);
+        ASSERT_TRUE(QTest::qWaitFor([] { return MapFrm != nullptr && MapFrm->isVisible(); }, 5000));
+    }
+    void Sheet(const char* Item) { Menu({"Select1", "SelectArea", "ChartNumber1", Item}); }
+    // Polar north (1), polar south (-1) or the cylindrical projection of Code.
+    void ExpectProjection(int Polar, uint8_t Code, const char* Step)
+    {
+        const uint8_t code = Polar != 0 ? 3 : Code;
+        EXPECT_EQ(CurrentChart->Projection, code) << Step;
+        for (const char* item : {"Equidistant1", "Mercator1", "Polar1"})
+            EXPECT_EQ(MenuItems().Checked(item), item == std::string(code == 1   ? "Equidistant1"
+                                                                    : code == 2 ? "Mercator1"
+                                                                                : "Polar1"))
+                << Step << " " << item;
+        auto* polar = dynamic_cast<tPolarObj*>(CurrentProjection);
+        ASSERT_EQ(polar != nullptr, Polar != 0) << Step;
+        if (polar != nullptr) {
+            EXPECT_EQ(polar->IsNorth != 0, Polar > 0) << Step;
+        }
+        EXPECT_TRUE(messages_.Texts.empty()) << Step << ": " << messages_.Texts.front();
+    }
+    QPoint Pixel(double Lon, double Lat)
+    {
+        int32_t x = 0, y = 0;
+        CurrentProjection->LatLonToScreen(Lon, Lat, x, y);
+        return {x, y};
+    }
+    void ClickMap(QPoint At, bool Double = false)
+    {
+        QWindow* window = MapFrm->windowHandle();
+        QTest::mouseMove(window, At);
+        if (Double)
+            QTest::mouseDClick(window, Qt::LeftButton, {}, At);
+        else
+            QTest::mouseClick(window, Qt::LeftButton, {}, At);
+    }
+    void OpenPolarNorthMap()
+    {
+        Sheet("Chart2"); // G.01
+        Menu({"Select1", "Projection1", "Polar1"});
+        ExpectProjection(1, 0, "G.01 made polar");
+    }
+};
+
+TEST_F(PolarOverviewByMenu, AbandonedSheetAndAreaPicksLeaveOneProjection)
+{
+    // The chart dialog of the first activation is cancelled.
+    ExecuteChartDialog = [](TSelectFrm&) { return int(QDialog::Rejected); };
+    window_->FormActivate(window_.get());
+    window_->setEnabled(true);
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    OpenPolarNorthMap();
+
+    // By Chart Area, closed without a pick: the polar chart comes back.
+    Menu({"Select1", "SelectArea", "FromMap1", "ByChartArea1"});
+    ExpectProjection(0, 1, "overview");
+    MapFrm->close();
+    ASSERT_TRUE(QTest::qWaitFor([] { return MapFrm == nullptr; }, 5000));
+    ExpectProjection(1, 0, "overview closed");
+    Sheet("Chart3"); // 5.18, the south polar sheet
+    ExpectProjection(-1, 0, "5.18 after the closed overview");
+
+    // A polar sheet double-clicked on the overview: its pole.
+    Menu({"Select1", "SelectArea", "FromMap1", "ByChartArea1"});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(MapFrm));
+    ClickMap(Pixel(0, 75));
+    ClickMap(Pixel(0, 75), true);
+    ASSERT_TRUE(QTest::qWaitFor([] { return MapFrm->SheetMode == 0; }, 5000));
+    EXPECT_EQ(MapCaption(), "TORVA Digital Atlas : [TORVA Sheet G.01]");
+    ExpectProjection(1, 0, "G.01 picked");
+    Sheet("Chart3");
+    ExpectProjection(-1, 0, "5.18 after the picked sheet");
+    Sheet("Chart1"); // a cylindrical sheet
+    ExpectProjection(0, 1, "5.01 after the picked sheet");
+
+    // By Zoom on a polar chart: the picked area is drawn equidistant.
+    OpenPolarNorthMap();
+    Menu({"Select1", "SelectArea", "FromMap1", "ByZoom1"});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(MapFrm));
+    ExpectProjection(0, 1, "zoom overview");
+    ClickMap(Pixel(10, 50));
+    ClickMap(Pixel(40, 20));
+    ASSERT_TRUE(QTest::qWaitFor([] { return CurrentChart->Area->GetNorth() < 90; }, 5000));
+    ExpectProjection(0, 1, "area picked");
+    // The chart is equidistant now: the polar sheet opens in it.
+    Sheet("Chart3");
+    ExpectProjection(0, 1, "5.18 after the picked area");
+
+    // By Zoom closed without a pick, then a cylindrical sheet.
+    OpenPolarNorthMap();
+    Menu({"Select1", "SelectArea", "FromMap1", "ByZoom1"});
+    MapFrm->close();
+    ASSERT_TRUE(QTest::qWaitFor([] { return MapFrm == nullptr; }, 5000));
+    ExpectProjection(1, 0, "zoom overview closed");
+    Sheet("Chart1");
+    ExpectProjection(0, 1, "5.01 after the closed zoom overview");
 }
 
 TEST_F(SheetCommands, WithAutomaticRedrawOffThePickedSheetIsDrawnAtOnce)

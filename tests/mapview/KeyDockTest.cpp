@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 #include <string>
@@ -443,6 +444,41 @@ TEST_F(KeyDock, RightClickColourLastsUntilTheNextDrawing)
     EXPECT_EQ(dialogs.Shown.size(), 1u);
     key.DrawKey(false);
     EXPECT_EQ(key.PanelColour(), Black);
+}
+
+// The key as the screen shows it: the picture's marks, captions and bars, and the panel's
+// colour wherever the picture has the background's (also a right-click colour).
+TEST_F(KeyDock, OnScreenTheKeyShowsItsPictureOnThePanelColour)
+{
+    GridOnly();
+    TKeyDockFrm& key = OpenKey();
+    key.DrawKey(false);
+    key.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&key));
+    const QImage picture = key.KeyImage->Picture().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(picture.isNull());
+    const auto differences = [&](TColor Panel) {
+        const QImage shown = key.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown.size(), picture.size());
+        int n = 0;
+        for (int y = 0; y < std::min(shown.height(), picture.height()); ++y)
+            for (int x = 0; x < std::min(shown.width(), picture.width()); ++x) {
+                const TColor drawn = PixelAt(picture, x, y);
+                n += PixelAt(shown, x, y) != (drawn == Black ? Panel : drawn);
+            }
+        return n;
+    };
+    // White marks and captions on the black background.
+    int white = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 110; x < picture.width(); ++x)
+            white += PixelAt(picture, x, y) == White;
+    EXPECT_GT(white, 50) << "no captions beside the bars";
+    EXPECT_EQ(differences(Black), 0);
+    test::ScriptedDialogs dialogs;
+    dialogs.Color = Sand;
+    key.FormMouseDown(Qt::RightButton);
+    EXPECT_EQ(differences(Sand), 0);
 }
 
 TEST_F(KeyDock, ActivationAndTheMapWindowsLink)
