@@ -1,6 +1,7 @@
 // Atlas/Vector/: the vector tiles of the demo, made from the demo relief grid.
-//   Qel_Con            depth contours at every depth code of the depth-code table and the
-//                      coastline (0 m), on a 10-minute sampling of the grid;
+//   Qel_Con            depth contours at every depth code of the depth-code table on a
+//                      10-minute sampling of the grid, and the coastline (0 m) on the
+//                      full grid;
 //   Ibcm_Con           the same lines for the IBCM chart series (the Mediterranean
 //                      tiles), on the full 5-minute grid;
 //   WVS/<scale>        the coastline north of 60 S, finer scales on finer samplings;
@@ -30,7 +31,7 @@ namespace torva::demo {
 namespace {
 
 // Bump when the tiles change, so existing trees are rewritten.
-constexpr const char* kStamp = "demo vector tiles 2";
+constexpr const char* kStamp = "demo vector tiles 3";
 constexpr const char* kStampFile = "demo-vector.txt";
 
 using vectile::GeoPoint;
@@ -62,21 +63,46 @@ std::filesystem::path CleanFolder(const std::filesystem::path& folder)
     return folder;
 }
 
-// Writes the lines of each code over every tile in the latitude rows given.
-int64_t WriteContourSet(const ReliefGrid& relief, const std::filesystem::path& folder, int step,
-                        const std::vector<std::pair<int32_t, double>>& codeLevels, int latLo, int latHi,
-                        int lonLo = -18, int lonHi = 17)
+// One code of a tile set: the level contoured for it and the sampling (grid points
+// between samples of the 5-minute grid).
+struct CodeLevel {
+    int32_t code;
+    double level;
+    int step;
+};
+
+// The level of the 0 m line: the atlas colours a grid value of 0 as land, so the line
+// runs between 0 and -1 m, and a 0 m flat (river mouths, banks) keeps its outline.
+constexpr double kCoastLevel = -0.5;
+
+// The level of a depth code: between the code's depth and one metre shallower.
+double DepthLevel(int32_t code)
 {
-    std::vector<double> levels;
-    for (const auto& [code, level] : codeLevels) levels.push_back(level);
+    return 0.5 - code;
+}
+
+// Writes the lines of each code over every tile in the latitude rows given, in the
+// order of the codes.
+int64_t WriteContourSet(const ReliefGrid& relief, const std::filesystem::path& folder,
+                        const std::vector<CodeLevel>& codeLevels, int latLo, int latHi, int lonLo = -18,
+                        int lonHi = 17)
+{
+    std::map<int, std::vector<size_t>> bySampling;  // step -> indexes into codeLevels
+    for (size_t l = 0; l < codeLevels.size(); ++l) bySampling[codeLevels[l].step].push_back(l);
     int64_t points = 0;
     for (int lonTile = lonLo; lonTile <= lonHi; ++lonTile)
         for (int latTile = latLo; latTile <= latHi; ++latTile) {
-            const auto lines = ContourTile(relief, lonTile, latTile, step, levels);
+            std::vector<std::vector<Polyline>> lines(codeLevels.size());
+            for (const auto& [step, indexes] : bySampling) {
+                std::vector<double> levels;
+                for (size_t l : indexes) levels.push_back(codeLevels[l].level);
+                auto sampled = ContourTile(relief, lonTile, latTile, step, levels);
+                for (size_t k = 0; k < indexes.size(); ++k) lines[indexes[k]] = std::move(sampled[k]);
+            }
             VecTileWriter tile = VecTileWriter::ForTile(lonTile, latTile);
             for (size_t l = 0; l < lines.size(); ++l)
                 for (const Polyline& line : lines[l]) {
-                    tile.AddLine(codeLevels[l].first, line);
+                    tile.AddLine(codeLevels[l].code, line);
                     points += static_cast<int64_t>(line.size());
                 }
             if (!tile.Empty()) tile.Save(TileFile(folder, lonTile, latTile));
@@ -155,27 +181,33 @@ void MakeVectorTiles(DemoTree& tree)
     const auto started = std::chrono::steady_clock::now();
     const ReliefGrid& relief = tree.Relief();
 
-    // Contours at the depth codes and the coastline at 0 m.
-    std::vector<std::pair<int32_t, double>> contourLevels;
-    for (const DemoDepthCode& entry : DemoDepthCodes())
-        if (entry.code < 22000) contourLevels.push_back({entry.code, 0.5 - entry.code});
-    const int64_t contourPoints =
-        WriteContourSet(relief, CleanFolder(vector / "Qel_Con"), kContourStep, contourLevels, -9, 8);
+    // Contours at the depth codes and the coastline at 0 m. The coastline of the
+    // contour set (the atlas's default coastline) follows the full grid, as the relief
+    // image does; the contours are sampled more coarsely.
+    std::vector<CodeLevel> contourLevels, ibcmLevels;
+    for (const DemoDepthCode& entry : DemoDepthCodes()) {
+        if (entry.code >= 22000) continue;
+        const double level = entry.code == 0 ? kCoastLevel : DepthLevel(entry.code);
+        contourLevels.push_back({entry.code, level, entry.code == 0 ? 1 : kContourStep});
+        ibcmLevels.push_back({entry.code, level, 1});
+    }
+    const int64_t contourPoints = WriteContourSet(relief, CleanFolder(vector / "Qel_Con"), contourLevels, -9, 8);
     tree.Report(vector / "Qel_Con", std::to_string(contourPoints) + " contour points");
-    const int64_t ibcmPoints = WriteContourSet(relief, CleanFolder(vector / "Ibcm_Con"), 1, contourLevels,
+    const int64_t ibcmPoints = WriteContourSet(relief, CleanFolder(vector / "Ibcm_Con"), ibcmLevels,
                                                kIbcmLatTiles[0], kIbcmLatTiles[1], kIbcmLonTiles[0], kIbcmLonTiles[1]);
     tree.Report(vector / "Ibcm_Con", std::to_string(ibcmPoints) + " contour points");
 
-    const std::vector<std::pair<int32_t, double>> coastline{{0, 0.5}};
     for (const Scale& s : kWvs) {
         const auto folder = CleanFolder(vector / "WVS" / s.folder);
-        const int64_t points = WriteContourSet(relief, folder, s.step, coastline, -9 + kAntarcticRows, 8);
+        const int64_t points =
+            WriteContourSet(relief, folder, {{0, kCoastLevel, s.step}}, -9 + kAntarcticRows, 8);
         tree.Report(folder, std::to_string(points) + " coastline points");
     }
-    const std::vector<std::pair<int32_t, double>> ice{{22010, 0.5}, {22050, -499.5}};
     for (const Scale& s : kScar) {
         const auto folder = CleanFolder(vector / "SCAR" / s.folder);
-        const int64_t points = WriteContourSet(relief, folder, s.step, ice, -9, -9 + kAntarcticRows - 1);
+        const int64_t points = WriteContourSet(
+            relief, folder, {{22010, kCoastLevel, s.step}, {22050, DepthLevel(500), s.step}}, -9,
+            -9 + kAntarcticRows - 1);
         tree.Report(folder, std::to_string(points) + " ice-feature points");
     }
 
