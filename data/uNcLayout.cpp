@@ -86,18 +86,28 @@ void SkipAttributes(HeaderReader& h)
     }
 }
 
+// Opens a classic netCDF file past its magic number: its size and its format version
+// (1, 2 or 5); false for any other file.
+bool OpenClassicFile(const std::string& path, std::ifstream& in, uint64_t& fileSize, int& version)
+{
+    std::error_code ec;
+    fileSize = std::filesystem::file_size(path, ec);
+    if (ec) return false;
+    in.open(path, std::ios::binary);
+    char magic[4];
+    if (!in.read(magic, 4) || magic[0] != 'C' || magic[1] != 'D' || magic[2] != 'F') return false;
+    version = magic[3];
+    return version == 1 || version == 2 || version == 5;
+}
+
 } // namespace
 
 bool NcClassicFileIsShort(const std::string& path)
 {
-    std::error_code ec;
-    const uint64_t fileSize = std::filesystem::file_size(path, ec);
-    if (ec) return false;
-    std::ifstream in(path, std::ios::binary);
-    char magic[4];
-    if (!in.read(magic, 4) || magic[0] != 'C' || magic[1] != 'D' || magic[2] != 'F') return false;
-    const int version = magic[3];
-    if (version != 1 && version != 2 && version != 5) return false;
+    std::ifstream in;
+    uint64_t fileSize = 0;
+    int version = 0;
+    if (!OpenClassicFile(path, in, fileSize, version)) return false;
     try {
         HeaderReader h(in, version);
         h.Count();  // number of records
@@ -142,14 +152,10 @@ bool NcClassicFileIsShort(const std::string& path)
 
 bool NcClassicHeaderRunsPastTheFile(const std::string& path)
 {
-    std::error_code ec;
-    const uint64_t fileSize = std::filesystem::file_size(path, ec);
-    if (ec) return false;
-    std::ifstream in(path, std::ios::binary);
-    char magic[4];
-    if (!in.read(magic, 4) || magic[0] != 'C' || magic[1] != 'D' || magic[2] != 'F') return false;
-    const int version = magic[3];
-    if (version != 1 && version != 2 && version != 5) return false;
+    std::ifstream in;
+    uint64_t fileSize = 0;
+    int version = 0;
+    if (!OpenClassicFile(path, in, fileSize, version)) return false;
     try {
         HeaderReader h(in, version, fileSize);
         h.LimitNames(MaxNameLength);
