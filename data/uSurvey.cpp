@@ -122,8 +122,16 @@ bool PointInSurveyPolygon(const std::vector<QPoint>& Points, QPoint Click)
 {
     if (Points.size() < 3)
         return false;
-    const QRegion region(QPolygon(QList<QPoint>(Points.begin(), Points.end())), Qt::OddEvenFill);
-    return region.contains(Click);
+    const QPolygon polygon(QList<QPoint>(Points.begin(), Points.end()));
+    const QRect bounds = polygon.boundingRect();
+    if (!bounds.contains(Click))
+        return false;
+    // A region is built scan line by scan line: past any screen's size (a survey far
+    // off a zoomed map, a damaged file) the polygon is tested at the point instead.
+    constexpr int RegionLimit = 1 << 15;
+    if (bounds.width() > RegionLimit || bounds.height() > RegionLimit)
+        return polygon.containsPoint(Click, Qt::OddEvenFill);
+    return QRegion(polygon, Qt::OddEvenFill).contains(Click);
 }
 
 std::vector<std::string> SurveyReferenceLines(const std::string& FileText, uint16_t Number)

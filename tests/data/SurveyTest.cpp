@@ -188,6 +188,13 @@ TEST(SurveyPolygonTest, EvenOddInsideTest)
     EXPECT_FALSE(PointInSurveyPolygon(star, {50, 45}));
     EXPECT_TRUE(PointInSurveyPolygon(star, {50, 15}));
 
+    // A box far larger than any screen (a zoomed map) answers without building a region
+    // of its size.
+    const std::vector<QPoint> huge = {{-50000000, -50000000}, {50000000, -50000000},
+                                      {50000000, 50000000}, {-50000000, 50000000}};
+    EXPECT_TRUE(PointInSurveyPolygon(huge, {5, 5}));
+    EXPECT_FALSE(PointInSurveyPolygon(huge, {60000000, 5}));
+
     // No polygon holds nothing.
     EXPECT_FALSE(PointInSurveyPolygon({}, {0, 0}));
     EXPECT_FALSE(PointInSurveyPolygon({{0, 0}, {10, 10}}, {5, 5}));
