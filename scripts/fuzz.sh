@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds the file readers' fuzz targets with clang (libFuzzer, AddressSanitizer,
 # UndefinedBehaviorSanitizer) in their own build folder and runs each for a bounded
-# time (FUZZ_SECONDS, default 10 per target) on a generated seed corpus. Skips when
-# clang or its fuzzer runtime is missing.
+# time (FUZZ_SECONDS, default 10 per target; random seed FUZZ_SEED, default 1) on a
+# generated seed corpus. Skips when clang or its fuzzer runtime is missing.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-fuzz"
 seconds="${FUZZ_SECONDS:-10}"
+# A fixed seed keeps the test command repeatable; FUZZ_SEED=0 lets libFuzzer choose.
+seed="${FUZZ_SEED:-1}"
 targets=(vector_tile settings user_data feature_file sheet_file carter survey depth_codes grid_header)
 
 if ! command -v clang++ >/dev/null 2>&1; then
@@ -39,7 +41,7 @@ for target in "${targets[@]}"; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus" "$seeds/$target"
   echo "fuzz: running $target for ${seconds} s"
-  if ! QT_QPA_PLATFORM=offscreen "$build/fuzz_$target" -max_total_time="$seconds" -max_len=65536 \
+  if ! QT_QPA_PLATFORM=offscreen "$build/fuzz_$target" -max_total_time="$seconds" -seed="$seed" -max_len=65536 \
       -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$build/$target-" \
       "$corpus" "$seeds/$target" 2>"$build/$target.log"; then
     tail -n 60 "$build/$target.log"
