@@ -15,6 +15,7 @@
 
 #include "app/MainForm.h"
 #include "tests/app/MainWindowStart.h"
+#include "tests/app/ProgramTree.h"
 #include "app/MainFormChart.h"
 #include "app/frmSelect.h"
 #include "core/uProjection.h"
@@ -31,13 +32,7 @@ class ChartRoad : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        program_ = dir_.path().toStdString() + "/";
-        SetProgramDirectory(program_);
-        QDir(dir_.path()).mkpath("Atlas");
-        QDir(dir_.path()).mkpath("Grid");
-        std::ofstream(program_ + "Atlas/Depcodes.Dat", std::ios::binary) << "0001    0 coast 1\r\n"
-                                                                               "0002  200 c     1\r\n"
-                                                                               "0003 2000 c     1\r\n";
+        tree_.WriteThreeDepthCodes();
         // The start-up reads the sheet set of the chosen series.
         std::ofstream(program_ + "Atlas/TORVA.Dat", std::ios::binary) << "> 1\n0 0\n10 0\n10 10\n";
         test::GridSpec spec;
@@ -74,8 +69,8 @@ protected:
         return MapFrm->MapImage->Picture().pixel(x, y);
     }
 
-    QTemporaryDir dir_;
-    std::string program_;
+    test::ProgramTree tree_;
+    const std::string program_ = tree_.Path();
     test::TempSettings settings_;
     test::MessageRecorder messages_;
     std::unique_ptr<TMainFrm> window_;

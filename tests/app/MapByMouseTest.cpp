@@ -27,6 +27,7 @@
 #include "app/DialogControls.h"
 #include "app/MainForm.h"
 #include "tests/app/MainWindowStart.h"
+#include "tests/app/ProgramTree.h"
 #include "app/MainFormChart.h"
 #include "app/frmSelect.h"
 #include "core/uArea.h"
@@ -80,13 +81,7 @@ public:
 protected:
     void SetUp() override
     {
-        program_ = dir_.path().toStdString() + "/";
-        SetProgramDirectory(program_);
-        QDir(dir_.path()).mkpath("Atlas");
-        QDir(dir_.path()).mkpath("Grid");
-        std::ofstream(program_ + "Atlas/Depcodes.Dat", std::ios::binary) << "0001    0 coast 1\r\n"
-                                                                               "0002  200 c     1\r\n"
-                                                                               "0003 2000 c     1\r\n";
+        tree_.WriteThreeDepthCodes();
         // Two sheets side by side south of the equator.
         std::ofstream(program_ + "Atlas/TORVA.Dat", std::ios::binary)
             << "> 5.02\n-120 -60\n-20 -60\n-20 -10\n-120 -10\n-120 -60\n"
@@ -192,8 +187,8 @@ protected:
     std::string Caption() const { return FromQString(MapFrm->windowTitle()); }
     tAreaDefObj& Area() const { return *CurrentChart->Area; }
 
-    QTemporaryDir dir_;
-    std::string program_;
+    test::ProgramTree tree_;
+    const std::string program_ = tree_.Path();
     test::TempSettings settings_;
     test::MessageRecorder messages_;
     std::unique_ptr<TMainFrm> window_;
@@ -439,7 +434,7 @@ protected:
         // A 2000 m contour in one cell of the tile of 10 W..0, 50 N..60 N.
         vectile::VecTileWriter tile = vectile::VecTileWriter::ForTile(-1, 5);
         tile.AddLine(2000, {{55.2, -5.8}, {55.2, -5.2}, {55.8, -5.2}});
-        QDir(dir_.path()).mkpath("Atlas/Vector/Qel_Con");
+        QDir(QString::fromStdString(program_)).mkpath("Atlas/Vector/Qel_Con");
         tile.Save(program_ + "Atlas/Vector/Qel_Con/170_140.VEC");
     }
 };

@@ -30,6 +30,14 @@ public:
     // The directory with a trailing "/".
     const std::string& Path() const { return path_; }
 
+    // A depth-code table of the coast and the 200 m and 2000 m contours.
+    void WriteThreeDepthCodes() const
+    {
+        std::ofstream(path_ + "Atlas/Depcodes.Dat", std::ios::binary) << "0001    0 coast 1\r\n"
+                                                                          "0002  200 c     1\r\n"
+                                                                          "0003 2000 c     1\r\n";
+    }
+
 private:
     QTemporaryDir dir_;
     std::string path_;
