@@ -3,9 +3,11 @@
 // then its outline as "lon lat" lines. A sheet crossing the 180th meridian is split into
 // its main sheet (up to 180) and a continuation "<name>*" (from -180), listed after all
 // other sheets.
+#include "ChartSheets.h"
 #include "DemoTree.h"
 #include "TextFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -97,6 +99,33 @@ std::vector<Sheet> IbcmSheets()
 }
 
 }  // namespace
+
+std::vector<SheetSummary> MainSeriesSheets()
+{
+    const std::vector<Sheet> sheets = TorvaSheets();
+    auto box = [](const Sheet& sheet) {
+        SheetSummary s{sheet.name, 180, 90, -180, -90};
+        for (const auto& [lon, lat] : sheet.outline) {
+            s.west = std::min(s.west, lon);
+            s.east = std::max(s.east, lon);
+            s.south = std::min(s.south, lat);
+            s.north = std::max(s.north, lat);
+        }
+        return s;
+    };
+    std::vector<SheetSummary> summaries;
+    for (const Sheet& sheet : sheets) {
+        if (sheet.name.ends_with("*"))
+            continue;
+        SheetSummary s = box(sheet);
+        // A sheet across the meridian runs on to the east bound of its continuation.
+        for (const Sheet& other : sheets)
+            if (other.name == sheet.name + "*")
+                s.east = box(other).east + 360;
+        summaries.push_back(s);
+    }
+    return summaries;
+}
 
 void MakeChartSheets(DemoTree& tree)
 {

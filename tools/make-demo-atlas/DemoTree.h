@@ -50,5 +50,6 @@ void MakePointFiles(DemoTree& tree);   // Atlas/Islands.Dat, Atlas/Places.Dat
 void MakeChartSheets(DemoTree& tree);  // Atlas/TORVA.Dat, Atlas/IBCM.Dat
 void MakeCarterTables(DemoTree& tree); // Atlas/Carter.Idx, Atlas/Carter.Cor
 void MakeSurveyBoxes(DemoTree& tree);  // Atlas/SrvArea.Dat, Atlas/Surveys.Dat
+void MakeDocuments(DemoTree& tree);    // ASCIIDOC/*.TXT
 
 }  // namespace torva::demo

@@ -15,7 +15,7 @@ using torva::demo::DemoOptions;
 
 constexpr std::string_view kUsage =
     "usage: make-demo-atlas [options] PROGRAM_DIRECTORY\n"
-    "Writes the demo data tree (Grid/, Atlas/) into PROGRAM_DIRECTORY.\n"
+    "Writes the demo data tree (Grid/, Atlas/, ASCIIDOC/) into PROGRAM_DIRECTORY.\n"
     "  --spacing 1m|30s  also write the relief grid resampled to one minute (Grid/TORVA_08_1m.nc)\n"
     "                    or 30 seconds (Grid/TORVA_08_30s.nc), for benchmarks; may be repeated.\n"
     "                    5m names the demo grid (Grid/TORVA_08.nc), which is always written.\n"
@@ -105,6 +105,7 @@ int main(int argc, char** argv)
         torva::demo::MakeChartSheets(tree);
         torva::demo::MakeCarterTables(tree);
         torva::demo::MakeSurveyBoxes(tree);
+        torva::demo::MakeDocuments(tree);
     } catch (const std::exception& error) {
         std::cerr << "make-demo-atlas: " << error.what() << '\n';
         return 1;
