@@ -18,6 +18,19 @@ TempDirectoryPrompt& Prompt()
     return prompt;
 }
 
+// The folder the user chose in place of the missing one, kept for the session.
+std::string& Chosen()
+{
+    static std::string chosen;
+    return chosen;
+}
+
+bool FolderExists(const std::string& dir)
+{
+    // An empty path would be the current folder: no folder at all.
+    return !dir.empty() && QDir(ToQString(dir)).exists();
+}
+
 std::string TrimBlanks(const std::string& s)
 {
     size_t b = s.find_first_not_of(' ');
@@ -30,14 +43,17 @@ std::string TrimBlanks(const std::string& s)
 std::string GetTempDirectory()
 {
     std::string dir = TempPath();
-    if (QDir(ToQString(dir)).exists()) return dir;
+    if (FolderExists(dir)) return dir;
+    if (FolderExists(Chosen())) return Chosen();
     if (!Prompt()) return {};
-    return Prompt()().value_or(std::string());
+    Chosen() = Prompt()().value_or(std::string());
+    return Chosen();
 }
 
 void SetTempDirectoryPrompt(TempDirectoryPrompt prompt)
 {
     Prompt() = std::move(prompt);
+    Chosen().clear();
 }
 
 std::string MakeValidFileName(const std::string& Name, const std::string& DefaultExt)

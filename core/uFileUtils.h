@@ -9,7 +9,9 @@ namespace torva {
 
 // The system's temporary path with a trailing separator. When that directory does
 // not exist, asks for another one through the installed prompt (the temporary-
-// directory dialog) and returns its text on OK, or an empty string otherwise.
+// directory dialog) and returns its text on OK, or an empty string otherwise. The
+// folder chosen serves, while it exists, until a prompt is installed again: one
+// export asks once.
 std::string GetTempDirectory();
 
 // The prompt GetTempDirectory shows for a missing temporary directory: the chosen

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/Leftovers.h"
 #include "platform/Messages.h"
 #include "platform/RunError.h"
 #include "platform/StringConv.h"
@@ -14,6 +15,8 @@ namespace torva {
 
 namespace {
 
+constexpr const char* PartSuffix = ".part";
+
 bool Exists(const std::string& path)
 {
     return QFileInfo::exists(ToQString(path));
@@ -21,12 +24,17 @@ bool Exists(const std::string& path)
 
 } // namespace
 
-tPartFile::tPartFile(std::string Target)
-    : target_(std::move(Target)), path_(target_.empty() ? std::string() : target_ + ".part")
+tPartFile::tPartFile(std::string Target) : target_(std::move(Target))
 {
     // No name at all stays empty, so creating the file fails as for the target.
-    for (int i = 1; !path_.empty() && Exists(path_); ++i)
-        path_ = target_ + ".part" + std::to_string(i);
+    if (target_.empty())
+        return;
+    const std::filesystem::path target(target_);
+    const std::string prefix = target.filename().string() + ".";
+    RemoveLeftovers(target.parent_path().string(), prefix, PartSuffix);
+    path_ = target_ + "." + OwnerTag() + PartSuffix;
+    for (int i = 1; Exists(path_); ++i)
+        path_ = target_ + "." + OwnerTag() + "-" + std::to_string(i) + PartSuffix;
 }
 
 tPartFile::~tPartFile()

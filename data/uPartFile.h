@@ -5,10 +5,11 @@
 
 namespace torva {
 
-// A file written beside its target under a name of its own ("<target>.part",
-// numbered when that exists). Commit renames it over the target; a part file not
-// committed is removed, so a failed export leaves no file behind and the target as
-// it was.
+// A file written beside its target under a name of its own ("<target>.<pid>.part",
+// "<target>.<pid>-<n>.part" when that exists). Commit renames it over the target; a
+// part file not committed is removed, so a failed export leaves no file behind and
+// the target as it was. The part files of the target left by copies of the program
+// that ended without removing them (killed) are removed first.
 class tPartFile {
 public:
     explicit tPartFile(std::string Target);

@@ -237,6 +237,7 @@ void tDXFFile::Write(const std::string& SegmentFileName)
             box_.Add(lat, lon);
         }
     }
+    box_ = HeaderBox(box_);
     WriteHeader();
     if (!empty) {
         tTextReader in(SegmentFileName);

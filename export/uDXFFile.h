@@ -1,6 +1,6 @@
 #pragma once
 // The DXF writer: converts a segment file of the vector export into an ASCII DXF
-// drawing (HEADER with the extent of the shapes written, a LAYER table of the exported codes, and
+// drawing (HEADER with the extent of the shapes written, the chart area when there are none, a LAYER table of the exported codes, and
 // one POLYLINE per segment or one POINT per isolated sounding).
 #include <cstdint>
 #include <memory>

@@ -1,8 +1,10 @@
 #include "export/uExportDrivers.h"
 
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "core/uChart.h"
 #include "core/uFileUtils.h"
@@ -72,9 +74,30 @@ std::optional<std::string> RunIntoIntermediate(tVectorExportRoad& road, const st
     return road.GetFileName();
 }
 
+// The messages of a driver, shown when it ends (declared before its temporary
+// folder, so after the folder is gone: no file of the export stays behind while a
+// message waits for the user). A driver stopped by an error shows only the error.
+class tNotes {
+public:
+    tNotes() = default;
+    ~tNotes()
+    {
+        if (std::uncaught_exceptions() > exceptions_) return;
+        for (const std::string& text : texts_) ShowMessage(text);
+    }
+    tNotes(const tNotes&) = delete;
+    tNotes& operator=(const tNotes&) = delete;
+    void Add(std::string text) { texts_.push_back(std::move(text)); }
+
+private:
+    std::vector<std::string> texts_;
+    int exceptions_ = std::uncaught_exceptions();
+};
+
 // Converts a completed pass; false (nothing written) when the pass stopped. An
 // area without data gives empty shapes and says so.
-bool ConvertToShapeFile(const std::optional<std::string>& segments, const std::string& output, uint8_t type)
+bool ConvertToShapeFile(const std::optional<std::string>& segments, const std::string& output, uint8_t type,
+                        tNotes& notes)
 {
     if (!segments) return false;
     const bool empty = SegmentFileEmpty(*segments);
@@ -82,7 +105,7 @@ bool ConvertToShapeFile(const std::optional<std::string>& segments, const std::s
     const tRestore<tShapeFile*> global(ShapeFileObj, &shapes);
     shapes.Write(*segments);
     shapes.Close();
-    if (empty) ShowMessage(EmptyExportText(output));
+    if (empty) notes.Add(EmptyExportText(output));
     return true;
 }
 
@@ -117,6 +140,7 @@ void ExportDXF(tVectorExportRoad& Road, bool Ordered, bool Contiguous)
     const tUserName user(Road);
     std::string output;
     if (!Prepare(user.Name(), "dxf", output)) return;
+    tNotes notes;
     const tExportTempFolder temp;
     if (!temp.IsValid()) return;
 
@@ -128,7 +152,7 @@ void ExportDXF(tVectorExportRoad& Road, bool Ordered, bool Contiguous)
     const tRestore<tDXFFile*> global(DXFFileObj, &dxf);
     dxf.Closed = Road.Closed();
     dxf.Write(*segments);
-    if (empty) ShowMessage(EmptyExportText(dxf.FileName));
+    if (empty) notes.Add(EmptyExportText(dxf.FileName));
 }
 
 void ExportShapeFile(tVectorExportRoad& Road, bool Ordered, bool Contiguous)
@@ -141,13 +165,14 @@ void ExportShapeFile(tVectorExportRoad& Road, bool Ordered, bool Contiguous)
                        ((chart.Trackline2.Visible || chart.Trackline3.Visible) && !chart.IsIBCM());
     if (!SetCanBeCreated(output) || (lines && chart.Trackline4.Visible && !SetCanBeCreated(SoundingsName(output))))
         return;
+    tNotes notes;
     const tExportTempFolder temp;
     if (!temp.IsValid()) return;
     const std::string intermediate = IntermediateName(temp.Path(), output);
     if (!lines) {
         if (chart.Trackline4.Visible)
             ConvertToShapeFile(RunIntoIntermediate(Road, intermediate, Ordered, Contiguous), output,
-                               tShapeFile::PointType);
+                               tShapeFile::PointType, notes);
         return;
     }
 
@@ -155,7 +180,7 @@ void ExportShapeFile(tVectorExportRoad& Road, bool Ordered, bool Contiguous)
     {
         const tRestore<uint8_t> hidden(chart.Trackline4.Visible, 0);
         if (!ConvertToShapeFile(RunIntoIntermediate(Road, intermediate, Ordered, Contiguous), output,
-                                tShapeFile::PolyLineType))
+                                tShapeFile::PolyLineType, notes))
             return;
     }
     if (!soundings) return;
@@ -166,10 +191,10 @@ void ExportShapeFile(tVectorExportRoad& Road, bool Ordered, bool Contiguous)
         const tRestore<uint8_t> tracks(chart.Trackline2.Visible, 0);
         const tRestore<uint8_t> boxes(chart.Trackline3.Visible, 0);
         if (!ConvertToShapeFile(RunIntoIntermediate(Road, intermediate, Ordered, Contiguous), SoundingsName(output),
-                                tShapeFile::PointType))
+                                tShapeFile::PointType, notes))
             return;
     }
-    ShowMessage("The Isolated Soundings have been saved in " + user.Name() + "Soundings.shp");
+    notes.Add("The Isolated Soundings have been saved in " + user.Name() + "Soundings.shp");
 }
 
 } // namespace torva

@@ -3,17 +3,25 @@
 #include <QTemporaryDir>
 
 #include "core/uFileUtils.h"
+#include "platform/Leftovers.h"
 #include "platform/Messages.h"
 #include "platform/StringConv.h"
 
 namespace torva {
+
+namespace {
+
+constexpr const char* FolderPrefix = "TORVA-export-";
+
+} // namespace
 
 tExportTempFolder::tExportTempFolder()
 {
     std::string temp = GetTempDirectory();
     if (temp.empty()) return;
     if (temp.back() != '/' && temp.back() != '\\') temp += '/';
-    auto dir = std::make_unique<QTemporaryDir>(ToQString(temp + "TORVA-export-XXXXXX"));
+    RemoveLeftovers(temp, FolderPrefix, "");
+    auto dir = std::make_unique<QTemporaryDir>(ToQString(temp + FolderPrefix + OwnerTag() + "-XXXXXX"));
     if (!dir->isValid()) {
         ShowMessage("Cannot create a temporary folder in " + temp + ": " + FromQString(dir->errorString()));
         return;

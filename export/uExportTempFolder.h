@@ -2,7 +2,9 @@
 // The export's own temporary folder: a fresh folder in the temporary directory for
 // each export, removed with everything in it however the export ends. Its files
 // (the per-code files of an ordered export, the intermediate ".$$$" file) never
-// meet a file of an earlier export.
+// meet a file of an earlier export. The folder's name carries the id of the
+// process ("TORVA-export-<pid>-XXXXXX"); folders of copies of the program that
+// ended without removing theirs (killed) are removed when the next one is made.
 #include <memory>
 #include <string>
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/uChart.h"
+#include "export/uClip.h"
 #include "export/uSegmentFormat.h"
 #include "platform/Messages.h"
 
@@ -26,6 +28,17 @@ void tBoundingBox::Add(double Lat, double Lon)
 void tBoundingBox::Add(const std::vector<double>& Lat, const std::vector<double>& Lon)
 {
     for (size_t i = 0; i < Lat.size() && i < Lon.size(); ++i) Add(Lat[i], Lon[i]);
+}
+
+tBoundingBox HeaderBox(const tBoundingBox& Shapes)
+{
+    if (!Shapes.Empty() || CurrentChart == nullptr || CurrentChart->Area == nullptr) return Shapes;
+    const tAreaDefObj& area = *CurrentChart->Area;
+    const double shift = AreaLongitudeShift(area.GetWest(), CurrentChart->GraticuleEast != 0);
+    tBoundingBox box;
+    box.Add(area.GetSouth(), area.GetWest() + shift);
+    box.Add(area.GetNorth(), area.GetEast() + shift);
+    return box;
 }
 
 void ReadSegmentForConversion(tTextReader& In, int32_t& Code, std::vector<double>& Lat, std::vector<double>& Lon)

@@ -24,6 +24,11 @@ private:
     double west_ = 0, south_ = 0, east_ = 0, north_ = 0;
 };
 
+// The box of a header: that of the shapes written, or, with no shapes, the chart's
+// current area (east + 360 across the 180th meridian) in the longitudes its shapes
+// would have been given.
+tBoundingBox HeaderBox(const tBoundingBox& Shapes);
+
 // Reads the next segment of In, of any number of points.
 void ReadSegmentForConversion(tTextReader& In, int32_t& Code, std::vector<double>& Lat, std::vector<double>& Lon);
 

@@ -181,7 +181,8 @@ void tShapeFile::Write(const std::string& SegmentFileName)
 
 void tShapeFile::Close()
 {
-    const double box[4] = {box_.West(), box_.South(), box_.East(), box_.North()};
+    const tBoundingBox header = HeaderBox(box_);
+    const double box[4] = {header.West(), header.South(), header.East(), header.North()};
     for (uint8_t i = 0; i < 4; ++i) {
         shp_->PutDouble(static_cast<uint8_t>(36 + 8 * i), box[i]);
         shx_->PutDouble(static_cast<uint8_t>(36 + 8 * i), box[i]);

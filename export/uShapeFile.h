@@ -55,8 +55,9 @@ public:
     // Converts the whole segment file (none or an empty one gives no shapes) and
     // deletes it.
     void Write(const std::string& SegmentFileName);
-    // Puts the file lengths and the box around the shapes written into the headers,
-    // finishes the three files, then renames all three over the set's names.
+    // Puts the file lengths and the box around the shapes written (with none, the
+    // chart area: HeaderBox) into the headers, finishes the three files, then
+    // renames all three over the set's names.
     void Close();
 
     int32_t RecordNumber = 0;

@@ -40,7 +40,11 @@ void SetProgramDirectory(const std::string& dir)
 std::string TempPath()
 {
     if (const char* temp = std::getenv("TEMP"); temp && *temp) return WithSeparator(temp);
-    return WithSeparator(FromQString(QDir::tempPath()));
+    // Qt gives "" for a TMPDIR that names no folder: that folder is the answer, so the
+    // caller finds it missing rather than taking "" for the current folder.
+    const QString system = QDir::tempPath();
+    if (system.isEmpty()) return WithSeparator(FromQString(qEnvironmentVariable("TMPDIR")));
+    return WithSeparator(FromQString(system));
 }
 
 std::string DocumentsPath()

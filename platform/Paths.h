@@ -9,6 +9,7 @@ std::string ProgramDirectory();
 void SetProgramDirectory(const std::string& dir);
 
 // The "TEMP" variable when set, else the system's temporary folder; trailing separator.
+// The folder may not exist (a variable naming a missing one); empty when none is named.
 std::string TempPath();
 
 // The user's documents folder (empty when the system has none).

@@ -24,10 +24,12 @@
 #include <sstream>
 #include <utility>
 
+#include "DialogAnswer.h"
 #include "ExportFiles.h"
 #include "MainWithMap.h"
 #include "app/DialogControls.h"
 #include "app/frmExport.h"
+#include "app/frmTempDir.h"
 #include "core/uChart.h"
 #include "core/uExportSettings.h"
 #include "core/uRegistry.h"
@@ -35,9 +37,11 @@
 #include "data/uVector.h"
 #include "export/uArraySpace.h"
 #include "export/uSegmentFormat.h"
+#include "platform/Leftovers.h"
 #include "platform/MenuItems.h"
 #include "platform/NumberText.h"
 #include "support/DecimalCommaLocale.h"
+#include "support/EndedProcess.h"
 #include "vectile/VecTileWriter.h"
 
 namespace torva {
@@ -273,6 +277,118 @@ TEST_F(ExportReadBack, AFailedExportKeepsTheOldOutputAndLeavesNoFiles)
               (std::vector<std::string>{"Cannot create " + tree_.Path() + "set.dbf: It is a folder"}));
     EXPECT_EQ(FilesOf("set"), (std::vector<std::string>{"set.dbf"}));
     EXPECT_TRUE(TempEmpty());
+}
+
+TEST_F(ExportReadBack, AnAreaWithoutLinesHasTheAreaAsItsHeaderBox)
+{
+    struct Case {
+        double West, South, East, North;
+        uint8_t GraticuleEast;
+        std::vector<double> Box;  // west, south, east, north in the files
+    };
+    const Case cases[] = {
+        {10, 7, 13, 10, 0, {10, 7, 13, 10}},
+        {178, 20, -178, 25, 0, {178, 20, 182, 25}},  // across the 180th meridian
+        {-10, 20, -5, 25, 1, {350, 20, 355, 25}},    // longitudes 0..360
+    };
+    messages_.Answer = mbYes;
+    const std::string base = tree_.Path() + "none";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.West);
+        CurrentChart->Area = std::make_unique<tAreaDefObj>(c.West, c.South, c.East, c.North);
+        CurrentChart->GraticuleEast = c.GraticuleEast;
+        ExportVector(base + ".dxf", 1, true, true);
+        ExportVector(base + ".shp", 2, false, false);
+        const Drawing dxf = ReadDXF(base + ".dxf");
+        EXPECT_TRUE(dxf.Lines.empty());
+        EXPECT_EQ((std::vector<double>{dxf.ExtMin[0], dxf.ExtMin[1], dxf.ExtMax[0], dxf.ExtMax[1]}), c.Box);
+        for (const char* ext : {".shp", ".shx"}) {
+            const Shapes shapes = ReadShapes(base + ext);
+            EXPECT_TRUE(shapes.Lines.empty());
+            EXPECT_EQ(std::vector<double>(shapes.Box, shapes.Box + 4), c.Box) << ext;
+        }
+    }
+}
+
+TEST_F(ExportReadBack, TheNextExportRemovesWhatAKilledExportLeft)
+{
+    // A killed export's temporary folder and part file, and those of a copy still at
+    // work (process 1 runs, and so does this one).
+    const std::string temp = tree_.Path() + "tmp/";
+    const std::string ended = test::EndedProcess();
+    const std::string killedFolder = temp + "TORVA-export-" + ended + "-a1B2c3";
+    std::filesystem::create_directories(killedFolder);
+    std::ofstream(killedFolder + "/TORVA200.$$$") << "> 200 1\n";
+    const std::string killedPart = tree_.Path() + "line.shp." + ended + ".part";
+    std::ofstream(killedPart) << "half a shapefile";
+    const std::vector<std::string> kept = {temp + "TORVA-export-1-a1B2c3", temp + "TORVA-export-" + OwnerTag() + "-a1B2c3",
+                                           tree_.Path() + "line.shp.1.part", tree_.Path() + "line.shp.part"};
+    for (const std::string& path : kept) std::filesystem::create_directories(path);
+
+    // While a message of the export is up, its temporary folder is gone: the
+    // temporary directory holds only what was planted there and kept.
+    const auto inTemp = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(temp)) names.push_back(entry.path().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    std::vector<std::vector<std::string>> atMessages;
+    const MessageSink recorder = SetMessageSink({});
+    SetMessageSink([&](const MessageRequest& request) {
+        atMessages.push_back(inTemp());
+        return recorder(request);
+    });
+    CurrentChart->Area = std::make_unique<tAreaDefObj>(10, 7, 13, 10);  // no lines: each export ends with a message
+    ExportVector(tree_.Path() + "line.shp", 2, true, true);
+    ExportVector(tree_.Path() + "line.dxf", 1, true, true);
+    SetMessageSink(recorder);
+
+    EXPECT_EQ(messages_.Texts.size(), 2u);
+    std::vector<std::string> planted = {kept[0], kept[1]};
+    std::sort(planted.begin(), planted.end());
+    EXPECT_EQ(atMessages, (std::vector<std::vector<std::string>>(2, planted)));
+    EXPECT_FALSE(std::filesystem::exists(killedFolder));
+    EXPECT_FALSE(std::filesystem::exists(killedPart));
+    for (const std::string& path : kept) EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    EXPECT_TRUE(std::filesystem::exists(tree_.Path() + "line.shp"));
+}
+
+TEST_F(ExportReadBack, AMissingTemporaryFolderAsksForAnother)
+{
+    // TEMP unset and TMPDIR naming a folder that does not exist: the export asks for
+    // a folder.
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qunsetenv("TEMP");
+    qputenv("TMPDIR", QByteArray::fromStdString(tree_.Path() + "gone"));
+    // Cancelled: nothing written, nothing half-made.
+    {
+        test::DialogAnswer cancel([](QDialog&) { return int(QDialog::Rejected); });
+        ExportVector(tree_.Path() + "other.dxf", 1, true, true);
+        EXPECT_EQ(cancel.Runs, 1);
+        EXPECT_TRUE(FilesOf("other").empty());
+        EXPECT_FALSE(std::filesystem::exists(tree_.Path() + "gone"));
+    }
+
+    // Answered with a folder: asked once, and the exports go on in that folder.
+    std::string asked;
+    test::DialogAnswer answer([&](QDialog& d) {
+        auto& frm = dynamic_cast<TTempDirFrm&>(d);
+        asked = frm.windowTitle().toStdString();
+        frm.Edit1->setText(QString::fromStdString(tree_.Path() + "tmp"));
+        frm.OKBtn->click();
+        return frm.result();
+    });
+    const std::string base = tree_.Path() + "line";
+    ExportVector(base + ".dxf", 1, true, true);
+    ExportVector(base + ".asc", 0, true, true);
+    EXPECT_EQ(answer.Runs, 1);
+    EXPECT_EQ(asked, "Windows Temp Directory Dialog");
+    EXPECT_EQ(ReadDXF(base + ".dxf").Lines.size(), 1u);
+    EXPECT_EQ(ReadSegments(base + ".asc").size(), 1u);
+    EXPECT_TRUE(messages_.Texts.empty()) << messages_.Texts.front();
+    EXPECT_TRUE(TempEmpty());
+    qputenv("TMPDIR", tmpdir);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "DialogAnswer.h"
 #include "app/SpinEdit.h"
 #include "app/frmAdjacent.h"
 #include "app/frmCentreLon.h"
@@ -24,22 +25,7 @@
 namespace torva {
 namespace {
 
-// Answers each small dialog with `Answer`, run on the dialog.
-class DialogAnswer {
-public:
-    explicit DialogAnswer(std::function<int(QDialog&)> answer) : previous_(ExecuteSmallDialog)
-    {
-        ExecuteSmallDialog = [this, answer](QDialog& d) {
-            ++Runs;
-            return answer(d);
-        };
-    }
-    ~DialogAnswer() { ExecuteSmallDialog = previous_; }
-    int Runs = 0;
-
-private:
-    std::function<int(QDialog&)> previous_;
-};
+using test::DialogAnswer;
 
 // Types `text` into the dialog's spin edit and presses OK.
 int TypeAndOk(QDialog& d, const QString& text)

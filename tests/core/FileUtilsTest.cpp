@@ -49,6 +49,20 @@ TEST(GetTempDirectoryTest, AsksForADirectoryOnlyWhenTheSystemOneIsMissing)
     EXPECT_EQ(GetTempDirectory(), "/chosen/");
     EXPECT_EQ(asked, 1);
 
+    // No TEMP, and TMPDIR naming a missing folder: that folder is missing, not the
+    // current one taken.
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    unsetenv("TEMP");
+    qputenv("TMPDIR", (temp.path() + "/missing").toLocal8Bit());
+    EXPECT_EQ(TempPath(), temp.path().toStdString() + "/missing/");
+    EXPECT_EQ(GetTempDirectory(), "/chosen/");
+    EXPECT_EQ(asked, 2);
+    qputenv("TMPDIR", temp.path().toLocal8Bit());
+    EXPECT_EQ(GetTempDirectory(), temp.path().toStdString() + "/");
+    EXPECT_EQ(asked, 2);
+    qputenv("TMPDIR", tmpdir);
+    setenv("TEMP", (temp.path() + "/missing").toStdString().c_str(), 1);
+
     SetTempDirectoryPrompt([] { return std::optional<std::string>(); });
     EXPECT_EQ(GetTempDirectory(), "") << "Cancel";
 

@@ -220,6 +220,8 @@ TEST(ShapeFile, EmptyAndAcrossTheDateLine)
     EXPECT_EQ(shp.size(), 100u);
     EXPECT_EQ(ReadBytes(world.Path("bay.shx")).size(), 100u);
     EXPECT_EQ(ReadBytes(world.Path("bay.dbf")).size(), 65u);
+    // No shapes: the header box is the area, east + 360 across the meridian.
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(LeDouble(shp, 36 + 8 * i), (std::vector<double>{170, -10, 190, 10})[i]);
 
     // A line across 180 degrees, written on beyond it, and its box.
     const std::vector<Shape> shapes = world.Convert(Segment(200, {{1, 179.5}, {2, 180.5}}), tShapeFile::PolyLineType);
