@@ -40,6 +40,61 @@ std::string Lines(std::initializer_list<const char*> lines)
     return text;
 }
 
+// The text window is 70 "X" wide, less its margins and scroll bar: lines of at most
+// this many characters show without wrapping.
+constexpr size_t kWidth = 62;
+
+// Joins the lines of each paragraph (lines of one indentation, between blank lines or
+// lines of another indentation) and breaks them again at kWidth, keeping the indentation.
+std::string Reflowed(const std::string& text)
+{
+    std::vector<std::pair<size_t, std::string>> lines;  // indentation, words
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find("\r\n", at);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string line = text.substr(at, end - at);
+        const size_t indent = std::min(line.find_first_not_of(' '), line.size());
+        lines.emplace_back(indent, line.substr(indent));
+        at = end + 2;
+    }
+    std::string result;
+    std::string paragraph;
+    size_t indent = 0;
+    auto flush = [&] {
+        std::string line(indent, ' ');
+        size_t from = 0;
+        while (from < paragraph.size()) {
+            size_t to = paragraph.find(' ', from);
+            if (to == std::string::npos)
+                to = paragraph.size();
+            const std::string word = paragraph.substr(from, to - from);
+            if (line.size() > indent && line.size() + 1 + word.size() > kWidth) {
+                result += line + "\r\n";
+                line.assign(indent, ' ');
+            }
+            line += (line.size() > indent ? " " : "") + word;
+            from = to + 1;
+        }
+        if (!paragraph.empty())
+            result += line + "\r\n";
+        paragraph.clear();
+    };
+    for (const auto& [lineIndent, words] : lines) {
+        if (words.empty() || lineIndent != indent || paragraph.empty()) {
+            flush();
+            if (words.empty()) {
+                result += "\r\n";
+                continue;
+            }
+        }
+        indent = lineIndent;
+        paragraph += (paragraph.empty() ? "" : " ") + words;
+    }
+    flush();
+    return result;
+}
+
 std::string SheetText(const SheetSummary& sheet)
 {
     const bool polar = sheet.north == 90 || sheet.south == -90;
@@ -187,7 +242,7 @@ void MakeDocuments(DemoTree& tree)
         DemoNote,
     }));
     for (const auto& [name, text] : documents)
-        WriteTextFile(tree, folder / name, text, "Info menu document");
+        WriteTextFile(tree, folder / name, Reflowed(text), "Info menu document");
 }
 
 }  // namespace torva::demo
