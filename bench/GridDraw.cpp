@@ -1,20 +1,26 @@
 // Times the grid view on a 30-second global grid (tools/make-demo-atlas --spacing 30s):
-// for each map, the view load (Update), the colour image (Draw), the peak memory, the
-// floor (bare netCDF reads of the same rows and columns) and the pointer's depth
-// read-out (getPoint, one value from the file).
+// for each map, the view load (Update) against its floor (bare netCDF reads of the same
+// rows and columns, run right after it), the colour image (Draw), the view's peak
+// memory and the pointer's depth read-out (getPoint, one value from the file).
+// Prints a markdown table (medians over the runs, the ratio's range in brackets) and
+// last the line "worst load/floor ratio: R", R the largest median ratio.
 //
-//   bench_GridDraw [GRID_FILE]     (default: Grid/TORVA_08_30s.nc beside the program)
+//   bench_GridDraw [GRID_FILE [RUNS]]   (default: Grid/TORVA_08_30s.nc beside the program, 7 runs)
 #include <netcdf.h>
 #include <sys/resource.h>
+#include <sys/utsname.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "core/uChart.h"
@@ -32,11 +38,32 @@ namespace {
 
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
+// The process's peak resident memory since the last ResetPeakMemory, in MB.
 long PeakMB()
 {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atol(line.c_str() + 6) / 1024;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024;
+}
+
+void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+std::string Machine()
+{
+    std::string cpu = "unknown CPU";
+    std::ifstream info("/proc/cpuinfo");
+    for (std::string line; std::getline(info, line);)
+        if (line.rfind("model name", 0) == 0) {
+            cpu = line.substr(line.find(':') + 2);
+            break;
+        }
+    utsname name{};
+    uname(&name);
+    return cpu + ", " + std::to_string(std::thread::hardware_concurrency()) + " threads, Linux " + name.release;
 }
 
 // Bare reads of the rows and columns the view holds, straight from the library.
@@ -64,6 +91,13 @@ double FloorSeconds(const tNetCDFObj& grid)
     return Seconds(start);
 }
 
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t h = v.size() / 2;
+    return v.size() % 2 ? v[h] : (v[h - 1] + v[h]) / 2;
+}
+
 struct View {
     const char* name;
     uint8_t projection;
@@ -78,6 +112,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const std::string path = argc > 1 ? argv[1] : ProgramDirectory() + "Grid/TORVA_08_30s.nc";
+    const int runs = std::max(1, argc > 2 ? std::atoi(argv[2]) : 7);
 
     // A 1274 x 637 map: the work area with no frames or caption.
     test::FixedScreen screen(tScreenMetrics{{0, 0, 1274, 637}, 0, 0, 0});
@@ -92,8 +127,9 @@ int main(int argc, char** argv)
     auto& grid = static_cast<tNetCDFObj&>(*GlobalGrid);
     std::printf("%s: %d points per degree, %u columns; file depth %u m\n", path.c_str(), grid.PointsPerDegree,
                 grid.GetGridCols(), grid.GetMaxDepth(false));
-    std::printf("%-28s %5s %4s %11s %8s %8s %8s %7s %8s %8s %7s\n", "map", "step", "ppd", "cache", "load s", "floor s",
-                "ratio", "draw s", "peak MB", "deepest", "read us");
+    std::printf("%s; 1274 x 637 map, %d runs per view, medians\n\n", Machine().c_str(), runs);
+    std::printf("| map | step | cache | load ms | floor ms | load/floor (range) | draw ms | peak MB | deepest m | read-out us |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
 
     const View views[] = {
         {"whole world", 1, -180, -90, 180, 90},
@@ -102,7 +138,9 @@ int main(int argc, char** argv)
         {"north polar 60..90N", 3, -180, 60, 180, 90},
         {"north polar, every node", 3, -180, 60, 180, 90, true},
     };
+    double worst = 0;
     for (const View& v : views) {
+        ResetPeakMemory();
         chart.Projection = v.projection;
         chart.Area = std::make_unique<tAreaDefObj>(v.w, v.s, v.e, v.n);
         std::optional<test::FakeMapWindow> map;
@@ -120,21 +158,22 @@ int main(int argc, char** argv)
         } else {
             CurrentProjection = new tRectProjObj;
         }
-        double load = 1e9, floor = 1e9, draw = 1e9;
-        for (int run = 0; run < 3; ++run) {
+        std::vector<double> load, floor, ratio, draw;
+        for (int run = 0; run < runs; ++run) {
             auto t = Clock::now();
             grid.Update();
-            load = std::min(load, Seconds(t));
-            floor = std::min(floor, FloorSeconds(grid));
+            load.push_back(Seconds(t));
+            floor.push_back(FloorSeconds(grid));
+            ratio.push_back(load.back() / floor.back());
         }
         if (!map)
             map.emplace(grid.ColourBitMap.width(), grid.ColourBitMap.height());
         CurrentProjection->UpdateView();
-        for (int run = 0; run < 3; ++run) {
+        for (int run = 0; run < std::min(runs, 3); ++run) {
             auto t = Clock::now();
             grid.Draw(false);
             map->Canvas.Release();
-            draw = std::min(draw, Seconds(t));
+            draw.push_back(Seconds(t));
         }
         // The pointer's depth: one value read from the file per mouse move.
         const int reads = 2000;
@@ -144,14 +183,19 @@ int main(int argc, char** argv)
             sum += grid.getPoint((i * 7919) % map->Image.width(), (i * 104729) % map->Image.height());
         const double readMicro = Seconds(t) / reads * 1e6 + (sum == 1 ? 1e-9 : 0);
         map->Image.save(QString("bench-grid-%1.png").arg(&v - views));
-        char cache[32];
-        std::snprintf(cache, sizeof cache, "%dx%d", grid.fDataBitMap.Width(), grid.fDataBitMap.Height());
-        std::printf("%-28s %5d %4d %11s %8.3f %8.3f %8.2f %7.3f %8ld %8u %7.1f\n", v.name, grid.Step, grid.PixelsPerDataPt,
-                    cache, load, floor, load / floor, draw, PeakMB(), grid.GetMaxDepth(true), readMicro);
+        const double r = Median(ratio);
+        worst = std::max(worst, r);
+        std::printf("| %s | %d | %d x %d | %.1f | %.1f | %.2f (%.2f-%.2f) | %.1f | %ld | %u | %.1f |\n", v.name,
+                    grid.Step, grid.fDataBitMap.Width(), grid.fDataBitMap.Height(), Median(load) * 1e3,
+                    Median(floor) * 1e3, r, *std::min_element(ratio.begin(), ratio.end()),
+                    *std::max_element(ratio.begin(), ratio.end()), Median(draw) * 1e3, PeakMB(),
+                    grid.GetMaxDepth(true), readMicro);
+        std::fflush(stdout);
         map.reset();
         delete CurrentProjection;
         CurrentProjection = nullptr;
     }
+    std::printf("\nworst load/floor ratio: %.2f\n", worst);
     delete GlobalGrid;
     CurrentChart = nullptr;
     return 0;
