@@ -158,12 +158,19 @@ int main(int argc, char** argv)
         } else {
             CurrentProjection = new tRectProjObj;
         }
+        // One run unmeasured brings the rows into the page cache; then the load and its
+        // floor run by turns, each first every other run.
+        grid.Update();
+        FloorSeconds(grid);
         std::vector<double> load, floor, ratio, draw;
         for (int run = 0; run < runs; ++run) {
+            if (run % 2)
+                floor.push_back(FloorSeconds(grid));
             auto t = Clock::now();
             grid.Update();
             load.push_back(Seconds(t));
-            floor.push_back(FloorSeconds(grid));
+            if (run % 2 == 0)
+                floor.push_back(FloorSeconds(grid));
             ratio.push_back(load.back() / floor.back());
         }
         if (!map)
