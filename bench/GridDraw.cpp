@@ -1,7 +1,8 @@
 // Times the grid view on a 30-second global grid (tools/make-demo-atlas --spacing 30s):
 // for each map, the view load (Update) against its floor (bare netCDF reads of the same
-// rows and columns, run right after it), the colour image (Draw), the view's peak
-// memory and the pointer's depth read-out (getPoint, one value from the file).
+// rows and columns, by turns with it) and against the bare reads of those values' bytes
+// from the file, the colour image (Draw), the view's peak memory and the pointer's
+// depth read-out (getPoint, one value from the file).
 // Prints a markdown table (medians over the runs, the ratio's range in brackets) and
 // last the line "worst load/floor ratio: R", R the largest median ratio.
 //
@@ -9,6 +10,8 @@
 #include <netcdf.h>
 #include <sys/resource.h>
 #include <sys/utsname.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -26,6 +29,7 @@
 #include "core/uChart.h"
 #include "core/uPolar.h"
 #include "core/uRectProj.h"
+#include "data/uNcLayout.h"
 #include "data/uNetCDFObj.h"
 #include "platform/Paths.h"
 #include "tests/support/FakeMapWindow.h"
@@ -66,15 +70,13 @@ std::string Machine()
     return cpu + ", " + std::to_string(std::thread::hardware_concurrency()) + " threads, Linux " + name.release;
 }
 
-// Bare reads of the rows and columns the view holds, straight from the library.
-double FloorSeconds(const tNetCDFObj& grid)
+// The pieces of file "z" the view reads: per cached row, the window's columns, in one
+// piece or two across the 180th meridian (first value, count).
+template <typename Read>
+void ForEachPiece(const tNetCDFObj& grid, Read read)
 {
-    const int nc = grid.GetNcId();
-    const int z = grid.CDF->NVars - 1;
     const int32_t n = grid.RowLength();
     const int32_t span = grid.ColCount() + 1;
-    std::vector<short> row(static_cast<size_t>(span));
-    const auto start = Clock::now();
     for (int32_t r = 0; r < grid.fDataBitMap.Height(); ++r) {
         const size_t gridRow = static_cast<size_t>(grid.FirstRow) + static_cast<size_t>(r) * grid.Step;
         int32_t pos = 0;
@@ -82,12 +84,35 @@ double FloorSeconds(const tNetCDFObj& grid)
         while (pos < span) {
             const int64_t inRow = column < n ? column : column - grid.GetGridCols();
             const size_t count = static_cast<size_t>(std::min<int64_t>(span - pos, n - inRow));
-            const size_t first = gridRow * n + inRow;
-            nc_get_vara_short(nc, z, &first, &count, row.data() + pos);
+            read(gridRow * n + inRow, count, pos);
             pos += static_cast<int32_t>(count);
             column += static_cast<int64_t>(count);
         }
     }
+}
+
+// Bare reads of the rows and columns the view holds, straight from the library.
+double FloorSeconds(const tNetCDFObj& grid)
+{
+    const int nc = grid.GetNcId();
+    const int z = grid.CDF->NVars - 1;
+    std::vector<short> row(static_cast<size_t>(grid.ColCount() + 1));
+    const auto start = Clock::now();
+    ForEachPiece(grid, [&](size_t first, size_t count, int32_t pos) {
+        nc_get_vara_short(nc, z, &first, &count, row.data() + pos);
+    });
+    return Seconds(start);
+}
+
+// The same values' bytes read as they lie in the file, neither converted nor kept.
+double BytesSeconds(const tNetCDFObj& grid, int fd, uint64_t begin)
+{
+    std::vector<short> row(static_cast<size_t>(grid.ColCount() + 1));
+    const auto start = Clock::now();
+    ForEachPiece(grid, [&](size_t first, size_t count, int32_t pos) {
+        if (pread(fd, row.data() + pos, count * 2, static_cast<off_t>(begin + first * 2)) < 0)
+            std::perror("pread");
+    });
     return Seconds(start);
 }
 
@@ -128,8 +153,12 @@ int main(int argc, char** argv)
     std::printf("%s: %d points per degree, %u columns; file depth %u m\n", path.c_str(), grid.PointsPerDegree,
                 grid.GetGridCols(), grid.GetMaxDepth(false));
     std::printf("%s; 1274 x 637 map, %d runs per view, medians\n\n", Machine().c_str(), runs);
-    std::printf("| map | step | cache | load ms | floor ms | load/floor (range) | draw ms | peak MB | deepest m | read-out us |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
+    std::printf("| map | step | cache | load ms | floor ms | load/floor (range) | bytes ms | load/bytes | draw ms | peak MB "
+                "| deepest m | read-out us |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+    const std::vector<NcClassicVar> vars = NcClassicVars(path);
+    const uint64_t zBegin = vars.size() == static_cast<size_t>(grid.CDF->NVars) ? vars.back().Begin : 0;
+    const int fd = open(path.c_str(), O_RDONLY);
 
     const View views[] = {
         {"whole world", 1, -180, -90, 180, 90},
@@ -162,7 +191,7 @@ int main(int argc, char** argv)
         // floor run by turns, each first every other run.
         grid.Update();
         FloorSeconds(grid);
-        std::vector<double> load, floor, ratio, draw;
+        std::vector<double> load, floor, ratio, bytes, draw;
         for (int run = 0; run < runs; ++run) {
             if (run % 2)
                 floor.push_back(FloorSeconds(grid));
@@ -172,6 +201,7 @@ int main(int argc, char** argv)
             if (run % 2 == 0)
                 floor.push_back(FloorSeconds(grid));
             ratio.push_back(load.back() / floor.back());
+            bytes.push_back(BytesSeconds(grid, fd, zBegin));
         }
         if (!map)
             map.emplace(grid.ColourBitMap.width(), grid.ColourBitMap.height());
@@ -192,16 +222,17 @@ int main(int argc, char** argv)
         map->Image.save(QString("bench-grid-%1.png").arg(&v - views));
         const double r = Median(ratio);
         worst = std::max(worst, r);
-        std::printf("| %s | %d | %d x %d | %.1f | %.1f | %.2f (%.2f-%.2f) | %.1f | %ld | %u | %.1f |\n", v.name,
-                    grid.Step, grid.fDataBitMap.Width(), grid.fDataBitMap.Height(), Median(load) * 1e3,
+        std::printf("| %s | %d | %d x %d | %.1f | %.1f | %.2f (%.2f-%.2f) | %.1f | %.2f | %.1f | %ld | %u | %.1f |\n",
+                    v.name, grid.Step, grid.fDataBitMap.Width(), grid.fDataBitMap.Height(), Median(load) * 1e3,
                     Median(floor) * 1e3, r, *std::min_element(ratio.begin(), ratio.end()),
-                    *std::max_element(ratio.begin(), ratio.end()), Median(draw) * 1e3, PeakMB(),
-                    grid.GetMaxDepth(true), readMicro);
+                    *std::max_element(ratio.begin(), ratio.end()), Median(bytes) * 1e3, Median(load) / Median(bytes),
+                    Median(draw) * 1e3, PeakMB(), grid.GetMaxDepth(true), readMicro);
         std::fflush(stdout);
         map.reset();
         delete CurrentProjection;
         CurrentProjection = nullptr;
     }
+    close(fd);
     std::printf("\nworst load/floor ratio: %.2f\n", worst);
     delete GlobalGrid;
     CurrentChart = nullptr;

@@ -102,12 +102,14 @@ bool OpenClassicFile(const std::string& path, std::ifstream& in, uint64_t& fileS
 
 } // namespace
 
-bool NcClassicFileIsShort(const std::string& path)
+std::vector<NcClassicVar> NcClassicVars(const std::string& path, uint64_t* FileSize)
 {
     std::ifstream in;
     uint64_t fileSize = 0;
     int version = 0;
-    if (!OpenClassicFile(path, in, fileSize, version)) return false;
+    if (!OpenClassicFile(path, in, fileSize, version)) return {};
+    if (FileSize) *FileSize = fileSize;
+    std::vector<NcClassicVar> vars;
     try {
         HeaderReader h(in, version);
         h.Count();  // number of records
@@ -125,28 +127,36 @@ bool NcClassicFileIsShort(const std::string& path)
         SkipAttributes(h);
         const uint64_t tag = h.U32();
         const uint64_t nvars = h.Count();
-        if (tag == 0) return false;
+        if (tag == 0) return {};
         for (uint64_t v = 0; v < nvars; ++v) {
             h.SkipName();
             const uint64_t ndims = h.Count();
-            uint64_t cells = 1;
-            bool record = false;
+            NcClassicVar var;
+            var.Values = 1;
             for (uint64_t d = 0; d < ndims; ++d) {
                 const uint64_t id = h.Count();
-                if (id >= dimLen.size()) return false;
-                if (dimLen[id] == 0) record = true;  // the unlimited dimension
-                cells *= dimLen[id];
+                if (id >= dimLen.size()) return vars;
+                if (dimLen[id] == 0) var.Record = true;  // the unlimited dimension
+                var.Values *= dimLen[id];
             }
             SkipAttributes(h);
-            const uint64_t type = h.U32();
-            h.Count();  // vsize (clamped in large classic files: computed below instead)
-            const uint64_t begin = h.Offset();
-            if (!record && begin + cells * TypeSize(type) > fileSize)
-                return true;
+            var.Type = h.U32();
+            var.ValueSize = TypeSize(var.Type);
+            h.Count();  // vsize (clamped in large classic files: computed from the values instead)
+            var.Begin = h.Offset();
+            vars.push_back(var);
         }
     } catch (const ShortHeader&) {
-        return false;
     }
+    return vars;
+}
+
+bool NcClassicFileIsShort(const std::string& path)
+{
+    uint64_t fileSize = 0;
+    for (const NcClassicVar& var : NcClassicVars(path, &fileSize))
+        if (!var.Record && var.Begin + var.Values * var.ValueSize > fileSize)
+            return true;
     return false;
 }
 

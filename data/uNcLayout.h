@@ -4,8 +4,25 @@
 // where each fixed-size variable begins and tells whether the file holds it whole.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace torva {
+
+// A variable of a classic file as its header places it: Values values of ValueSize
+// bytes each (0 for an unknown type), big-endian, from byte Begin of the file on; a
+// record variable (on the unlimited dimension) is interleaved with the others.
+struct NcClassicVar {
+    uint64_t Begin = 0;
+    uint64_t Values = 0;
+    uint64_t Type = 0;      // the external type (NC_SHORT is 3)
+    uint64_t ValueSize = 0;
+    bool Record = false;
+};
+
+// The variables of a classic file (CDF-1, -2 or -5) in their order, and the file's size
+// in FileSize when given; empty for another format. A header cut short or naming a
+// dimension that does not exist gives the variables before that point.
+std::vector<NcClassicVar> NcClassicVars(const std::string& path, uint64_t* FileSize = nullptr);
 
 // True when the file is in a classic format (CDF-1, -2 or -5) and some fixed-size
 // variable ends beyond the end of the file. A file in another format, or a header

@@ -6,6 +6,7 @@
 #include "core/uArea.h"
 #include "core/uDebug.h"
 #include "data/uNcLayout.h"
+#include "data/uNcShortReader.h"
 #include "platform/Checked.h"
 #include "platform/Messages.h"
 
@@ -59,6 +60,10 @@ tNetCDFObj::tNetCDFObj(const std::string& Path)
 
     const tCDFVar* last = CDF->Vars.empty() ? nullptr : &CDF->Vars.back();
     zReadable_ = last && last->DimId == 1;
+    if (zReadable_) {
+        zReader_ = tNcShortReader::Open(Path, CDF->NVars - 1);
+        rawRow_.assign(RowBuffer.size(), 0);
+    }
 }
 
 tNetCDFObj::~tNetCDFObj() { Trace("tNetCDFObj.Destroy"); }
@@ -154,78 +159,6 @@ void tNetCDFObj::SetArea(const tAreaDefObj& Area)
     SetAreaBounds(Area.GetNorth(), Area.GetSouth(), Area.GetWest(), Area.GetEast());
 }
 
-void tNetCDFObj::UpdateViewExtremes(const int16_t* Values, size_t Count)
-{
-    // Depths and heights are separate: a positive value never counts as a depth, and
-    // heights of 9999 and more never count, nor does a point without data. Kept in 16 bits so the loop vectorises.
-    int16_t lowest = 0;
-    int16_t highest = 0;
-    for (size_t i = 0; i < Count; ++i) {
-        const int16_t v = Values[i];
-        lowest = std::min(lowest, v == GridNoData ? int16_t{0} : v);
-        highest = std::max(highest, v < 9999 ? v : int16_t{0});
-    }
-    MaxDepthView = static_cast<uint16_t>(std::max<int32_t>(MaxDepthView, -static_cast<int32_t>(lowest)));
-    MaxHeightView = static_cast<uint16_t>(std::max<int32_t>(MaxHeightView, highest));
-}
-
-void tNetCDFObj::ReadRow(uint16_t Row)
-{
-    if (!zReadable_)
-        return;
-    const int32_t span = ColCount() + 1;
-    if (span < 1 || static_cast<size_t>(span) > RowBuffer.size() || Step < 1)
-        throw ERangeError();
-    ReadWindow(Row, RowBuffer.data());
-    if (Step > 1) {
-        for (int32_t k = 1; static_cast<int64_t>(k) * Step < span; ++k)
-            RowBuffer[k] = RowBuffer[static_cast<size_t>(k) * Step];
-    }
-}
-
-void tNetCDFObj::ReadWindow(uint16_t Row, int16_t* Values)
-{
-    const int32_t n = RowLength();
-    const int32_t span = ColCount() + 1;
-    const int32_t zVar = CDF->NVars - 1;
-
-    // The window's columns FirstCol .. FirstCol + span - 1; past the row's end they
-    // continue from the same longitude 360 degrees back (across the 180th meridian).
-    int32_t pos = 0;
-    int64_t column = FirstCol;
-    while (pos < span) {
-        const int64_t inRow = column < n ? column : column - gridCols_;
-        if (inRow < 0 || inRow >= n)
-            throw ERangeError();
-        const int32_t count = static_cast<int32_t>(std::min<int64_t>(span - pos, n - inRow));
-        const size_t start = static_cast<size_t>(Row) * static_cast<size_t>(n) + static_cast<size_t>(inRow);
-        const size_t length = static_cast<size_t>(count);
-        NcGetVaraShort(CDF->NcId, zVar, &start, &length, Values + pos);
-        pos += count;
-        column += count;
-    }
-    UpdateViewExtremes(Values, static_cast<size_t>(span));
-}
-
-bool tNetCDFObj::LoadGrid()
-{
-    MaxDepthView = 0;
-    MaxHeightView = 0;
-    const int32_t width = std::min<int32_t>(fDataBitMap.Width(), static_cast<int32_t>(RowBuffer.size()));
-    // Every column cached: the rows are read straight into the cache.
-    const bool direct = zReadable_ && Step == 1 && width == ColCount() + 1;
-    for (int32_t r = 0; r < fDataBitMap.Height(); ++r) {
-        const auto row = Narrow<uint16_t>(static_cast<int64_t>(FirstRow) + static_cast<int64_t>(r) * Step);
-        if (direct) {
-            ReadWindow(row, fDataBitMap.Row(r));
-            continue;
-        }
-        ReadRow(row);
-        std::copy_n(RowBuffer.data(), width, fDataBitMap.Row(r));
-    }
-    return true;
-}
-
 int16_t tNetCDFObj::NearestValue(double Lon, double Lat)
 {
     if (!zReadable_ || PointsPerDegree == 0 || !std::isfinite(Lon) || !std::isfinite(Lat))
@@ -256,10 +189,7 @@ int16_t tNetCDFObj::NearestValue(double Lon, double Lat)
         col -= gridCols_;
     if (col < 0 || col >= n)
         return 0;
-    int16_t value = 0;
-    NcGetVar1Short(CDF->NcId, CDF->NVars - 1, static_cast<size_t>(row) * static_cast<size_t>(n) + static_cast<size_t>(col),
-                   value);
-    return value;
+    return ReadValue(static_cast<uint64_t>(row) * static_cast<uint64_t>(n) + static_cast<uint64_t>(col));
 }
 
 uint16_t tNetCDFObj::GetMaxDepth(bool InView) { return InView ? MaxDepthView : MaxDepthFile; }

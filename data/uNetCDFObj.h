@@ -9,6 +9,7 @@
 //   registration (a row holds 360 p + 1 values) or 1 for pixel registration (360 p).
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/uCDF.h"
 #include "data/uVirtualGrid.h"
@@ -18,6 +19,7 @@ namespace torva {
 class GridLog;
 class tCanvasClass;
 class tGridColours;
+class tNcShortReader;
 
 class tNetCDFObj : public tVGridObj {
 public:
@@ -66,15 +68,39 @@ private:
     void DrawLine(const tGridColours& Colours, int32_t r, int32_t& PrevY2, GridLog& Log);
     // The whole polar map, pixel by pixel through the projection.
     bool DrawPolar(const tGridColours& Colours, tCanvasClass& Target);
-    void UpdateViewExtremes(const int16_t* Values, size_t Count);
-    // The window's columns of grid row Row, unthinned, into Values (ColCount() + 1
-    // of them); updates the view's extremes.
-    void ReadWindow(uint16_t Row, int16_t* Values);
     double ReadSideValue(int32_t VarId, size_t Index) const;
+
+    // Loading the view (uNetCDFObjLoad.cpp). Values of "z" come as the file stores
+    // them (big-endian) through zReader_, in host order through the library otherwise;
+    // one pass converts them, stores them and takes in their extremes.
+    struct tRowExtremes {
+        int16_t Lowest = 0;
+        int16_t Highest = 0;
+    };
+    // Values First .. First + Count - 1 of "z", in the reader's order, into Out.
+    void ReadValues(uint64_t First, size_t Count, int16_t* Out) const;
+    // One value of "z" in host order.
+    int16_t ReadValue(uint64_t Index) const;
+    // The window's columns of grid row Row, unthinned (ColCount() + 1 of them), into
+    // Out in the reader's order.
+    void ReadWindow(uint16_t Row, int16_t* Out) const;
+    // The window's number of columns; raises ERangeError beyond one row.
+    int32_t WindowSpan() const;
+    // Values read into host order in place, their extremes taken in.
+    void ToHost(int16_t* Values, size_t Count, tRowExtremes& Extremes) const;
+    // Count values read into host order in place with their extremes, and every
+    // Step-th of them (Width of them) into Out.
+    void Thin(int16_t* Raw, size_t Count, int16_t* Out, size_t Width, tRowExtremes& Extremes) const;
+    void AddViewExtremes(const tRowExtremes& Extremes);
+    // Rows r .. of the cache; r is the next row to write when a read fails.
+    void LoadRows(int32_t& r);
 
     double spacingMinutes_ = 0;
     uint16_t gridCols_ = 0;
     bool zReadable_ = false;
+    std::unique_ptr<tNcShortReader> zReader_;
+    // One window row as read, before thinning.
+    std::vector<int16_t> rawRow_;
 };
 
 } // namespace torva

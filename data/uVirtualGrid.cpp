@@ -1,6 +1,8 @@
 #include "data/uVirtualGrid.h"
 
+#include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "core/uArea.h"
 #include "core/uDebug.h"
@@ -15,9 +17,21 @@ void tGridCache::SetSize(int32_t Width, int32_t Height)
 {
     if (Width < 0 || Height < 0)
         throw ERangeError();
+    const size_t count = static_cast<size_t>(Width) * static_cast<size_t>(Height);
+    if (count > capacity_ || count < capacity_ / 4 || !values_) {
+        auto* values = static_cast<int16_t*>(std::calloc(std::max<size_t>(count, 1), sizeof(int16_t)));
+        if (!values)
+            throw std::bad_alloc();
+        values_.reset(values);
+        capacity_ = count;
+    }
     width_ = Width;
     height_ = Height;
-    values_.assign(static_cast<size_t>(Width) * static_cast<size_t>(Height), 0);
+}
+
+void tGridCache::Fill(int16_t Value)
+{
+    std::fill_n(values_.get(), static_cast<size_t>(width_) * static_cast<size_t>(height_), Value);
 }
 
 tVGridObj::tVGridObj()

@@ -12,6 +12,8 @@
 #include <QPoint>
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,18 +28,26 @@ inline constexpr int16_t GridNoData = -32768;
 // FirstRow + y * Step at the columns FirstCol + x * Step.
 class tGridCache {
 public:
-    // Sets the size; every value becomes 0.
+    // Sets the size without writing the values, which the load then writes once: a
+    // value not written since holds 0 or a value of an earlier view. The memory is
+    // kept while the cache does not grow nor shrink below a quarter of it.
     void SetSize(int32_t Width, int32_t Height);
+    void Fill(int16_t Value);
     int32_t Width() const { return width_; }
     int32_t Height() const { return height_; }
-    int16_t* Row(int32_t y) { return values_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_); }
-    const int16_t* Row(int32_t y) const { return values_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_); }
+    int16_t* Row(int32_t y) { return values_.get() + static_cast<size_t>(y) * static_cast<size_t>(width_); }
+    const int16_t* Row(int32_t y) const { return values_.get() + static_cast<size_t>(y) * static_cast<size_t>(width_); }
     bool Contains(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
 private:
+    struct Free {
+        void operator()(int16_t* p) const { std::free(p); }
+    };
     int32_t width_ = 0;
     int32_t height_ = 0;
-    std::vector<int16_t> values_;
+    size_t capacity_ = 0;
+    // From calloc: fresh memory comes zeroed from the system without a pass over it.
+    std::unique_ptr<int16_t[], Free> values_;
 };
 
 class tVGridObj {

@@ -75,6 +75,8 @@ void tVGridObj::Update()
         }
         if (SizeColourImage())
             LoadGrid();
+        else if (screen)
+            fDataBitMap.Fill(0); // sized for this view, not loaded
     }
     tVGridObj* grid = GlobalGrid ? GlobalGrid : this;
     const int16_t viewDepth = AsChartDepth(grid->GetMaxDepth(true));

@@ -42,7 +42,7 @@ std::string WriteGrid(const std::string& path, const GridSpec& spec)
     const size_t zLength = spec.ZLength ? spec.ZLength : static_cast<size_t>(cols) * rows;
 
     int nc = 0;
-    Ok(nc_create(path.c_str(), NC_CLOBBER, &nc));
+    Ok(nc_create(path.c_str(), NC_CLOBBER | spec.CreateMode, &nc));
     int side = 0, xysize = 0, other = 0;
     Ok(nc_def_dim(nc, "side", 2, &side));
     Ok(nc_def_dim(nc, "xysize", zLength, &xysize));

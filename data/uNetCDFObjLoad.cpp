@@ -1,0 +1,215 @@
+// Loading the grid view: the window's rows of "z" into the view cache (LoadGrid) or
+// into RowBuffer (ReadRow), with the view's extremes.
+#include <QtEndian>
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "data/pasNetCDF.h"
+#include "data/uNcShortReader.h"
+#include "data/uNetCDFObj.h"
+#include "platform/Checked.h"
+
+namespace torva {
+
+namespace {
+
+// Values read at once when the window spans the file's rows: each read stays small
+// enough to be converted while it is still in the processor's cache.
+constexpr uint64_t ReadValuesAtOnce = 128 * 1024;
+
+template <bool Swap>
+int16_t Host(int16_t v)
+{
+    if constexpr (Swap)
+        return qFromBigEndian(v);
+    return v;
+}
+
+// Eight values at a time (GCC and Clang vector types; SSE2 and NEON have them all).
+using Lanes = int16_t __attribute__((vector_size(16)));
+using ULanes = uint16_t __attribute__((vector_size(16)));
+constexpr size_t LaneCount = sizeof(Lanes) / sizeof(int16_t);
+
+// Converts values to host order in place and takes in their extremes. Depths and
+// heights are separate: a positive value never counts as a depth, and heights of 9999
+// and more never count, nor does a point without data.
+template <bool Swap>
+void ToHostInPlace(int16_t* values, size_t count, int16_t& lowest, int16_t& highest)
+{
+    const Lanes zero{}, noData = zero + GridNoData, tooHigh = zero + int16_t{9999};
+    Lanes lo = zero + lowest;
+    Lanes hi = zero + highest;
+    size_t i = 0;
+    for (; i + LaneCount <= count; i += LaneCount) {
+        Lanes v;
+        std::memcpy(&v, values + i, sizeof v);
+        if constexpr (Swap) {
+            const auto u = std::bit_cast<ULanes>(v);
+            v = std::bit_cast<Lanes>(ULanes((u >> 8) | (u << 8)));
+            std::memcpy(values + i, &v, sizeof v);
+        }
+        const Lanes depth = v == noData ? zero : v;
+        const Lanes height = v < tooHigh ? v : zero;
+        lo = depth < lo ? depth : lo;
+        hi = height > hi ? height : hi;
+    }
+    int16_t l = lowest, h = highest;
+    for (size_t k = 0; k < LaneCount; ++k) {
+        l = std::min(l, lo[k]);
+        h = std::max(h, hi[k]);
+    }
+    for (; i < count; ++i) {
+        const int16_t v = Host<Swap>(values[i]);
+        values[i] = v;
+        l = std::min(l, v == GridNoData ? int16_t{0} : v);
+        h = std::max(h, v < 9999 ? v : int16_t{0});
+    }
+    lowest = l;
+    highest = h;
+}
+
+} // namespace
+
+void tNetCDFObj::ReadValues(uint64_t First, size_t Count, int16_t* Out) const
+{
+    if (zReader_) {
+        zReader_->ReadRaw(First, Count, Out);
+        return;
+    }
+    const size_t start = static_cast<size_t>(First);
+    NcGetVaraShort(CDF->NcId, CDF->NVars - 1, &start, &Count, Out);
+}
+
+int16_t tNetCDFObj::ReadValue(uint64_t Index) const
+{
+    int16_t value = 0;
+    ReadValues(Index, 1, &value);
+    return zReader_ ? Host<true>(value) : value;
+}
+
+void tNetCDFObj::ToHost(int16_t* Values, size_t Count, tRowExtremes& Extremes) const
+{
+    if (zReader_)
+        ToHostInPlace<true>(Values, Count, Extremes.Lowest, Extremes.Highest);
+    else
+        ToHostInPlace<false>(Values, Count, Extremes.Lowest, Extremes.Highest);
+}
+
+void tNetCDFObj::Thin(int16_t* Raw, size_t Count, int16_t* Out, size_t Width, tRowExtremes& Extremes) const
+{
+    ToHost(Raw, Count, Extremes);
+    const auto step = static_cast<size_t>(Step);
+    for (size_t k = 0; k < Width; ++k)
+        Out[k] = Raw[k * step];
+}
+
+void tNetCDFObj::AddViewExtremes(const tRowExtremes& Extremes)
+{
+    MaxDepthView = static_cast<uint16_t>(std::max<int32_t>(MaxDepthView, -static_cast<int32_t>(Extremes.Lowest)));
+    MaxHeightView = static_cast<uint16_t>(std::max<int32_t>(MaxHeightView, Extremes.Highest));
+}
+
+int32_t tNetCDFObj::WindowSpan() const
+{
+    const int32_t span = ColCount() + 1;
+    if (span < 1 || static_cast<size_t>(span) > RowBuffer.size() || Step < 1)
+        throw ERangeError();
+    return span;
+}
+
+void tNetCDFObj::ReadWindow(uint16_t Row, int16_t* Out) const
+{
+    const int32_t n = RowLength();
+    const int32_t span = ColCount() + 1;
+    // The window's columns FirstCol .. FirstCol + span - 1; past the row's end they
+    // continue from the same longitude 360 degrees back (across the 180th meridian).
+    int32_t pos = 0;
+    int64_t column = FirstCol;
+    while (pos < span) {
+        const int64_t inRow = column < n ? column : column - gridCols_;
+        if (inRow < 0 || inRow >= n)
+            throw ERangeError();
+        const int32_t count = static_cast<int32_t>(std::min<int64_t>(span - pos, n - inRow));
+        ReadValues(static_cast<uint64_t>(Row) * static_cast<uint64_t>(n) + static_cast<uint64_t>(inRow),
+                   static_cast<size_t>(count), Out + pos);
+        pos += count;
+        column += count;
+    }
+}
+
+void tNetCDFObj::ReadRow(uint16_t Row)
+{
+    if (!zReadable_)
+        return;
+    const int32_t span = WindowSpan();
+    tRowExtremes extremes;
+    if (Step == 1) {
+        ReadWindow(Row, RowBuffer.data());
+        ToHost(RowBuffer.data(), static_cast<size_t>(span), extremes);
+    } else {
+        ReadWindow(Row, rawRow_.data());
+        Thin(rawRow_.data(), static_cast<size_t>(span), RowBuffer.data(), static_cast<size_t>((span - 1) / Step + 1),
+             extremes);
+    }
+    AddViewExtremes(extremes);
+}
+
+void tNetCDFObj::LoadRows(int32_t& r)
+{
+    const int32_t span = WindowSpan();
+    const int32_t height = fDataBitMap.Height();
+    const int32_t width = fDataBitMap.Width();
+    const int32_t stored = std::min(width, (span - 1) / Step + 1);
+    tRowExtremes extremes;
+    if (Step == 1 && FirstCol == 0 && span == RowLength() && width == span) {
+        // Whole rows, one after another both in the file and in the cache.
+        const auto n = static_cast<uint64_t>(span);
+        const uint64_t total = static_cast<uint64_t>(height) * n;
+        const uint64_t first = static_cast<uint64_t>(FirstRow) * n;
+        int16_t* cache = fDataBitMap.Row(0);
+        for (uint64_t done = 0; done < total;) {
+            const auto count = static_cast<size_t>(std::min<uint64_t>(ReadValuesAtOnce, total - done));
+            ReadValues(first + done, count, cache + done);
+            ToHost(cache + done, count, extremes);
+            done += count;
+            r = static_cast<int32_t>(done / n);
+        }
+    }
+    for (; r < height; ++r) {
+        const auto row = Narrow<uint16_t>(static_cast<int64_t>(FirstRow) + static_cast<int64_t>(r) * Step);
+        int16_t* out = fDataBitMap.Row(r);
+        if (Step == 1 && width >= span) {
+            ReadWindow(row, out);
+            ToHost(out, static_cast<size_t>(span), extremes);
+        } else {
+            ReadWindow(row, rawRow_.data());
+            Thin(rawRow_.data(), static_cast<size_t>(span), out, static_cast<size_t>(stored), extremes);
+        }
+        std::fill(out + stored, out + width, int16_t{0});
+    }
+    AddViewExtremes(extremes);
+}
+
+bool tNetCDFObj::LoadGrid()
+{
+    MaxDepthView = 0;
+    MaxHeightView = 0;
+    if (!zReadable_) {
+        fDataBitMap.Fill(0);
+        return true;
+    }
+    int32_t r = 0;
+    try {
+        LoadRows(r);
+    } catch (...) {
+        // The rows not read hold no value of this view.
+        for (; r < fDataBitMap.Height(); ++r)
+            std::fill_n(fDataBitMap.Row(r), fDataBitMap.Width(), int16_t{0});
+        throw;
+    }
+    return true;
+}
+
+} // namespace torva
