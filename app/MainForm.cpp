@@ -258,6 +258,26 @@ QAction* TMainFrm::Item(const std::string& name) const
     return it == named_.end() ? nullptr : qobject_cast<QAction*>(it->second);
 }
 
+QAction* TMainFrm::AddMenuItem(QMenu& Menu, const std::string& Name, const std::string& Caption,
+                               const char* HandlerName)
+{
+    auto* action = new QAction(&Menu);
+    action->setObjectName(ToQString(Name));
+    if (Caption == "-")
+        action->setSeparator(true);
+    else
+        action->setText(ToQString(Caption));
+    if (const Handler handler = HandlerName != nullptr ? HandlerByName(HandlerName) : nullptr; handler != nullptr) {
+        // The name stays alive with the handler map.
+        const char* dispatchName = Handlers().find(HandlerName)->first.c_str();
+        connect(action, &QAction::triggered, this,
+                [this, dispatchName, handler, action] { Dispatch(dispatchName, handler, action); });
+    }
+    Menu.addAction(action);
+    named_[Name] = action;
+    return action;
+}
+
 QMenu* TMainFrm::Submenu(const std::string& name) const
 {
     const auto it = submenus_.find(name);

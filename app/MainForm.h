@@ -4,6 +4,7 @@
 // carries every menu command; its check marks are the shared menu state.
 #include <QMainWindow>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include "app/MainFormHandlers.h"
+#include "core/uArea.h"
+#include "core/uDepth.h"
 
 class QAbstractButton;
 class QAction;
@@ -111,6 +114,10 @@ public:
     QAction* Item(const std::string& name) const;
     QMenu* Submenu(const std::string& name) const;
     QWidget* Control(const std::string& name) const;
+    // Appends an item named `Name` to `Menu` ("-" as the caption makes a separator),
+    // found by its name like the window's own items; a click runs the handler of that
+    // name (none for nullptr).
+    QAction* AddMenuItem(QMenu& Menu, const std::string& Name, const std::string& Caption, const char* HandlerName);
     // Every named item and control (menu actions first), for the census.
     const std::map<std::string, QObject*>& NamedObjects() const { return named_; }
 
@@ -129,6 +136,19 @@ public:
         uint8_t Code = 1;
         bool North = false;
     } ProjectionBeforeOverview;
+    // The map that a pick on the overview for the chart dialog closed: its area stack,
+    // polar pole, current sheet, caption and depth colours. Cancelling the dialog shows
+    // it again (ShowMapBeforePick); the dialog's OK drops it.
+    struct tMapBeforePick {
+        std::unique_ptr<tAreaDefObj> Area;
+        bool North = false;
+        uint8_t Sheet = 0;
+        QString Title;
+        int16_t MaxDepth = 0;
+        int16_t MaxHeight = 0;
+        std::array<tDepthObj, MaxDepthEntries> Depths{};
+    } MapBeforePick;
+    void ShowMapBeforePick();
     // The print dialog, or nullptr when no printer is installed.
     TPrintDialog* PrintDialog = nullptr;
     uint8_t GridResolution = 0;

@@ -8,6 +8,8 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include <utility>
+
 #include "app/MainForm.h"
 #include "app/MainFormChart.h"
 #include "app/MeridianCaption.h"
@@ -25,6 +27,7 @@
 #include "data/uSheet.h"
 #include "mapview/frmMap.h"
 #include "mapview/frmMapRedraw.h"
+#include "mapview/frmMapSheetSelect.h"
 #include "platform/Checked.h"
 #include "platform/Cursors.h"
 #include "platform/MenuItems.h"
@@ -160,9 +163,58 @@ void TMainFrm::ShowChartDialogOn(QObject* Sender, QWidget* TSelectFrm::*Page, co
         RunChartDialog();
     } catch (...) {
         SelectFrm = nullptr;
+        MapBeforePick = {};
         throw;
     }
     SelectFrm = nullptr;
+    // Still kept after the dialog: it was cancelled after a pick had closed the map.
+    if (MapBeforePick.Area)
+        ShowMapBeforePick();
+}
+
+void TMainFrm::ShowMapBeforePick()
+{
+    tMapBeforePick kept = std::move(MapBeforePick);
+    MapBeforePick = {};
+    if (MapFrm != nullptr || !kept.Area)
+        return;
+    tChartObj& chart = *CurrentChart;
+    chart.Area = std::move(kept.Area);
+    MarkProjection(chart.Projection);
+    // The colours it was drawn in, not those of the overview (the depth-code choices
+    // are the chart's, as Cancel restored them).
+    chart.DepthRange->SetMaxDepth(kept.MaxDepth);
+    chart.DepthRange->SetMaxHeight(kept.MaxHeight);
+    for (size_t i = 0; i < kept.Depths.size(); ++i) {
+        tDepthObj& depth = chart.Depths->Items[i];
+        depth.Colour = kept.Depths[i].Colour;
+        depth.PenStyle = kept.Depths[i].PenStyle;
+        depth.InUse = kept.Depths[i].InUse;
+    }
+    // The map was on screen: it is drawn again whatever the redraw switch says.
+    IMenuItems& menu = MenuItems();
+    const bool autoRedraw = menu.Checked("AutoRedraw1");
+    menu.SetChecked("AutoRedraw1", true);
+    const auto restore = [&] {
+        menu.SetChecked("AutoRedraw1", autoRedraw);
+        UpdateZoomButtons();
+    };
+    try {
+        const HourGlass busy;
+        CreateMapWindow();
+        CreateProjection(kept.North);
+        NewMap(*MapFrm, false);
+        if (MapFrm)
+            MapFrm->setWindowTitle(kept.Title);
+        if (SheetChart != nullptr && kept.Sheet <= SheetChart->MainSheetCount()) {
+            SheetChart->Current = kept.Sheet;
+            CheckChartMenu();
+        }
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
 }
 
 void TMainFrm::ChartDefClick(QObject* Sender)
@@ -174,6 +226,7 @@ void TMainFrm::RunChartDialog()
 {
     if (ExecuteChartDialog(*SelectFrm) != QDialog::Accepted)
         return; // the dialog has closed itself and restored the chart
+    MapBeforePick = {};
     int16_t centre = 0;
     if (CurrentChart->Projection == PolarProjection)
         centre = Narrow<int16_t>(SelectFrm->seCentre->value());
@@ -328,6 +381,21 @@ void TMainFrm::OpenMapArea(const std::string& Title, double West, double South, 
 
 void TMainFrm::OpenOverviewMap()
 {
+    // A pick for the chart dialog keeps the map it replaces, for the dialog's Cancel;
+    // the overview works on a stand-in of the same bounds.
+    if (SelectFrm != nullptr && MapFrm != nullptr && !ProjectionBeforeOverview.Pending && !MapBeforePick.Area &&
+        CurrentChart->Area) {
+        const auto* polar = dynamic_cast<const tPolarObj*>(CurrentProjection);
+        MapBeforePick.North = polar != nullptr ? polar->IsNorth != 0 : CurrentChart->Area->GetNorth() == 90;
+        MapBeforePick.Sheet = SheetChart != nullptr ? SheetChart->Current : 0;
+        MapBeforePick.Title = MapFrm->windowTitle();
+        MapBeforePick.MaxDepth = CurrentChart->DepthRange->GetMaxDepth();
+        MapBeforePick.MaxHeight = CurrentChart->DepthRange->GetMaxHeight();
+        MapBeforePick.Depths = CurrentChart->Depths->Items;
+        const tAreaDefObj& area = *CurrentChart->Area;
+        auto standIn = std::make_unique<tAreaDefObj>(area.GetWest(), area.GetSouth(), area.GetEast(), area.GetNorth());
+        MapBeforePick.Area = std::exchange(CurrentChart->Area, std::move(standIn));
+    }
     // An overview already being picked on ends first, its chart's projection back.
     if (ProjectionBeforeOverview.Pending)
         CloseMapWindow();

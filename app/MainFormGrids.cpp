@@ -83,29 +83,16 @@ void TMainFrm::AddGridItem(const std::string& file, bool stored)
 {
     QMenu* grids = Submenu("DisplayGriddedData");
     QMenu* guides = Submenu("LoadGridDoc1");
-    const auto add = [this](QMenu* menu, const std::string& base, const std::string& caption, Handler handler,
-                            const char* handlerName) {
-        auto* action = new QAction(menu);
-        const std::string name = base + std::to_string(menu->actions().size());
-        action->setObjectName(ToQString(name));
-        if (caption == "-")
-            action->setSeparator(true);
-        else
-            action->setText(ToQString(caption));
-        if (handler != nullptr)
-            connect(action, &QAction::triggered, this,
-                    [this, handlerName, handler, action] { Dispatch(handlerName, handler, action); });
-        menu->addAction(action);
-        named_[name] = action;
-        return action;
+    const auto add = [this](QMenu* menu, const std::string& base, const std::string& caption, const char* handler) {
+        return AddMenuItem(*menu, base + std::to_string(menu->actions().size()), caption, handler);
     };
     if (grids->actions().isEmpty()) {
-        QAction* display = add(grids, kGridItemName, "&Display", &TMainFrm::GridDisplayClick, "GridDisplayClick");
+        QAction* display = add(grids, kGridItemName, "&Display", "GridDisplayClick");
         SetActionChecked(display, CurrentChart != nullptr && CurrentChart->GridDataDisplay != 0);
-        add(grids, kGridItemName, "-", nullptr, nullptr);
+        add(grids, kGridItemName, "-", nullptr);
     }
-    SetActionChecked(add(grids, kGridItemName, file, &TMainFrm::GridShowClick, "GridShowClick"), stored);
-    add(guides, kGuideItemName, file, &TMainFrm::UserGuidesClick, "UserGuidesClick");
+    SetActionChecked(add(grids, kGridItemName, file, "GridShowClick"), stored);
+    add(guides, kGuideItemName, file, "UserGuidesClick");
 }
 
 void TMainFrm::ShowGridCaption(const std::string& file)

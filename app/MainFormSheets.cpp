@@ -85,6 +85,8 @@ void TMainFrm::LinkSheetSelection()
                                   Narrow<uint16_t>(Map.MousePoint.y()));
     };
     tools.SelectSheet = [](TMapFrm& Map) { SelectSheet(Map); };
+    // A zoom leaves the sheet: its mark goes with it.
+    tools.CheckChartMenu = CheckChartMenu;
     tools.ChartDialogSheetPick = [](TMapFrm& Map) {
         if (SelectFrm == nullptr || SheetChart == nullptr || SheetChart->Current == 0)
             return;
@@ -179,13 +181,17 @@ void TMainFrm::ChartClick(QObject* Sender)
 
 void TMainFrm::ChartNumber1Click(QObject*)
 {
-    // The menu keeps its items: one per sheet of the set up to their number, the rest
-    // hidden, the current sheet checked.
-    const QMenu* menu = Submenu("ChartNumber1");
-    const int itemCount = menu != nullptr ? int(menu->actions().size()) : 0;
+    // One item per sheet of the set (a continuation opens with its sheet), named
+    // "Chart" + the sheet number: the menu grows to a larger set; items past a smaller
+    // one are hidden. The current sheet is checked.
+    QMenu* menu = Submenu("ChartNumber1");
+    if (menu == nullptr)
+        return;
     const int sheets = SheetChart != nullptr ? SheetChart->MainSheetCount() : 0;
+    for (int i = int(menu->actions().size()) + 1; i <= sheets; ++i)
+        AddMenuItem(*menu, "Chart" + std::to_string(i), "", "ChartClick");
     IMenuItems& items = MenuItems();
-    for (int i = 1; i <= itemCount; ++i) {
+    for (int i = 1; i <= int(menu->actions().size()); ++i) {
         const std::string name = "Chart" + std::to_string(i);
         const bool shown = i <= sheets;
         if (shown)

@@ -10,6 +10,7 @@
 
 #include "app/MainForm.h"
 #include "app/MeridianCaption.h"
+#include "app/PolarArea.h"
 #include "core/uArea.h"
 #include "core/uChart.h"
 #include "core/uLanguage.h"
@@ -17,6 +18,7 @@
 #include "mapview/frmMap.h"
 #include "mapview/frmMapRedraw.h"
 #include "platform/MenuItems.h"
+#include "platform/Messages.h"
 #include "platform/StringConv.h"
 
 namespace torva {
@@ -25,6 +27,7 @@ namespace {
 
 constexpr int StrWest = 65242;
 constexpr int StrEast = 65243;
+constexpr uint8_t PolarCode = 3;
 
 struct tProjectionItem {
     const char* Item;
@@ -89,6 +92,16 @@ void TMainFrm::ChangeProjection(QObject* Sender)
     IMenuItems& menu = MenuItems();
     if (chosen == nullptr || menu.Checked(item))
         return;
+    // A polar chart takes the dialog's rules: an area it cannot draw is refused with
+    // their message, and the map, its projection and the marks stay as they are.
+    tAreaDefObj* area = CurrentChart->Area.get();
+    if (chosen->Code == PolarCode && area != nullptr) {
+        const std::string refusal = PolarAreaRefusal(area->GetSouth(), area->GetNorth());
+        if (!refusal.empty()) {
+            ShowMessage(refusal);
+            return;
+        }
+    }
     const uint8_t before = CurrentChart->Projection;
     std::array<bool, ProjectionItems.size()> marks{};
     for (size_t i = 0; i < ProjectionItems.size(); ++i) {
@@ -106,6 +119,10 @@ void TMainFrm::ChangeProjection(QObject* Sender)
         for (size_t i = 0; i < ProjectionItems.size(); ++i)
             menu.SetChecked(ProjectionItems[i].Item, marks[i]);
         throw;
+    }
+    if (chosen->Code == PolarCode && area != nullptr) {
+        area->SetWest(-180);
+        area->SetEast(180);
     }
     NewProjectionMap();
 }

@@ -25,6 +25,7 @@
 #include "app/DialogControls.h"
 #include "app/MainForm.h"
 #include "app/MainFormItems.h"
+#include "app/PolarArea.h"
 #include "app/frmSelectLayers.h"
 #include "app/frmSelectTables.h"
 #include "core/uChart.h"
@@ -59,12 +60,6 @@ QList<QAction*> GridItems()
         return {};
     const QList<QAction*> all = menu->actions();
     return all.size() > 2 ? all.mid(2) : QList<QAction*>{};
-}
-
-// The sign of the polar rules compares bounds exactly, as stored.
-bool IsExactly(double value, double target)
-{
-    return value == target;
 }
 
 // What the dialog edits beyond the settings tChartObj::Assign copies: the discrete
@@ -340,15 +335,9 @@ void TSelectFrm::OKBtnClick(QObject*)
     if (chart.Projection == 3) {
         chart.Area->SetWest(-180);
         chart.Area->SetEast(180);
-        const double south = chart.Area->GetSouth();
-        const double north = chart.Area->GetNorth();
-        if (!IsExactly(south, -90) && !IsExactly(north, 90)) {
-            ShowMessage("The Polar projection requires a latitude of 90 North or South");
-            setResult(0);
-            return;
-        }
-        if ((IsExactly(south, -90) && north > 0) || (IsExactly(north, 90) && south < 0)) {
-            ShowMessage("The Polar projection has a maximum latitude range of 90 degrees");
+        const std::string refusal = PolarAreaRefusal(chart.Area->GetSouth(), chart.Area->GetNorth());
+        if (!refusal.empty()) {
+            ShowMessage(refusal);
             setResult(0);
             return;
         }

@@ -168,11 +168,13 @@ uint8_t tSheetChart::IndexOf(const std::string& Name) const
 
 uint8_t tSheetChart::ContinuationOf(int Sheet) const
 {
-    return IndexOf(Area(Sheet).GetName() + "*");
+    // A continuation has none: looked up by its own name + "*" it would find itself.
+    const tSheetArea& a = Area(Sheet);
+    return a.IsContinuation() ? 0 : IndexOf(a.GetName() + "*");
 }
 
 template <class Pick>
-double tSheetChart::Bound(int Sheet, double Start, Pick Better, bool Longitude) const
+double tSheetChart::Bound(int Sheet, double Start, Pick Better, bool Longitude, bool Joined) const
 {
     double value = Start;
     const auto over = [&](const tSheetArea& a, double shift) {
@@ -183,7 +185,7 @@ double tSheetChart::Bound(int Sheet, double Start, Pick Better, bool Longitude) 
         }
     };
     over(Area(Sheet), 0);
-    if (const uint8_t k = ContinuationOf(Sheet); k > 0)
+    if (const uint8_t k = Joined ? ContinuationOf(Sheet) : 0; k > 0)
         over(Area(k), 360);
     return value;
 }
@@ -231,7 +233,10 @@ void tSheetChart::PlaceLabel(int Sheet)
     double lon = a.LabelLon;
     double lat = a.LabelLat;
     if (a.LabelLon == NoLabelPosition) {
-        lon = (MaxLon(Sheet) + MinLon(Sheet)) / 2;
+        // The centre of the sheet's own outline: each part of a sheet continued past
+        // the 180th meridian carries its name inside itself.
+        lon = (Bound(Sheet, -180, std::greater<double>(), true, false) +
+               Bound(Sheet, 180, std::less<double>(), true, false)) / 2;
         lat = (MaxLat(Sheet) + MinLat(Sheet)) / 2;
     }
     int32_t x = 0;
@@ -316,6 +321,9 @@ void GetSheetCaption(std::string& Caption)
     bool found = false;
     if (SheetChart != nullptr && CurrentChart != nullptr && CurrentChart->Area) {
         for (int i = 1; i <= SheetChart->Count; ++i) {
+            // A continuation is only part of its sheet.
+            if (SheetChart->Area(i).IsContinuation())
+                continue;
             if (CurrentChart->Area->SameArea(SheetChart->MaxLat(i), SheetChart->MinLat(i),
                                              SheetChart->MinLon(i), SheetChart->MaxLon(i))) {
                 name = SheetChart->Area(i).GetName();

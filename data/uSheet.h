@@ -73,7 +73,7 @@ public:
 
     // The last sheet named exactly `Name` ("*" included), 0 when none.
     uint8_t IndexOf(const std::string& Name) const;
-    // The continuation of sheet `Sheet` (a continuation finds itself), 0 when none.
+    // The continuation of sheet `Sheet`, 0 when none (always for a continuation).
     uint8_t ContinuationOf(int Sheet) const;
     // The sheets a user chooses from: Count less the continuations.
     int MainSheetCount() const { return Count - StarCount; }
@@ -89,7 +89,8 @@ public:
     // Projects every outline into Regions (even-odd fill).
     void BuildRegions();
     // Shows the map window's label "Label" + Sheet with the sheet's name at its
-    // label position (the centre of its bounds when it has none).
+    // label position (when it has none, the centre of its own outline's bounds, its
+    // continuation left out).
     void PlaceLabel(int Sheet);
     // Hides the map window's labels of all sheets.
     void HideLabels() const;
@@ -99,14 +100,15 @@ private:
     void Frame(TCanvas& Canvas, int Sheet, uint32_t Colour) const;
     void SetLabelColour(int Sheet, uint32_t Colour) const;
     template <class Pick>
-    double Bound(int Sheet, double Start, Pick Better, bool Longitude) const;
+    double Bound(int Sheet, double Start, Pick Better, bool Longitude, bool Joined = true) const;
 };
 
 // The active sheet set, or nullptr (none read, or its file failed).
 extern tSheetChart* SheetChart;
 
 // The map window's caption for the current area: the application title, followed by
-// " : [TORVA " or " : [IBCM " + the name of the sheet whose bounds are the area + "]".
+// " : [TORVA " or " : [IBCM " + the name of the sheet whose bounds are the area + "]"
+// (a continuation alone names no sheet).
 void GetSheetCaption(std::string& Caption);
 
 } // namespace torva

@@ -21,17 +21,21 @@
 #include <QApplication>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "app/DialogControls.h"
 #include "app/MainForm.h"
 #include "tests/app/MainWindowStart.h"
+#include "tests/app/MenuDriver.h"
 #include "tests/app/ProgramTree.h"
 #include "app/MainFormChart.h"
 #include "app/frmSelect.h"
 #include "core/uArea.h"
 #include "core/uChart.h"
+#include "core/uMercator.h"
 #include "core/uProjection.h"
 #include "data/GridFixture.h"
 #include "data/uCarter.h"
@@ -185,6 +189,51 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton);
     }
     std::string Caption() const { return FromQString(MapFrm->windowTitle()); }
+
+    // One step of a user working the chart dialog: taken once the screen is Ready.
+    struct TUserStep {
+        std::function<bool(TSelectFrm&)> Ready;
+        std::function<void(TSelectFrm&)> Act;
+    };
+    // The chart dialog as the user works it, step by step; Taken counts the steps
+    // taken. A step that never comes ends the dialog after 10 s: the test fails, the
+    // run goes on.
+    void AnswerChartDialog(std::vector<TUserStep> Steps, int& Taken)
+    {
+        Taken = 0;
+        ExecuteChartDialog = [Steps, &Taken](TSelectFrm& Dialog) {
+            auto* user = new QTimer(&Dialog);
+            user->setInterval(20);
+            auto waited = std::make_shared<QElapsedTimer>();
+            waited->start();
+            QObject::connect(user, &QTimer::timeout, &Dialog, [&Dialog, &Taken, Steps, user, waited] {
+                if (waited->elapsed() > 10000) {
+                    user->stop();
+                    if (MapFrm != nullptr && !Dialog.isVisible())
+                        MapFrm->close();
+                    else
+                        Dialog.reject();
+                } else if (Taken < int(Steps.size()) && Steps[size_t(Taken)].Ready(Dialog)) {
+                    ++Taken;
+                    Steps[size_t(Taken - 1)].Act(Dialog);
+                }
+            });
+            user->start();
+            return RunChartDialogModal(Dialog);
+        };
+    }
+    // The steps' common conditions: the dialog on screen; the overview up for a pick.
+    static bool DialogShown(TSelectFrm& Dialog) { return Dialog.isVisible(); }
+    static bool Overview(TSelectFrm& Dialog, bool Sheets)
+    {
+        return !Dialog.isVisible() && MapFrm != nullptr && MapFrm->isVisible() &&
+               (Sheets ? MapFrm->SheetMode == 1 : MapFrm->ZoomState == 1);
+    }
+    static void SelectArea(TSelectFrm& Dialog, int Way)
+    {
+        QTest::mouseClick(Dialog.rgSelect->Button(Way), Qt::LeftButton);
+        QTest::mouseClick(Dialog.btnSelect, Qt::LeftButton);
+    }
     tAreaDefObj& Area() const { return *CurrentChart->Area; }
 
     test::ProgramTree tree_;
@@ -541,35 +590,14 @@ TEST_F(MapByMouse, ChartDialogPicksASheetOnTheMap)
     // the sheet, and the dialog is back with the sheet's area; OK draws it.
     // The user's steps, each taken when the screen is ready for it.
     int step = 0;
-    ExecuteChartDialog = [&](TSelectFrm& Dialog) {
-        auto* user = new QTimer(&Dialog);
-        user->setInterval(20);
-        auto waited = std::make_shared<QElapsedTimer>();
-        waited->start();
-        QObject::connect(user, &QTimer::timeout, &Dialog, [&, user, waited] {
-            if (waited->elapsed() > 10000) { // a step that never comes fails the test, not the run
-                user->stop();
-                if (MapFrm != nullptr && !Dialog.isVisible())
-                    MapFrm->close();
-                else
-                    Dialog.reject();
-            } else if (step == 0 && Dialog.isVisible()) {
-                step = 1;
-                QTest::mouseClick(Dialog.rgSelect->Button(0), Qt::LeftButton);
-                QTest::mouseClick(Dialog.btnSelect, Qt::LeftButton);
-            } else if (step == 1 && !Dialog.isVisible() && MapFrm != nullptr && MapFrm->SheetMode == 1 &&
-                       MapFrm->isVisible()) {
-                step = 2;
-                Click(Pixel(-70, -35));
-                DoubleClick(Pixel(-70, -35));
-            } else if (step == 2 && Dialog.isVisible()) {
-                step = 3;
-                QTest::mouseClick(Dialog.OKBtn, Qt::LeftButton);
-            }
-        });
-        user->start();
-        return RunChartDialogModal(Dialog);
-    };
+    AnswerChartDialog({{DialogShown, [](TSelectFrm& Dialog) { SelectArea(Dialog, 0); }},
+                       {[](TSelectFrm& Dialog) { return Overview(Dialog, true); },
+                        [this](TSelectFrm&) {
+                            Click(Pixel(-70, -35));
+                            DoubleClick(Pixel(-70, -35));
+                        }},
+                       {DialogShown, [](TSelectFrm& Dialog) { QTest::mouseClick(Dialog.OKBtn, Qt::LeftButton); }}},
+                      step);
     window_->FormActivate(window_.get());
     EXPECT_EQ(step, 3);
     EXPECT_TRUE(messages_.Texts.empty()) << messages_.Texts.front();
@@ -579,6 +607,74 @@ TEST_F(MapByMouse, ChartDialogPicksASheetOnTheMap)
     EXPECT_NEAR(Area().GetEast(), -20, 1e-6);
     EXPECT_NEAR(Area().GetSouth(), -60, 1e-6);
     EXPECT_NEAR(Area().GetNorth(), -10, 1e-6);
+}
+
+// "Select Area" in the chart dialog gives the map's place to the overview; a pick and
+// then Cancel bring the map back as it was: its area with the zoom history, its
+// projection and menu marks, its sheet mark and caption, and the same picture.
+TEST_F(MapByMouse, ChartDialogCancelledAfterAPickBringsTheMapBack)
+{
+    window_->show();
+    test::MenuDriver menu(*window_);
+    OpenChart("60", "-60", "-90", "90");
+    const struct {
+        bool Zoomed; // the map before: a sheet, or a zoom into it
+        int Pick;    // the overview's pick: 0 a sheet by a double click, 1 an area by two clicks
+    } cases[] = {{false, 0}, {true, 1}};
+    int step = 0;
+    for (const auto& c : cases) {
+        ASSERT_TRUE(menu.Click({"Select1", "SelectArea", "ChartNumber1", "Chart1"}));
+        if (c.Zoomed) {
+            Press("sbZoomIn");
+            Click(Pixel(-100, -20));
+            Click(Pixel(-60, -50));
+            ASSERT_TRUE(Eventually([&] { return Area().HasPrevious(); }));
+        }
+        ASSERT_TRUE(menu.Click({"Select1", "Projection1", "Mercator1"}));
+        ASSERT_NE(dynamic_cast<tMercatorObj*>(CurrentProjection), nullptr);
+        const double bounds[] = {Area().GetWest(), Area().GetSouth(), Area().GetEast(), Area().GetNorth()};
+        const std::string caption = Caption();
+        ASSERT_EQ(MenuItems().Checked("Chart1"), !c.Zoomed);
+        const QImage before = OnScreen();
+
+        const bool sheets = c.Pick == 0;
+        AnswerChartDialog({{DialogShown, [&c](TSelectFrm& Dialog) { SelectArea(Dialog, c.Pick); }},
+                           {[sheets](TSelectFrm& Dialog) { return Overview(Dialog, sheets); },
+                            [this, sheets](TSelectFrm&) {
+                                if (sheets) {
+                                    Click(Pixel(70, -35));
+                                    DoubleClick(Pixel(70, -35));
+                                } else {
+                                    Click(Pixel(-40, 20));
+                                    if (MapFrm != nullptr && MapFrm->ZoomState == 2)
+                                        Click(Pixel(20, -20));
+                                }
+                            }},
+                           {DialogShown,
+                            [](TSelectFrm& Dialog) { QTest::mouseClick(Dialog.CancelBtn, Qt::LeftButton); }}},
+                          step);
+        ASSERT_TRUE(menu.Click({"Select1", "ChartDef"}));
+        EXPECT_EQ(step, 3) << c.Pick;
+        ASSERT_NE(MapFrm, nullptr) << c.Pick;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(MapFrm));
+        EXPECT_TRUE(messages_.Texts.empty()) << messages_.Texts.front();
+        EXPECT_EQ(Area().GetWest(), bounds[0]) << c.Pick;
+        EXPECT_EQ(Area().GetSouth(), bounds[1]) << c.Pick;
+        EXPECT_EQ(Area().GetEast(), bounds[2]) << c.Pick;
+        EXPECT_EQ(Area().GetNorth(), bounds[3]) << c.Pick;
+        EXPECT_EQ(Area().HasPrevious(), c.Zoomed) << c.Pick;
+        EXPECT_NE(dynamic_cast<tMercatorObj*>(CurrentProjection), nullptr) << c.Pick;
+        EXPECT_TRUE(MenuItems().Checked("Mercator1")) << c.Pick;
+        EXPECT_FALSE(MenuItems().Checked("Equidistant1")) << c.Pick;
+        EXPECT_EQ(MenuItems().Checked("Chart1"), !c.Zoomed) << c.Pick;
+        EXPECT_EQ(SheetChart->Current, c.Zoomed ? 0 : 1) << c.Pick;
+        EXPECT_TRUE(MenuItems().Enabled("Map1")) << c.Pick;
+        EXPECT_TRUE(MenuItems().Enabled("sbZoomOut") == c.Zoomed) << c.Pick;
+        EXPECT_TRUE(MenuItems().Visible("MapToolbar")) << c.Pick;
+        EXPECT_EQ(Caption(), caption) << c.Pick;
+        EXPECT_TRUE(Eventually([&] { return Differences(OnScreen(), before) == 0; }))
+            << c.Pick << ": " << Differences(OnScreen(), before);
+    }
 }
 
 TEST_F(MapByMouse, KeyWindowShowsItsCaptionsOnScreen)

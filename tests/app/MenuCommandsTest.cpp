@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <fstream>
@@ -32,6 +34,7 @@
 #include "data/uPointLists.h"
 #include "data/uSheet.h"
 #include "mapview/KeyDock.h"
+#include "mapview/frmMap.h"
 #include "platform/MenuItems.h"
 #include "platform/StringConv.h"
 #include "ValueDialogAnswer.h"
@@ -401,7 +404,7 @@ TEST_F(MenuCommands, MapMenuStates)
 }
 
 // The Chart Number menu shows the sheet set's own sheets with their names and checks
-// the one the map shows; it keeps its items whatever the set.
+// the one the map shows; it grows to a larger set and hides what a smaller one lacks.
 TEST_F(MenuCommands, ChartNumberMenuFollowsTheSheetSet)
 {
     const auto shownCaptions = [&] {
@@ -421,24 +424,108 @@ TEST_F(MenuCommands, ChartNumberMenuFollowsTheSheetSet)
     EXPECT_EQ(shownCaptions(), (std::vector<std::string>{"5.01", "G.01", "5.18", "5.02*"}));
     EXPECT_EQ(window_->Submenu("ChartNumber1")->actions().size(), 24) << "opening twice adds nothing";
 
-    // More sheets than items: the first 24 are offered; a current sheet past them
-    // checks none.
+    // A set of 27 sheets: every one is offered, the current one checked, and the
+    // last opens its own sheet.
     std::string many;
     for (int i = 1; i <= 27; ++i)
-        many += "> S" + std::to_string(i) + "\n0 0\n1 0\n1 1\n";
+        many += "> S" + std::to_string(i) + "\n" + std::to_string(i) + " 0\n" + std::to_string(i + 1) + " 0\n" +
+                std::to_string(i + 1) + " 1\n";
     std::ofstream(program_ + "Atlas/TORVA.Dat", std::ios::binary) << many;
     CreateSheetChart(*CurrentChart);
     ASSERT_NE(SheetChart, nullptr);
     SheetChart->Current = 26;
     const auto captions = shownCaptions();
-    ASSERT_EQ(captions.size(), 24u);
-    EXPECT_EQ(captions.back(), "S24");
+    ASSERT_EQ(captions.size(), 27u);
+    EXPECT_EQ(captions[25], "S26*");
+    EXPECT_EQ(captions.back(), "S27");
+    EXPECT_EQ(window_->Submenu("ChartNumber1")->actions().size(), 27) << "opening again adds nothing";
+    ASSERT_TRUE(menu_->Click({"Select1", "SelectArea", "ChartNumber1", "Chart27"}));
+    ExpectArea(27, 0, 28, 1);
+    EXPECT_EQ(SheetChart->Current, 27);
+    EXPECT_EQ(shownCaptions().back(), "S27*");
 
     // An empty set offers nothing.
     std::ofstream(program_ + "Atlas/TORVA.Dat", std::ios::binary) << "";
     CreateSheetChart(*CurrentChart);
     EXPECT_TRUE(shownCaptions().empty());
     EXPECT_TRUE(messages_.Texts.empty() || SheetChart == nullptr);
+}
+
+// The sheet overview names each sheet inside its own outline, both parts of a sheet
+// continued past the 180th meridian too; a click in the continuation picks its sheet
+// and turns only that part's name black.
+TEST_F(MenuCommands, SheetOverviewNamesEveryPartInsideItsOutline)
+{
+    ASSERT_TRUE(menu_->Click({"Select1", "SelectArea", "FromMap1", "ByChartArea1"}));
+    ASSERT_NE(MapFrm, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(MapFrm));
+    ASSERT_EQ(MapFrm->SheetMode, 1);
+    const auto label = [](int Sheet) { return MapFrm->findChild<QLabel*>(QString("Label%1").arg(Sheet)); };
+    const auto onImage = [](QPoint InWindow) { return MapFrm->MapImage->mapFrom(MapFrm, InWindow); };
+    ASSERT_EQ(SheetChart->Count, 5);
+    for (int i = 1; i <= SheetChart->Count; ++i) {
+        ASSERT_NE(label(i), nullptr) << i;
+        EXPECT_TRUE(label(i)->isVisible()) << i;
+        EXPECT_EQ(FromQString(label(i)->text()), SheetChart->Area(i).GetName()) << i;
+        EXPECT_TRUE(SheetChart->Regions[size_t(i)].contains(onImage(label(i)->geometry().center()))) << i;
+    }
+
+    int32_t x = 0, y = 0;
+    CurrentProjection->LatLonToScreen(-175, -5, x, y);
+    const QPoint at = MapFrm->MapImage->mapTo(MapFrm, QPoint(x, y));
+    QTest::mouseMove(MapFrm->windowHandle(), at);
+    QTest::mouseClick(MapFrm->windowHandle(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(SheetChart->Current, 4);
+    // The names as they show: red text on the main part, none left on the continuation.
+    const auto redPixels = [&](int Sheet) {
+        const QImage shown = label(Sheet)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int n = 0;
+        for (int py = 0; py < shown.height(); ++py)
+            for (int px = 0; px < shown.width(); ++px)
+                n += qRed(shown.pixel(px, py)) > 200 && qGreen(shown.pixel(px, py)) < 80 &&
+                     qBlue(shown.pixel(px, py)) < 80;
+        return n;
+    };
+    EXPECT_GT(redPixels(4), 0);
+    EXPECT_EQ(redPixels(5), 0);
+    EXPECT_EQ(label(5)->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+// Polar from the Projection menu takes the chart dialog's rules: an area it cannot
+// draw gets the dialog's message, and the map, its projection and the marks stay.
+TEST_F(MenuCommands, PolarFromTheMenuTakesTheDialogsRules)
+{
+    const char* const tooLarge = "The Polar projection has a maximum latitude range of 90 degrees";
+    const struct {
+        double North, South;
+        const char* Refusal; // nullptr: drawn polar
+        bool NorthPole;
+    } cases[] = {{90, -90, tooLarge, false}, {90, -10, tooLarge, false}, {90, 0, nullptr, true}, {-30, -90, nullptr, false}};
+    for (const auto& c : cases) {
+        OpenMap(c.North, c.South, -180, 180);
+        ASSERT_NE(MapFrm, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(MapFrm));
+        const QImage before = MapFrm->grab().toImage();
+        const tProjectionObj* projection = CurrentProjection;
+        messages_.Texts.clear();
+        ASSERT_TRUE(menu_->Click({"Select1", "Projection1", "Polar1"})) << c.South;
+        if (c.Refusal != nullptr) {
+            EXPECT_EQ(messages_.Texts, std::vector<std::string>{c.Refusal});
+            EXPECT_EQ(CurrentProjection, projection);
+            EXPECT_EQ(CurrentChart->Projection, 1);
+            EXPECT_TRUE(Checked("Equidistant1"));
+            EXPECT_FALSE(Checked("Polar1"));
+            ExpectArea(-180, c.South, 180, c.North);
+            EXPECT_EQ(MapFrm->grab().toImage(), before) << c.South;
+        } else {
+            EXPECT_TRUE(messages_.Texts.empty()) << messages_.Texts.front();
+            const auto* polar = dynamic_cast<const tPolarObj*>(CurrentProjection);
+            ASSERT_NE(polar, nullptr);
+            EXPECT_EQ(polar->IsNorth != 0, c.NorthPole);
+            EXPECT_TRUE(Checked("Polar1"));
+            EXPECT_NE(MapFrm->grab().toImage(), before) << c.South;
+        }
+    }
 }
 
 // With automatic redraw off the first map can come from a sheet before any Redraw,

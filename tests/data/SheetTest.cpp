@@ -78,7 +78,7 @@ TEST(SheetChart, IndexOfIsExactAndTakesTheLast)
     EXPECT_EQ(set.IndexOf("5.05 "), 0);
     EXPECT_EQ(set.IndexOf(""), 0);
     EXPECT_EQ(set.ContinuationOf(3), 4);
-    EXPECT_EQ(set.ContinuationOf(4), 4); // a continuation finds itself
+    EXPECT_EQ(set.ContinuationOf(4), 0); // a continuation has none of its own
     EXPECT_EQ(set.ContinuationOf(1), 0);
 }
 
@@ -94,6 +94,9 @@ TEST(SheetChart, BoundsIncludeTheContinuationPast180)
     EXPECT_EQ(set.MaxLon(1), -20);
     EXPECT_EQ(set.MinLat(1), -30);
     EXPECT_EQ(set.MaxLat(1), 0);
+    // The continuation alone is its own part.
+    EXPECT_EQ(set.MinLon(4), -180);
+    EXPECT_EQ(set.MaxLon(4), -170);
 }
 
 TEST(SheetChart, FileShapes)
@@ -235,6 +238,21 @@ TEST(SheetContinuation, ClickInTheContinuationMakesTheMainSheetCurrent)
     const QPoint mainEdge = world.Pixel(170, 0);
     EXPECT_EQ(world.Window->At(contEdge.x() - 1, contEdge.y()), 0u);
     EXPECT_EQ(world.Window->At(mainEdge.x(), mainEdge.y()), 0x0000FFu);
+    // Each part carries the name at the centre of its own outline, and only the
+    // clicked part's name turns black.
+    const struct {
+        int Sheet;
+        double Lon;
+        QColor Colour;
+    } parts[] = {{3, 175, Qt::red}, {4, -175, Qt::black}};
+    for (const auto& part : parts) {
+        const QLabel* label = world.Window->Label(part.Sheet);
+        EXPECT_FALSE(label->isHidden()) << part.Sheet;
+        EXPECT_EQ(label->text(), "5.05") << part.Sheet;
+        EXPECT_NEAR(label->geometry().center().x(), world.Pixel(part.Lon, 0).x(), 3) << part.Sheet;
+        EXPECT_TRUE(set.Regions[size_t(part.Sheet)].contains(label->geometry().center())) << part.Sheet;
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), part.Colour) << part.Sheet;
+    }
 }
 
 TEST(SheetCaption, NamesTheLastSheetWhoseBoundsAreTheArea)
@@ -254,6 +272,10 @@ TEST(SheetCaption, NamesTheLastSheetWhoseBoundsAreTheArea)
     GetSheetCaption(caption);
     EXPECT_EQ(caption, "TORVA Digital Atlas : [IBCM 5.09]");
     CurrentChart->Area = std::make_unique<tAreaDefObj>(-61.0, 0.0, -20.0, 30.0);
+    GetSheetCaption(caption);
+    EXPECT_EQ(caption, "TORVA Digital Atlas");
+    // A continuation alone is not its sheet.
+    CurrentChart->Area = std::make_unique<tAreaDefObj>(-180.0, -20.0, -170.0, 20.0);
     GetSheetCaption(caption);
     EXPECT_EQ(caption, "TORVA Digital Atlas");
     SheetChart = nullptr;
