@@ -26,6 +26,7 @@
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/RunError.h"
+#include "platform/ScreenPlace.h"
 #include "platform/Settings.h"
 #include "platform/StringConv.h"
 
@@ -293,6 +294,7 @@ void TGeographicSearch::FormCreate(QObject*)
     for (int r = 0; r < 4; ++r)
         Rows[size_t(r)].Hemi->setText(Str(r < 2 ? StrN : StrE));
     PlaceButtons();
+    CentreOnScreen(*this);
 }
 
 // ---- loading and the hemisphere letters ----
@@ -335,11 +337,22 @@ void TGeographicSearch::SpinButton1Click(QObject* Sender)
         ToggleHemisphere(Rows[size_t(tag - 1)].Hemi);
 }
 
-bool TGeographicSearch::Hemi1KeyDown(QObject* Sender, int Key)
+bool TGeographicSearch::Hemi1KeyDown(QObject* Sender, int Key, Qt::KeyboardModifiers Modifiers, const QString& Text)
 {
     if (IsDialogKey(Key))
         return false;
-    if (auto* edit = qobject_cast<QLineEdit*>(Sender))
+    auto* edit = qobject_cast<QLineEdit*>(Sender);
+    const int tag = edit != nullptr ? edit->property("Tag").toInt() : 0;
+    if (tag < 1 || tag > 4 || (Modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return true;
+    // One of the row's own letters is the hemisphere; an arrow key or another
+    // character toggles it; editing keys (backspace, delete) change nothing.
+    const QString letters = tag <= 2 ? Str(StrN) + Str(StrS) : Str(StrW) + Str(StrE);
+    const QString typed = Text.toUpper();
+    const bool arrow = Key == Qt::Key_Up || Key == Qt::Key_Down || Key == Qt::Key_Left || Key == Qt::Key_Right;
+    if (typed.size() == 1 && letters.contains(typed))
+        edit->setText(typed);
+    else if (arrow || (typed.size() == 1 && typed[0].isPrint()))
         ToggleHemisphere(edit);
     return true;
 }
@@ -359,7 +372,7 @@ bool TGeographicSearch::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         for (TRow& row : Rows) {
             if (watched == row.Hemi)
-                return Hemi1KeyDown(watched, key->key());
+                return Hemi1KeyDown(watched, key->key(), key->modifiers(), key->text());
             if (watched == row.Deg->findChild<QLineEdit*>() || watched == row.Min->findChild<QLineEdit*>() ||
                 watched == row.Sec->findChild<QLineEdit*>())
                 return seKeyPress(watched, key->text());

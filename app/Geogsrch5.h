@@ -61,8 +61,9 @@ public:
     void MPanel1Click(QObject* Sender);
     void SPanel1Click(QObject* Sender);
     void SpinButton1Click(QObject* Sender);
-    // A key in a hemisphere edit toggles its letter and is discarded (true).
-    bool Hemi1KeyDown(QObject* Sender, int Key);
+    // A key in a hemisphere edit: the row's letters set it, an arrow or another
+    // character toggles it, and the key is discarded (true); dialog keys pass.
+    bool Hemi1KeyDown(QObject* Sender, int Key, Qt::KeyboardModifiers Modifiers, const QString& Text);
     // A key in a spin edit: control characters and digits pass (false), others are
     // discarded (true).
     bool seKeyPress(QObject* Sender, const QString& Text);

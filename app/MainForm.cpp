@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -199,9 +200,11 @@ void TMainFrm::BuildToolbars()
         case ControlKind::Panel: {
             auto* panel = new QFrame(parent);
             panel->setFrameShape(row.Parent[0] == '\0' ? QFrame::NoFrame : QFrame::StyledPanel);
-            auto* layout = new QHBoxLayout(panel);
-            layout->setContentsMargins(2, 2, 2, 2);
-            layout->setSpacing(1);
+            // Rows of controls, one below the other.
+            auto* rows = new QVBoxLayout(panel);
+            rows->setContentsMargins(2, 2, 2, 2);
+            rows->setSpacing(1);
+            rows->addLayout(new QHBoxLayout);
             panel->installEventFilter(this);
             control = panel;
             break;
@@ -232,7 +235,12 @@ void TMainFrm::BuildToolbars()
         if (row.Parent[0] == '\0') {
             setCentralWidget(control);
         } else {
-            static_cast<QHBoxLayout*>(parent->layout())->addWidget(control);
+            auto* rows = static_cast<QVBoxLayout*>(parent->layout());
+            if (row.Flags & kNewRow)
+                rows->addLayout(new QHBoxLayout);
+            auto* last = static_cast<QHBoxLayout*>(rows->itemAt(rows->count() - 1)->layout());
+            last->setSpacing(1);
+            last->addWidget(control);
         }
         if (row.Flags & kDisabled)
             control->setEnabled(false);
@@ -249,7 +257,12 @@ void TMainFrm::BuildToolbars()
     pToolBar = Control("pToolBar");
     MapToolbar = Control("MapToolbar");
     pSupplementary = Control("pSupplementary");
-    static_cast<QHBoxLayout*>(pToolBar->layout())->addStretch(1);
+    // Each row keeps its controls at their own sizes, from the left.
+    for (QWidget* panel : {pToolBar, MapToolbar, pSupplementary}) {
+        QLayout* rows = panel->layout();
+        for (int i = 0; i < rows->count(); ++i)
+            static_cast<QHBoxLayout*>(rows->itemAt(i)->layout())->addStretch(1);
+    }
 }
 
 QAction* TMainFrm::Item(const std::string& name) const

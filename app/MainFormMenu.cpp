@@ -277,6 +277,7 @@ constexpr unsigned T = kToggle;
 constexpr ControlKind P = ControlKind::Panel;
 constexpr ControlKind B = ControlKind::SpeedButton;
 constexpr ControlKind K = ControlKind::CheckBox;
+constexpr unsigned R = kNewRow;
 
 // Left to right as they stand in their panel.
 const ToolbarRow kToolbar[] = {
@@ -315,7 +316,8 @@ const ToolbarRow kToolbar[] = {
     {"sbZoomOut", B, "MapToolbar", "Z-", "Zoom Out", D, "ZoomOut2Click"},
     {"sbPan", B, "MapToolbar", "Pan", "Pan", T | H, "sbPanClick"},
 
-    {"pSupplementary", P, "pToolBar", "", "", H, nullptr},
+    // Below the map toolbar, in two rows: one row would not fit the window.
+    {"pSupplementary", P, "pToolBar", "", "", H | R, nullptr},
     {"TracklineColSpdBtn", B, "pSupplementary", "Tc", "Trackline Colour", 0, "TracklineColSpdBtnClick"},
     {"TracklineStyleSpdBtn", B, "pSupplementary", "Ts", "Trackline Style", 0, "TracklineStyleSpdBtnClick"},
     {"cbTrackLines", K, "pSupplementary", "Tracklines", "", 0, "cbTrackLinesClick"},
@@ -328,7 +330,7 @@ const ToolbarRow kToolbar[] = {
     {"IslandsColSpdBtn", B, "pSupplementary", "Ic", "Island Colour", 0, "IslandsColSpdBtnClick"},
     {"IslandsStyleSpdBtn", B, "pSupplementary", "Is", "Island Symbol", 0, "IslandsStyleSpdBtnClick"},
     {"cbIsland", K, "pSupplementary", "Islands", "", 0, "cbIslandClick"},
-    {"PlacesColSpdBtn", B, "pSupplementary", "Pc", "Place Name Colour", 0, "PlacesColSpdBtnClick"},
+    {"PlacesColSpdBtn", B, "pSupplementary", "Pc", "Place Name Colour", R, "PlacesColSpdBtnClick"},
     {"PlacesStyleSpdBtn", B, "pSupplementary", "Ps", "Place Name Symbol", 0, "PlacesStyleSpdBtnClick"},
     {"cbPlaceName", K, "pSupplementary", "Place Names", "", 0, "cbPlaceNameClick"},
     {"UFNSymbolColSpdBtn", B, "pSupplementary", "Uc", "Undersea Feature Symbol Colour", 0,

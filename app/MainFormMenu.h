@@ -11,6 +11,7 @@ enum : unsigned {
     kHidden = 1u << 2,
     kSubmenu = 1u << 3,  // a submenu even while it has no rows (filled at run time)
     kToggle = 1u << 4,   // a speed button that stays down
+    kNewRow = 1u << 5,   // a toolbar control that begins a new row of its panel
 };
 
 struct MenuRow {

@@ -233,8 +233,12 @@ void TMainFrm::SupplementaryToolbar1Click(QObject*)
     IMenuItems& menu = MenuItems();
     const bool shown = !menu.Checked("SupplementaryToolbar1");
     menu.SetChecked("SupplementaryToolbar1", shown);
-    if (pSupplementary)
+    if (pSupplementary) {
+        // The window grows or shrinks by the panel's rows below the map toolbar.
         pSupplementary->setVisible(shown);
+        ApplySizeLimits();
+        resize(width(), maximumHeight());
+    }
 }
 
 void TMainFrm::ToolBarClick(QObject*)

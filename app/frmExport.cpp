@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "app/DialogControls.h"
+#include "app/FitToFont.h"
 #include "app/ZBX.h"
 #include "core/uExportSettings.h"
 #include "core/uRegistry.h"
@@ -21,6 +22,7 @@
 #include "platform/CommonDialogs.h"
 #include "platform/MainFrm.h"
 #include "platform/MenuItems.h"
+#include "platform/ScreenPlace.h"
 #include "platform/StringConv.h"
 
 namespace torva {
@@ -199,6 +201,11 @@ void TExportFrm::FormCreate()
 {
     setFont(MainFrmGeometry().Font());
     setWindowTitle(QString::fromUtf8(ApplicationTitle) + windowTitle());
+    // Room for every caption at this font; the grid panel's right-hand groups stand
+    // 32 pixels right of the format group.
+    FitToFont(*this);
+    for (QWidget* group : {static_cast<QWidget*>(gbFileFormat), static_cast<QWidget*>(pLonLat)})
+        group->move(rgGridFormat->width() + 2 * Margin, group->y());
     delete ExportObj;
     ExportObj = new tExport;
     RegObj->ReadExport(*ExportObj);
@@ -216,6 +223,7 @@ void TExportFrm::FormCreate()
         if (GlobalGrid->PointsPerDegree == 60) cbSpacing->setEditText("1 Minute");
         if (GlobalGrid->PointsPerDegree == 120) cbSpacing->setEditText("30 Seconds");
     }
+    CentreOnScreen(*this);
 }
 
 void TExportFrm::FillVector()
@@ -311,8 +319,9 @@ void TExportFrm::rgGridFormatClick()
 void TExportFrm::rgVectorFormatClick()
 {
     const int item = rgVectorFormat->ItemIndex();
+    // The panel makes room for "Output closed polygons" whenever it shows.
     cbClosed->setVisible(item == 1);
-    LayOutVector(false);
+    LayOutVector(item == 1);
     std::string name = FromQString(editVFile->text());
     if (HasVectorExtension(name)) name.resize(name.size() - 4);
     if (item >= 0 && item < 3) name += VectorExtensions[item];

@@ -14,7 +14,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -23,6 +22,7 @@
 #include <cstdlib>
 
 #include "app/DialogControls.h"
+#include "app/FitToFont.h"
 #include "app/MainForm.h"
 #include "app/MainFormItems.h"
 #include "app/PolarArea.h"
@@ -39,6 +39,7 @@
 #include "platform/MenuItems.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
+#include "platform/ScreenPlace.h"
 #include "platform/StringConv.h"
 #include "platform/VersionInfo.h"
 
@@ -124,6 +125,8 @@ void TSelectFrm::FormCreate(QObject*)
     // 1. Caption and font.
     setWindowTitle(QCoreApplication::applicationName() + " : Chart Definition Dialog");
     setFont(MainFrmGeometry().Font());
+    LayOutAreaRows();
+    FitToFont(*this);
 
     // 2. The backup that Cancel restores.
     FBackupChart = std::make_unique<tChartObj>();
@@ -253,7 +256,8 @@ void TSelectFrm::FormCreate(QObject*)
     // 23. User data page.
     FillUserData();
 
-    // 24. Button row and form size.
+    // 24. Button row and form size, once the filled captions have their room.
+    FitToFont(*this);
     LayOutButtonRow();
 }
 
@@ -308,9 +312,7 @@ void TSelectFrm::LayOutButtonRow()
     cbUseColours->move(CancelBtn->x() + CancelBtn->width() + 32,
                        OKBtn->y() + OKBtn->height() / 2 - cbUseColours->height() / 2);
     setFixedSize(PageControl1->width() + 32, OKBtn->y() + OKBtn->height() + 16);
-    // At the centre of the desktop, not of the owner.
-    if (const QScreen* desktop = screen())
-        move(desktop->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this);
 }
 
 // ---- OK, Cancel, close ----

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "app/SpinEdit.h"
 
@@ -260,16 +261,21 @@ private:
     void FillUserRow(int n);
     void ConnectUserDataRows();
     void LayOutButtonRow();
+    // Every caption readable at the dialog's font (frmSelectPages.cpp).
+    void LayOutAreaRows();
 
     // Area page helpers.
     bool DecimalMode() const;
     bool IsPolar() const;
     double RowValue(int Row) const;
     void ShowRow(int Row, double Value, char Letter);
-    void EditExit(int Row);
+    // Takes a decimal edit's value into its row's spins; false when it was refused.
+    bool EditExit(int Row);
     // Runs EditExit on every decimal edit the user has typed into since it was last
     // taken, so that a format switch or the stored area starts from the typed value.
-    void CommitTypedEdits();
+    // False when one was refused (its message and the focus are on the way).
+    bool CommitTypedEdits();
+    std::string EditRefusal(int Row) const;
     bool RefuseEdit(int Row);
     void ShowLongitudeRows();
     void UpdateHemisphereButtons();

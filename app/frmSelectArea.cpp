@@ -13,6 +13,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <array>
+#include <cmath>
+
 #include "app/DialogControls.h"
 #include "app/frmSelect.h"
 #include "app/frmSelectLayers.h"
@@ -61,9 +64,13 @@ double SpinMinutes(const TAreaRow& row)
     return row.Min->value() + row.Sec->value() / 60.0;
 }
 
-double EditValue(const TAreaRow& row)
+// Every row's decimal edit as a magnitude, all converted before anything changes.
+std::array<double, 4> EditValues(const std::array<TAreaRow, 4>& rows)
 {
-    return StrToFloat(FromQString(row.Edit->text()));
+    std::array<double, 4> values{};
+    for (size_t r = 0; r < 4; ++r)
+        values[r] = std::abs(StrToFloat(FromQString(rows[r].Edit->text())));
+    return values;
 }
 
 // Whole and decimal parts of a number of minutes into the minute and second spins;
@@ -215,7 +222,8 @@ void TSelectFrm::SpinEditChange(QObject* Sender)
 
 bool TSelectFrm::gbAreaExit(QObject*)
 {
-    CommitTypedEdits();
+    if (!CommitTypedEdits())
+        return false;
     double values[4];
     for (int r = 0; r < 4; ++r)
         values[r] = RowValue(r);
@@ -264,40 +272,53 @@ bool TSelectFrm::gbAreaExit(QObject*)
     return true;
 }
 
-// A number that does not convert is refused: its message, then the focus back in the
-// edit. Both wait for the focus change that left the edit to finish.
-bool TSelectFrm::RefuseEdit(int Row)
+// Why a decimal edit's text cannot be taken, or empty when it can: a text that is
+// no number, or a negative number outside the decimal-degree format.
+std::string TSelectFrm::EditRefusal(int Row) const
 {
-    QLineEdit* edit = AreaRows[size_t(Row)].Edit;
+    double value = 0;
     try {
-        StrToFloat(FromQString(edit->text()));
-        return false;
+        value = StrToFloat(FromQString(AreaRows[size_t(Row)].Edit->text()));
     } catch (const EConvertError& error) {
-        if (refusing_)
-            return true;
-        refusing_ = true;
-        QTimer::singleShot(0, this, Reported([this, edit, text = std::string(error.what())] {
-            ShowMessage(text);
-            edit->setFocus(Qt::OtherFocusReason);
-            edit->selectAll();
-            refusing_ = false;
-        }));
-        return true;
+        return error.what();
     }
+    return value < 0 && !DecimalMode() ? "Invalid negative value" : std::string();
 }
 
-void TSelectFrm::EditExit(int Row)
+// A refused edit gets one message, then the focus back with its text selected. Both
+// wait for the focus change that left the edit to finish; a text put right meanwhile
+// (Clear, a chosen sheet) needs no message.
+bool TSelectFrm::RefuseEdit(int Row)
 {
-    if (ending_ || RefuseEdit(Row))
-        return;
+    if (EditRefusal(Row).empty())
+        return false;
+    if (refusing_)
+        return true;
+    refusing_ = true;
+    QTimer::singleShot(0, this, Reported([this, Row] {
+        const std::string reason = EditRefusal(Row);
+        if (!reason.empty()) {
+            ShowMessage(reason);
+            QLineEdit* edit = AreaRows[size_t(Row)].Edit;
+            edit->setFocus(Qt::OtherFocusReason);
+            edit->selectAll();
+        }
+        refusing_ = false;
+    }));
+    return true;
+}
+
+bool TSelectFrm::EditExit(int Row)
+{
+    if (ending_)
+        return true;
+    if (RefuseEdit(Row))
+        return false;
     TAreaRow& row = AreaRows[size_t(Row)];
     double value = StrToFloat(FromQString(row.Edit->text()));
     row.Edit->setModified(false);
     if (value < 0) {
-        if (!DecimalMode()) {
-            ShowMessage("Invalid negative value");
-            return;
-        }
+        // Decimal degrees: the sign goes into the hemisphere letter.
         if (Row == kNorth || Row == kSouth) {
             value = -value;
             row.Hemi->setText(Letter(65241));
@@ -321,13 +342,15 @@ void TSelectFrm::EditExit(int Row)
     } else if (SPanel1->Caption() == "Decimal Seconds") {
         SetSeconds(row, value);
     }
+    return true;
 }
 
-void TSelectFrm::CommitTypedEdits()
+bool TSelectFrm::CommitTypedEdits()
 {
     for (int r = 0; r < 4; ++r)
-        if (AreaRows[size_t(r)].Edit->isModified())
-            EditExit(r);
+        if (AreaRows[size_t(r)].Edit->isModified() && !EditExit(r))
+            return false;
+    return true;
 }
 
 void TSelectFrm::WEdit1Exit(QObject*)
@@ -352,11 +375,8 @@ void TSelectFrm::SpinButtonClick(QObject* Sender)
         return;
     // A value typed into the row is taken first: the hemisphere's change rewrites the
     // edit from the row's spin values. A refused value keeps the hemisphere as it is.
-    if (AreaRows[size_t(r)].Edit->isModified()) {
-        EditExit(r);
-        if (AreaRows[size_t(r)].Edit->isModified())
-            return;
-    }
+    if (AreaRows[size_t(r)].Edit->isModified() && !EditExit(r))
+        return;
     QLineEdit* hemi = AreaRows[size_t(r)].Hemi;
     if (r == kNorth || r == kSouth)
         hemi->setText(hemi->text() == Letter(65240) ? Letter(65241) : Letter(65240));
@@ -373,7 +393,9 @@ bool TSelectFrm::Hemi1KeyPress(QObject* Sender, int Key, const QString& Text)
         SpinButtonClick(AreaRows[size_t(r)].SpinButton);
         return true;
     }
-    if (Text.isEmpty() || DialogKey(Key))
+    // Editing keys (backspace, delete) would leave the letter empty: only the
+    // dialog's own keys pass.
+    if (DialogKey(Key))
         return false;
     const QString letters = r < 2 ? Letter(65240) + Letter(65241) : Letter(65242) + Letter(65243);
     const QString typed = Text.toUpper();
@@ -439,7 +461,9 @@ void TSelectFrm::EndPickOnMap()
 
 void TSelectFrm::DPanel1Click(QObject*)
 {
-    CommitTypedEdits();
+    // A refused value keeps the format and every field as they are.
+    if (!CommitTypedEdits())
+        return;
     const int stretch = 10 + MPanel1->width() + (MPanel1->Caption() == "Minutes" ? 10 + SPanel1->width() : 0);
     if (!DecimalMode()) {
         for (TAreaRow& row : AreaRows) {
@@ -458,11 +482,12 @@ void TSelectFrm::DPanel1Click(QObject*)
         ShowLongitudeRows();
         return;
     }
+    const std::array<double, 4> values = EditValues(AreaRows);
     for (int r = 0; r < 4; ++r) {
         TAreaRow& row = AreaRows[size_t(r)];
         row.Edit->hide();
         uint16_t deg = 0, min = 0, sec = 0;
-        DecimalToDMS(std::abs(StrToFloat(FromQString(row.Edit->text()))), deg, min, sec);
+        DecimalToDMS(values[size_t(r)], deg, min, sec);
         const QSignalBlocker b1(row.Deg), b2(row.Min), b3(row.Sec);
         row.Deg->setValue(deg);
         row.Min->setValue(min);
@@ -486,7 +511,8 @@ void TSelectFrm::DPanel1Click(QObject*)
 
 void TSelectFrm::MPanel1Click(QObject*)
 {
-    CommitTypedEdits();
+    if (!CommitTypedEdits())
+        return;
     const int stretch = 10 + SPanel1->width();
     if (MPanel1->Caption() == "Minutes") {
         SPanel1->hide();
@@ -501,11 +527,12 @@ void TSelectFrm::MPanel1Click(QObject*)
         ShowLongitudeRows();
         return;
     }
+    const std::array<double, 4> values = EditValues(AreaRows);
     MPanel1->setFixedWidth(MPanel1->width() - stretch);
     MPanel1->SetCaption("Minutes");
-    for (TAreaRow& row : AreaRows) {
-        row.Edit->hide();
-        SetMinutes(row, std::abs(EditValue(row)));
+    for (int r = 0; r < 4; ++r) {
+        AreaRows[size_t(r)].Edit->hide();
+        SetMinutes(AreaRows[size_t(r)], values[size_t(r)]);
     }
     SPanel1->show();
     if (SPanel1->Caption() == "Decimal Seconds") {
@@ -518,7 +545,8 @@ void TSelectFrm::MPanel1Click(QObject*)
 
 void TSelectFrm::SPanel1Click(QObject*)
 {
-    CommitTypedEdits();
+    if (!CommitTypedEdits())
+        return;
     if (SPanel1->Caption() == "Seconds") {
         SPanel1->SetCaption("Decimal Seconds");
         for (TAreaRow& row : AreaRows) {
@@ -528,10 +556,11 @@ void TSelectFrm::SPanel1Click(QObject*)
         ShowLongitudeRows();
         return;
     }
+    const std::array<double, 4> values = EditValues(AreaRows);
     SPanel1->SetCaption("Seconds");
-    for (TAreaRow& row : AreaRows) {
-        row.Edit->hide();
-        SetSeconds(row, std::abs(EditValue(row)));
+    for (int r = 0; r < 4; ++r) {
+        AreaRows[size_t(r)].Edit->hide();
+        SetSeconds(AreaRows[size_t(r)], values[size_t(r)]);
     }
     ShowLongitudeRows();
 }

@@ -211,8 +211,12 @@ bool TSelectFrm::eventFilter(QObject* watched, QEvent* event)
         if ((watched == seCentre || watched == seDiscrete) &&
             (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0)
             return seCentreKeyPress(watched, key->key(), key->text());
-        if (RowOf(watched) >= 0)
-            return Hemi1KeyPress(watched, key->key(), key->text());
+        // A hemisphere edit takes no shortcut (a paste or a cut): such a key types
+        // no letter.
+        if (RowOf(watched) >= 0) {
+            const bool shortcut = (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != 0;
+            return Hemi1KeyPress(watched, key->key(), shortcut ? QString() : key->text());
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

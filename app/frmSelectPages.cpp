@@ -3,6 +3,7 @@
 // layers) come from tables.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <algorithm>
 
 #include "app/DialogControls.h"
 #include "app/frmSelect.h"
@@ -121,10 +124,7 @@ void TSelectFrm::BuildPages()
 {
     PageControl1 = Named(new QTabWidget(this), "PageControl1");
     PageControl1->setGeometry(16, 16, 561, 434);
-    // Eight tabs in one row across the page control.
-    QFont tabFont = PageControl1->tabBar()->font();
-    tabFont.setPointSizeF(std::min(tabFont.pointSizeF(), 8.0));
-    PageControl1->tabBar()->setFont(tabFont);
+    // Eight tabs in one row: the page control is made as wide as its tab bar.
     tsDataSource = Page(PageControl1, "tsDataSource", "Data Source");
     tsArea = Page(PageControl1, "tsArea", "Area");
     tsPalette = Page(PageControl1, "tsPalette", "Palette");
@@ -228,6 +228,61 @@ void TSelectFrm::BuildAreaPage()
     // Any whole number may be typed; leaving the field wraps it into the range.
     seCentre = Named(new TSpinEdit(gbProjection, 0, 360, 0), "seCentre");
     seCentre->setGeometry(340, 68, 64, 22);
+}
+
+// The exact-area rows from the font: the label column as wide as its longest label;
+// each format column wide enough for its spins and for every caption its panel can
+// show (a decimal caption spans the columns its panel covers, 10 pixels apart).
+void TSelectFrm::LayOutAreaRows()
+{
+    const auto captionWidth = [](TCaptionPanel* panel, const QString& text) {
+        const QFontMetrics metrics(panel->font());
+        return panel->sizeHint().width() - metrics.horizontalAdvance(panel->Caption()) +
+               metrics.horizontalAdvance(text) + 4;
+    };
+    const auto spinWidth = [this](QSpinBox* TAreaRow::*spin) {
+        int width = 0;
+        for (const TAreaRow& row : AreaRows)
+            width = std::max(width, (row.*spin)->sizeHint().width());
+        return width;
+    };
+    constexpr int gap = 10;
+    const int s = std::max({spinWidth(&TAreaRow::Sec), captionWidth(SPanel1, "Seconds"),
+                            captionWidth(SPanel1, "Decimal Seconds")});
+    const int m = std::max({spinWidth(&TAreaRow::Min), captionWidth(MPanel1, "Minutes"),
+                            captionWidth(MPanel1, "Decimal Minutes") - gap - s});
+    const int d = std::max({spinWidth(&TAreaRow::Deg), captionWidth(DPanel1, "Degrees"),
+                            captionWidth(DPanel1, "Decimal Degrees") - 2 * gap - m - s});
+
+    auto* format = gbArea->findChild<QLabel*>("lblFormat");
+    format->adjustSize();
+    int left = format->x() + format->width() + gap;
+    for (TAreaRow& row : AreaRows) {
+        row.Label->adjustSize();
+        left = std::max(left, row.Label->x() + row.Label->width() + gap);
+    }
+    left = std::max(left, DPanel1->x());
+    format->move(left - gap - format->width(), format->y());
+
+    const int x[3] = {left, left + d + gap, left + d + gap + m + gap};
+    const int w[3] = {d, m, s};
+    TCaptionPanel* panels[3] = {DPanel1, MPanel1, SPanel1};
+    for (int c = 0; c < 3; ++c) {
+        panels[c]->setFixedWidth(w[c]);
+        panels[c]->move(x[c], panels[c]->y());
+    }
+    const int hemi = x[2] + s + gap;
+    for (TAreaRow& row : AreaRows) {
+        QSpinBox* spins[3] = {row.Deg, row.Min, row.Sec};
+        for (int c = 0; c < 3; ++c)
+            spins[c]->setGeometry(x[c], spins[c]->y(), w[c], spins[c]->height());
+        row.Edit->setGeometry(x[0], row.Edit->y(), x[2] + s - x[0], row.Edit->height());
+        row.Hemi->move(hemi, row.Hemi->y());
+        row.SpinButton->move(hemi + row.Hemi->width() + 2, row.SpinButton->y());
+    }
+    const int right = AreaRows[0].SpinButton->x() + AreaRows[0].SpinButton->width();
+    ClearBtn->resize(std::max(ClearBtn->width(), ClearBtn->sizeHint().width()), ClearBtn->height());
+    ClearBtn->move(std::max(ClearBtn->x(), right + 2 * gap + 12), ClearBtn->y());
 }
 
 void TSelectFrm::BuildPalettePage()

@@ -2,12 +2,12 @@
 
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 
 #include "platform/Colour.h"
 #include "platform/MainFrm.h"
 #include "platform/Image.h"
+#include "platform/ScreenPlace.h"
 
 namespace torva {
 
@@ -68,8 +68,7 @@ TfrmLineStyle::TfrmLineStyle(QWidget* owner) : QDialog(owner)
     CancelBtn->move(right + 16, bottom - CancelBtn->height());
     OKBtn->move(right + 16, CancelBtn->y() - 2 * OKBtn->height());
     setFixedSize(CancelBtn->x() + CancelBtn->width() + 16, CancelBtn->y() + CancelBtn->height() + 16);
-    if (QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this);
 }
 
 TfrmLineStyle::~TfrmLineStyle()

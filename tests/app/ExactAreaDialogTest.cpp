@@ -2,6 +2,7 @@
 // input with the dialog left open, and the entry style kept in the settings store.
 #include <gtest/gtest.h>
 
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -9,6 +10,8 @@
 #include <QSpinBox>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "ProgramTree.h"
 #include "app/DialogControls.h"
@@ -155,16 +158,50 @@ TEST_F(ExactAreaDialog, PolarRules)
     }
 }
 
-TEST_F(ExactAreaDialog, HemisphereLettersOnlyToggle)
+// Keys typed into a hemisphere box: the row's own letters are the hemisphere, in
+// either case and after any editing key; an arrow or another character toggles it.
+TEST_F(ExactAreaDialog, TheTypedLetterIsTheHemisphere)
 {
-    dialog_->SpinButton1Click(Row('S').SpinButton);
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    };
+    const struct {
+        char row;
+        double loaded;
+        std::vector<Key> keys;
+        const char* shown;
+    } cases[] = {
+        {'N', 10, {{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_S}}, "S"},
+        {'N', -10, {{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_N}}, "N"},
+        {'N', -10, {{Qt::Key_Backspace}, {Qt::Key_N}}, "N"},
+        {'S', -10, {{Qt::Key_Delete}, {Qt::Key_N, Qt::ShiftModifier}}, "N"},
+        {'S', 10, {{Qt::Key_Backspace}, {Qt::Key_Delete}, {Qt::Key_End}}, "N"},
+        {'N', 10, {{Qt::Key_N}, {Qt::Key_N}}, "N"},
+        {'W', -10, {{Qt::Key_W}}, "W"},
+        {'E', -10, {{Qt::Key_E}}, "E"},
+        {'E', 10, {{Qt::Key_X}}, "W"},
+        {'W', 10, {{Qt::Key_Up}}, "W"},
+        {'W', -10, {{Qt::Key_Down}, {Qt::Key_Down}}, "W"},
+    };
+    dialog_->show();
+    for (const auto& c : cases) {
+        dialog_->SetCoordinate(c.row, c.loaded);
+        QLineEdit* hemi = Row(c.row).Hemi;
+        hemi->setFocus();
+        std::string typed;
+        for (const Key& k : c.keys) {
+            QTest::keyClick(hemi, k.key, k.modifiers);
+            typed += QKeySequence(k.key | k.modifiers).toString().toStdString() + " ";
+        }
+        EXPECT_EQ(Hemi(c.row), c.shown) << c.row << " " << c.loaded << ": " << typed;
+    }
+
+    // The spin button toggles; the spin edits take digits and control keys only.
+    QTest::mouseClick(Row('S').SpinButton, Qt::LeftButton);
     EXPECT_EQ(Hemi('S'), "S");
-    dialog_->SpinButton1Click(Row('S').SpinButton);
+    QTest::mouseClick(Row('S').SpinButton, Qt::LeftButton);
     EXPECT_EQ(Hemi('S'), "N");
-    EXPECT_TRUE(dialog_->Hemi1KeyDown(Row('W').Hemi, Qt::Key_X));
-    EXPECT_EQ(Hemi('W'), "W");
-    EXPECT_TRUE(dialog_->Hemi1KeyDown(Row('W').Hemi, Qt::Key_W));
-    EXPECT_EQ(Hemi('W'), "E");
     EXPECT_FALSE(dialog_->seKeyPress(Row('N').Deg, "7"));
     EXPECT_FALSE(dialog_->seKeyPress(Row('N').Deg, "\b"));
     EXPECT_TRUE(dialog_->seKeyPress(Row('N').Deg, "."));

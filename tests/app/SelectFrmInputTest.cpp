@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -25,6 +27,7 @@
 #include "platform/Settings.h"
 #include "support/ScriptedDialogs.h"
 #include "tests/app/SelectFrmSupport.h"
+#include "tests/app/ShownOnScreen.h"
 
 namespace torva {
 namespace {
@@ -128,6 +131,91 @@ TEST_F(SelectFrmInput, DecimalMinutesTypedAreStoredByOk)
     Type(Control<QLineEdit>("NEdit1"), "30");
     Click(f.OKBtn);
     EXPECT_DOUBLE_EQ(CurrentChart->Area->GetNorth(), 10.5);
+}
+
+// A bad number typed into a decimal edit, then a format panel clicked: one message,
+// the format stays, every field stays on screen with its text and the bad field gets
+// the focus back; OK is refused the same way; Clear puts the field right.
+TEST_F(SelectFrmInput, ARefusedNumberKeepsTheFormatAndEveryField)
+{
+    const struct {
+        const char* formats; // panels clicked first: D, M or S
+        const char* typed;
+        char clicked;
+        const char* message;
+        const char* degrees, *minutes, *seconds; // panel captions afterwards
+    } cases[] = {
+        {"D", "abc", 'D', "'abc' is not a valid floating point value", "Decimal Degrees", "Minutes", "Seconds"},
+        {"M", "abc", 'M', "'abc' is not a valid floating point value", "Degrees", "Decimal Minutes", "Seconds"},
+        {"M", "abc", 'D', "'abc' is not a valid floating point value", "Degrees", "Decimal Minutes", "Seconds"},
+        {"S", "-5", 'S', "Invalid negative value", "Degrees", "Minutes", "Decimal Seconds"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.formats) + " " + c.typed + " " + c.clicked);
+        TSelectFrm& f = Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        QTabBar* tabs = f.PageControl1->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(f.PageControl1->indexOf(f.tsArea)).center());
+        const std::map<char, TCaptionPanel*> panels{{'D', f.DPanel1}, {'M', f.MPanel1}, {'S', f.SPanel1}};
+        for (const char* p = c.formats; *p != 0; ++p)
+            Click(panels.at(*p));
+        auto* north = Control<QLineEdit>("NEdit1");
+        Type(north, c.typed);
+        messages.Texts.clear();
+
+        Click(panels.at(c.clicked));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.Texts.empty(); }, 5000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(messages.Texts, std::vector<std::string>{c.message});
+        EXPECT_EQ(f.DPanel1->Caption(), c.degrees);
+        EXPECT_EQ(f.MPanel1->Caption(), c.minutes);
+        EXPECT_EQ(f.SPanel1->Caption(), c.seconds);
+        EXPECT_EQ(north->text(), c.typed);
+        EXPECT_TRUE(north->hasFocus());
+        for (const char* name : {"NEdit1", "SEdit1", "WEdit1", "EEdit1"})
+            EXPECT_TRUE(test::ShownWhole(*Control<QLineEdit>(name))) << name;
+
+        // OK: the one message again, and the dialog stays.
+        messages.Texts.clear();
+        Click(f.OKBtn);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.Texts.empty() && north->hasFocus(); }, 5000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(messages.Texts, std::vector<std::string>{c.message});
+        EXPECT_TRUE(f.isVisible());
+
+        // Clear: zeros in the field, shown, and no message.
+        messages.Texts.clear();
+        Click(f.ClearBtn);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(messages.Texts.empty());
+        EXPECT_EQ(north->text().toDouble(), 0.0);
+        EXPECT_TRUE(test::ShownWhole(*north));
+        Click(f.CancelBtn);
+        delete dialog.data();
+    }
+}
+
+// The hemisphere box after an editing key or a shortcut: the typed letter is the
+// hemisphere, and the box never stands empty.
+TEST_F(SelectFrmInput, TheTypedLetterIsTheHemisphereAfterAnyKey)
+{
+    const struct {
+        Qt::Key first;
+        Qt::KeyboardModifiers modifiers;
+        Qt::Key letter;
+        const char* shown;
+    } cases[] = {{Qt::Key_Delete, {}, Qt::Key_S, "S"},       {Qt::Key_Backspace, {}, Qt::Key_N, "N"},
+                 {Qt::Key_A, Qt::ControlModifier, Qt::Key_S, "S"}, {Qt::Key_V, Qt::ControlModifier, Qt::Key_N, "N"},
+                 {Qt::Key_Home, {}, Qt::Key_S, "S"},         {Qt::Key_Delete, {}, Qt::Key_X, "S"}};
+    Show();
+    auto* hemi = Control<QLineEdit>("NHemi1");
+    hemi->setFocus();
+    for (const auto& c : cases) {
+        QTest::keyClick(hemi, c.first, c.modifiers);
+        EXPECT_FALSE(hemi->text().isEmpty());
+        QTest::keyClick(hemi, c.letter);
+        EXPECT_EQ(hemi->text(), c.shown) << QKeySequence(c.first | c.modifiers).toString().toStdString();
+    }
 }
 
 // Every value the chart would store, as written to an empty store.
