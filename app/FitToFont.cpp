@@ -107,22 +107,26 @@ bool IsPlainContainer(const QWidget& Widget)
                                           kind == &QFrame::staticMetaObject || kind == &QWidget::staticMetaObject);
 }
 
-// Grows a container whose contents stick out (nothing when they fit already).
+// Grows a container whose contents stick out (nothing when they fit already). A
+// fixed size is the form's own choice (a group showing only its first rows): kept.
 void HoldContents(QWidget& Container, QSize Extent)
 {
     QSize size = Container.size().expandedTo(QSize(Container.minimumSizeHint().width(), 0));
-    if (Extent.width() > size.width())
+    if (Extent.width() > size.width() && Container.minimumWidth() != Container.maximumWidth())
         size.setWidth(Extent.width() + Margin);
-    if (Extent.height() > size.height())
+    if (Extent.height() > size.height() && Container.minimumHeight() != Container.maximumHeight())
         size.setHeight(Extent.height() + Margin);
-    Resize(Container, size.width(), size.height());
+    Container.resize(size);
 }
 
+// How far the shown contents reach; a hidden control (a row not in use) does not
+// count, so a group that a handler made fit its shown rows keeps its size.
 QSize ContentsExtent(QWidget& Parent)
 {
     QSize extent;
     for (QWidget* child : Children(Parent))
-        extent = extent.expandedTo(QSize(child->geometry().right() + 1, child->geometry().bottom() + 1));
+        if (!child->isHidden())
+            extent = extent.expandedTo(QSize(child->geometry().right() + 1, child->geometry().bottom() + 1));
     return extent;
 }
 

@@ -1,11 +1,15 @@
 // The Projection menu (projection items and the central-meridian caption), the two
 // longitude ranges of the graticule labels, fitting the map to the screen, the hidden
 // minute-data items and the window options (fast redraw, bold text, toolbars).
+#include <QApplication>
+#include <QDialog>
+#include <QLayout>
 #include <QFont>
 #include <QMenuBar>
 #include <QObject>
 
 #include <array>
+#include <cstdlib>
 #include <string>
 
 #include "app/MainForm.h"
@@ -228,6 +232,30 @@ void TMainFrm::BoldText1Click(QObject*)
     setFont(f);
 }
 
+// The window as tall as its menu and the toolbar rows now shown (measured again,
+// with or without the panel just shown or hidden); the windows standing just below
+// it move with its lower edge, and a map fitted to the screen is made again for the
+// new space.
+static void ResizeToToolbar(TMainFrm& Window)
+{
+    const int below = Window.frameGeometry().bottom() + 1;
+    const int height = Window.height();
+    Window.pToolBar->layout()->invalidate();
+    Window.pToolBar->layout()->activate();
+    Window.ApplySizeLimits();
+    Window.resize(Window.width(), Window.maximumHeight());
+    const int moved = Window.maximumHeight() - height;
+    if (moved != 0)
+        for (QWidget* other : QApplication::topLevelWidgets())
+            if (other != &Window && other->isVisible() && qobject_cast<QDialog*>(other) == nullptr &&
+                std::abs(other->frameGeometry().top() - below) <= 2)
+                other->move(other->pos().x(), other->pos().y() + moved);
+    if (MenuItems().Checked("FittoScreen1") && MapFrm) {
+        MapFrm->NeedsFullRedraw = 1;
+        NewMap(*MapFrm, false);
+    }
+}
+
 void TMainFrm::SupplementaryToolbar1Click(QObject*)
 {
     IMenuItems& menu = MenuItems();
@@ -236,8 +264,7 @@ void TMainFrm::SupplementaryToolbar1Click(QObject*)
     if (pSupplementary) {
         // The window grows or shrinks by the panel's rows below the map toolbar.
         pSupplementary->setVisible(shown);
-        ApplySizeLimits();
-        resize(width(), maximumHeight());
+        ResizeToToolbar(*this);
     }
 }
 
@@ -250,12 +277,7 @@ void TMainFrm::ToolBarClick(QObject*)
         // Hidden, only the caption and the menu remain; shown, the toolbar's height
         // comes back.
         pToolBar->setVisible(shown);
-        ApplySizeLimits();
-        resize(width(), maximumHeight());
-    }
-    if (menu.Checked("FittoScreen1") && MapFrm) {
-        MapFrm->NeedsFullRedraw = 1;
-        NewMap(*MapFrm, false);
+        ResizeToToolbar(*this);
     }
 }
 
