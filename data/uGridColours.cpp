@@ -14,10 +14,16 @@ uint32_t Rgb(uint8_t r, uint8_t g, uint8_t b)
     return (uint32_t(r) << 16) | (uint32_t(g) << 8) | b;
 }
 
+// A chart colour (00BBGGRR) as 0x00RRGGBB.
+uint32_t FromBgr(uint32_t Colour)
+{
+    return Rgb(uint8_t(Colour), uint8_t(Colour >> 8), uint8_t(Colour >> 16));
+}
+
 } // namespace
 
 tGridColours::tGridColours(const tChartObj& Chart, uint16_t Max)
-    : table_(std::make_unique<std::array<uint32_t, 65536>>())
+    : table_(std::make_unique<std::array<uint32_t, 65536>>()), beneath_(FromBgr(Chart.Background))
 {
     const bool reverse = Chart.Reverse != 0;
     const tGradation gradation = Chart.Gradation();
@@ -38,8 +44,7 @@ tGridColours::tGridColours(const tChartObj& Chart, uint16_t Max)
         }
         t[static_cast<size_t>(v + 32768)] = Rgb(r, g, b);
     }
-    const uint32_t land = Chart.Land.Colour;  // 00BBGGRR
-    const uint32_t landColour = Rgb(uint8_t(land), uint8_t(land >> 8), uint8_t(land >> 16));
+    const uint32_t landColour = FromBgr(Chart.Land.Colour);
     for (int32_t v = 0; v < 32768; ++v) {
         if (Chart.Land.Visible) {
             t[static_cast<size_t>(v + 32768)] = landColour;
@@ -53,11 +58,8 @@ tGridColours::tGridColours(const tChartObj& Chart, uint16_t Max)
 
 void tGridColours::ColourRow(const int16_t* Values, int32_t Count, unsigned char* Rgb) const
 {
-    const auto& t = *table_;
     for (int32_t x = 0; x < Count; ++x, Rgb += 3) {
-        const uint32_t c = t[static_cast<size_t>(Values[x] + 32768)];
-        if (c == LeaveAsIs)
-            continue;
+        const uint32_t c = Shown(Values[x]);
         Rgb[0] = static_cast<unsigned char>(c >> 16);
         Rgb[1] = static_cast<unsigned char>(c >> 8);
         Rgb[2] = static_cast<unsigned char>(c);

@@ -1,7 +1,9 @@
 #pragma once
 // The colour of every grid value under the chart's colour scheme: sea (negative
 // values) by the scheme's ramp up to the largest depth of the scale, land by the
-// height ramp or, when the chart's Land layer is visible, in its one colour.
+// height ramp or, when the chart's Land layer is visible, in its one colour. A value
+// the table leaves as it is (no data, or sea under an unknown scheme) shows what the
+// map has beneath the grid: the chart's background.
 #include <QRgb>
 
 #include <array>
@@ -23,11 +25,20 @@ public:
     // 0x00RRGGBB, or LeaveAsIs.
     uint32_t operator()(int16_t Value) const { return (*table_)[static_cast<size_t>(Value + 32768)]; }
 
-    // Colours Count values into 24-bit pixels (red, green, blue bytes).
+    // 0x00RRGGBB as the map shows it: a value left as it is takes the background.
+    uint32_t Shown(int16_t Value) const
+    {
+        const uint32_t c = (*this)(Value);
+        return c == LeaveAsIs ? beneath_ : c;
+    }
+
+    // Colours Count values into 24-bit pixels (red, green, blue bytes), every pixel
+    // written: the colour image is not cleared before.
     void ColourRow(const int16_t* Values, int32_t Count, unsigned char* Rgb) const;
 
 private:
     std::unique_ptr<std::array<uint32_t, 65536>> table_;
+    uint32_t beneath_ = 0;  // the chart's background, 0x00RRGGBB
 };
 
 } // namespace torva

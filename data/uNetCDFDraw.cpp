@@ -209,9 +209,8 @@ bool tNetCDFObj::DrawPolar(const tGridColours& colours, tCanvasClass& target)
             const double col = std::floor(offset / cell);
             if (row < 0 || row >= fDataBitMap.Height() || col >= fDataBitMap.Width())
                 continue;
-            const uint32_t c = colours(fDataBitMap.Row(static_cast<int32_t>(row))[static_cast<int32_t>(col)]);
-            if (c != tGridColours::LeaveAsIs)
-                line[x] = 0xFF000000u | c;
+            const int16_t v = fDataBitMap.Row(static_cast<int32_t>(row))[static_cast<int32_t>(col)];
+            line[x] = 0xFF000000u | colours.Shown(v);
         }
     }
     target.GetCanvas()->Painter().drawImage(QPoint(target.GetXOffset(), target.GetYOffset()), layer);

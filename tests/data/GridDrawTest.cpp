@@ -6,6 +6,7 @@
 #include "GridView.h"
 #include "core/uDepth.h"
 #include "data/uGridColours.h"
+#include "platform/Colour.h"
 #include "platform/MenuItems.h"
 #include "support/MessageRecorder.h"
 
@@ -221,4 +222,43 @@ TEST(GridDraw, PrintingDrawsOnThePageAtItsOffsets)
         }
     EXPECT_EQ(page.pixel(10, 10) & 0xFFFFFF, 0xFFFFFFu);  // the margin stays blank
     view.Map().ShowOnScreen();
+}
+
+TEST(GridDraw, PrintedPointsWithoutDataShowTheBackground)
+{
+    // Cells without data: three by three near 5E 5N, and a band near 67N.
+    const auto noData = [](int32_t r, int32_t k) {
+        return (r >= 84 && r <= 86 && k >= 184 && k <= 186) || (r >= 22 && r <= 24 && k >= 10 && k <= 40);
+    };
+    test::GridSpec spec;
+    spec.Gridline = false;
+    spec.Value = [&](int32_t r, int32_t k) { return noData(r, k) ? GridNoData : CellValue(r, k); };
+    const std::string file = test::WriteGrid(test::FixtureDir() + "holes-px.nc", spec);
+    const QRgb background = qRgb(255, 0, 255);
+    const struct { uint8_t Projection; Area Drawn; int32_t R0, R1, K0, K1; } cases[] = {
+        {1, {0, 0, 10, 10}, 83, 87, 183, 187}, {3, {-180, 60, 180, 90}, 21, 25, 9, 41}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.Projection));
+        test::GridView view(1274, 1400);
+        view.Open(file);
+        view.Chart().ColourScheme = 5;
+        view.Chart().Background = RGBColour(255, 0, 255);
+        view.DrawMap(c.Projection, c.Drawn.w, c.Drawn.s, c.Drawn.e, c.Drawn.n, false, 800);
+        // A page whose drawing area is the map's size, 40 and 30 pixels in.
+        const int width = view.Map().Image.width(), height = view.Map().Image.height();
+        QImage page(width + 80, height + 60, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        TCanvas pageCanvas(&page);
+        view.Map().PrintTo(pageCanvas, width, height, 40, 30);
+        ASSERT_TRUE(GlobalGrid->Draw(false));
+        pageCanvas.Release();
+        for (int32_t r = c.R0; r <= c.R1; ++r)
+            for (int32_t k = c.K0; k <= c.K1; ++k) {
+                const QPoint at = view.Pixel(k - 180 + 0.5, 90 - r - 0.5) + QPoint(40, 30);
+                const QRgb expected =
+                    noData(r, k) ? background : Expected(CellValue(r, k), GlobalGrid->GetMaxDepth(false));
+                EXPECT_EQ(page.pixel(at) & 0xFFFFFF, expected & 0xFFFFFF) << r << "," << k;
+            }
+        view.Map().ShowOnScreen();
+    }
 }
