@@ -12,13 +12,17 @@ function(torva_library name folder)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARGN})
   set_target_properties(${name} PROPERTIES AUTORCC ON)
+  target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/Precompiled.h)
 endfunction()
 
-# One GoogleTest executable per library: every .cpp in tests/<folder>.
+# One GoogleTest executable per library: every .cpp in tests/<folder>, run by CTest in
+# SHARDS processes (GoogleTest's own sharding) rather than one process per test: starting
+# a sanitized Qt program costs more than most tests do. Every shard sets up the suite's
+# application afresh, so tests stay independent of the order they run in.
 # intercept_tls_get_addr=0: the sanitizer runtime's __tls_get_addr interceptor makes
 # LeakSanitizer's tracer crash at exit once Qt's print plugins have created
 # thread-local storage in dynamically loaded libraries.
-function(torva_test_suite folder)
+function(torva_test_suite folder shards)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT sources)
     return()
@@ -27,9 +31,14 @@ function(torva_test_suite folder)
   add_executable(${exe} ${sources} ${CMAKE_CURRENT_SOURCE_DIR}/support/TestMain.cpp ${CMAKE_CURRENT_SOURCE_DIR}/support/MessageRecorder.cpp)
   target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${exe} PRIVATE ${ARGN} Qt6::Test GTest::gtest)
-  # The sanitizer options go on the command line through env: a list given as the
-  # tests' ENVIRONMENT property would keep only its first entry.
-  set_target_properties(${exe} PROPERTIES CROSSCOMPILING_EMULATOR
-    "env;QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp;ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0")
-  gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60)
+  target_precompile_headers(${exe} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/PrecompiledTests.h)
+  math(EXPR last "${shards} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME ${folder}/${shard} COMMAND env QT_QPA_PLATFORM=offscreen
+      LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp
+      ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0
+      GTEST_TOTAL_SHARDS=${shards} GTEST_SHARD_INDEX=${shard}
+      $<TARGET_FILE:${exe}> --gtest_brief=1)
+    set_tests_properties(${folder}/${shard} PROPERTIES LABELS ${folder})
+  endforeach()
 endfunction()

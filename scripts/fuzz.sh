@@ -29,27 +29,44 @@ if command -v ccache >/dev/null 2>&1; then
 fi
 cmake -S "$root/fuzz" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
   -DCMAKE_BUILD_TYPE=Debug "${launcher[@]}" >/dev/null
-cmake --build "$build" -j3 >/dev/null
+cmake --build "$build" -j"$(nproc)" >/dev/null
 
 seeds="$build/seeds"
 rm -rf "$seeds"
 mkdir -p "$seeds"
 "$build/make_fuzz_seeds" "$seeds"
 
-failed=0
-for target in "${targets[@]}"; do
-  corpus="$build/corpus/$target"
+# The targets run side by side, as many at a time as the machine has cores, each for
+# its full time.
+jobs="$(nproc)"
+run_target() {
+  local target="$1" corpus="$build/corpus/$1"
   mkdir -p "$corpus" "$seeds/$target"
-  echo "fuzz: running $target for ${seconds} s"
-  if ! QT_QPA_PLATFORM=offscreen "$build/fuzz_$target" -max_total_time="$seconds" -seed="$seed" -max_len=65536 \
+  if QT_QPA_PLATFORM=offscreen "$build/fuzz_$target" -max_total_time="$seconds" -seed="$seed" -max_len=65536 \
       -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$build/$target-" \
       "$corpus" "$seeds/$target" 2>"$build/$target.log"; then
+    echo ok >"$build/$target.result"
+  else
+    echo failed >"$build/$target.result"
+  fi
+}
+echo "fuzz: running ${#targets[@]} targets for ${seconds} s each, $jobs at a time"
+for target in "${targets[@]}"; do
+  rm -f "$build/$target.result"
+  while (($(jobs -rp | wc -l) >= jobs)); do wait -n || true; done
+  run_target "$target" &
+done
+wait
+
+failed=0
+for target in "${targets[@]}"; do
+  if [ "$(cat "$build/$target.result" 2>/dev/null)" != ok ]; then
     tail -n 60 "$build/$target.log"
     echo "fuzz: $target failed; the crashing input is in $build ($target-crash-*)"
     failed=1
     continue
   fi
-  grep -E "^stat::number_of_executed_units" "$build/$target.log" | tail -n 1 || true
+  echo "fuzz: $target: $(grep -E "^stat::number_of_executed_units" "$build/$target.log" | tail -n 1)"
 done
 [ "$failed" -eq 0 ] && echo "fuzz: no crash"
 exit "$failed"

@@ -25,6 +25,7 @@
 #include "platform/Paths.h"
 #include "support/MessageRecorder.h"
 #include "support/TempSettings.h"
+#include "support/TestProgramDirectory.h"
 
 namespace torva {
 
@@ -46,7 +47,7 @@ protected:
     void TearDown() override
     {
         test::CloseMainWindow(window_);
-        SetProgramDirectory("");
+        test::RestoreProgramDirectory();
     }
 
     // The dialog's answer: the area typed, then OK.

@@ -180,7 +180,7 @@ protected:
         for (const char* scheme : {"file", "http", "https", "mailto"})
             QDesktopServices::unsetUrlHandler(scheme);
         SetMessageSink(std::move(previousSink_));
-        SetProgramDirectory("");
+        test::RestoreProgramDirectory();
         QDir::setCurrent(previousDir_);
         qputenv("HOME", home_);
     }
@@ -340,3 +340,4 @@ INSTANTIATE_TEST_SUITE_P(Maps, CommandSweep, ::testing::Values(false, true),
 } // namespace torva
 
 #include "CommandSweepTest.moc"
+#include "support/TestProgramDirectory.h"

@@ -23,6 +23,7 @@
 #include "platform/Settings.h"
 #include "support/MessageRecorder.h"
 #include "support/TempSettings.h"
+#include "support/TestProgramDirectory.h"
 
 namespace torva {
 namespace {
@@ -62,7 +63,7 @@ protected:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             window_.reset();
         }
-        SetProgramDirectory("");
+        test::RestoreProgramDirectory();
     }
 
     // Every point inside the area; the number of points.

@@ -59,6 +59,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempSettings.h"
 #include "vectile/VecTileWriter.h"
+#include "support/TestProgramDirectory.h"
 
 namespace torva {
 namespace {
@@ -118,7 +119,7 @@ protected:
     {
         TCarterFrm::ShowModal = carterModal_;
         test::CloseMainWindow(window_);
-        SetProgramDirectory("");
+        test::RestoreProgramDirectory();
     }
 
     // Types a bound into its row of the area group: the number, then its letter.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Paths.h"
+#include "support/TestProgramDirectory.h"
 
 namespace torva::test {
 
@@ -23,7 +24,7 @@ public:
                                                                           "0002  200 c     1\r\n";
         std::ofstream(path_ + "Atlas/TORVA.Dat", std::ios::binary) << "> 1\n0 0\n10 0\n10 10\n";
     }
-    ~ProgramTree() { SetProgramDirectory(""); }
+    ~ProgramTree() { test::RestoreProgramDirectory(); }
     ProgramTree(const ProgramTree&) = delete;
     ProgramTree& operator=(const ProgramTree&) = delete;
 

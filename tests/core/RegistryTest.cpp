@@ -12,6 +12,7 @@
 #include "platform/Settings.h"
 #include "support/FixedScreen.h"
 #include "support/TempSettings.h"
+#include "support/TestProgramDirectory.h"
 
 namespace torva {
 namespace {
@@ -28,7 +29,7 @@ protected:
     ~RegistryTest() override
     {
         InstallMenuItems(nullptr);
-        SetProgramDirectory("");
+        test::RestoreProgramDirectory();
     }
 
     void Store(const std::string& section, const std::string& name, const std::string& value)

@@ -10,6 +10,7 @@
 #include "platform/Paths.h"
 #include "support/MessageRecorder.h"
 #include "support/TempSettings.h"
+#include "support/TestProgramDirectory.h"
 
 using namespace torva;
 
@@ -29,7 +30,7 @@ protected:
         delete GlobalGrid;
         delete RegObj;
         RegObj = nullptr;
-        SetProgramDirectory("");
+        test::RestoreProgramDirectory();
     }
     std::string Grid() const { return dir_.path().toStdString() + "/Grid/"; }
 

@@ -14,6 +14,7 @@
 #include "platform/MenuItems.h"
 #include "platform/Paths.h"
 #include "support/TempSettings.h"
+#include "support/TestProgramDirectory.h"
 
 namespace torva::test {
 
@@ -52,7 +53,7 @@ public:
         delete RegObj;
         RegObj = nullptr;
         InstallMenuItems(nullptr);
-        SetProgramDirectory("");
+        test::RestoreProgramDirectory();
     }
     ChartWorld(const ChartWorld&) = delete;
     ChartWorld& operator=(const ChartWorld&) = delete;
