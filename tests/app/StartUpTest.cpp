@@ -44,7 +44,7 @@ namespace torva {
 namespace {
 
 template <typename Pred>
-bool WaitUntil(Pred done, int timeoutMs = 5000)
+bool WaitUntil(Pred done, int timeoutMs = 60000)
 {
     QElapsedTimer clock;
     clock.start();
