@@ -39,6 +39,6 @@ function(torva_test_suite folder shards)
       ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0
       GTEST_TOTAL_SHARDS=${shards} GTEST_SHARD_INDEX=${shard}
       $<TARGET_FILE:${exe}> --gtest_brief=1)
-    set_tests_properties(${folder}/${shard} PROPERTIES LABELS ${folder})
+    set_tests_properties(${folder}/${shard} PROPERTIES LABELS ${folder} TIMEOUT 1200)
   endforeach()
 endfunction()
