@@ -43,6 +43,7 @@
 #include "platform/Paths.h"
 #include "platform/StringConv.h"
 #include "support/TempSettings.h"
+#include "support/TestProgramDirectory.h"
 
 namespace torva {
 namespace {
@@ -340,4 +341,3 @@ INSTANTIATE_TEST_SUITE_P(Maps, CommandSweep, ::testing::Values(false, true),
 } // namespace torva
 
 #include "CommandSweepTest.moc"
-#include "support/TestProgramDirectory.h"

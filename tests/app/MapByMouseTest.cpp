@@ -58,8 +58,8 @@
 #include "support/MessageRecorder.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempSettings.h"
-#include "vectile/VecTileWriter.h"
 #include "support/TestProgramDirectory.h"
+#include "vectile/VecTileWriter.h"
 
 namespace torva {
 namespace {
