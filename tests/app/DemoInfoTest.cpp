@@ -23,6 +23,7 @@
 #include "platform/Settings.h"
 #include "support/MessageRecorder.h"
 #include "support/TempSettings.h"
+#include "support/TestProgramDirectory.h"
 
 namespace torva {
 namespace {
@@ -58,7 +59,7 @@ protected:
     void TearDown() override
     {
         if (window_ != nullptr) test::CloseMainWindow(window_);
-        SetProgramDirectory("");
+        test::RestoreProgramDirectory();
     }
 
     test::TempSettings settings_;
