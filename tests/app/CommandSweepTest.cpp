@@ -89,7 +89,9 @@ private:
             for (QPushButton* button : dialog->findChildren<QPushButton*>())
                 if (button->isVisible() && button->isEnabled() &&
                     (button->objectName() == "OKBtn" || button->isDefault() || button->text().remove('&') == "OK")) {
-                    button->click();
+                    // Clicked from the event loop: a dialog that the click opens (the
+                    // print dialog's own questions) is answered by the next ticks.
+                    QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
                     return;
                 }
         }
