@@ -9,7 +9,6 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QStringList>
 
 #include "platform/StringConv.h"
@@ -170,7 +169,9 @@ bool QtCommonDialogs::RunFont(TFontDialog& dialog)
 
 bool QtCommonDialogs::PrinterInstalled() const
 {
-    return !QPrinterInfo::availablePrinterNames().isEmpty();
+    // Qt's print dialog always offers its PDF file output, also on a machine without
+    // an installed printer: that counts as a printer.
+    return true;
 }
 
 bool QtCommonDialogs::RunPrint(TPrintDialog& dialog)
@@ -215,7 +216,6 @@ bool QtCommonDialogs::RunPrinterSetup(TPrinterSetupDialog&)
     QPrinter& printer = DialogPrinter(own);
     QPrintDialog qt(&printer, Parent());
     qt.setWindowTitle(QPrintDialog::tr("Printer Setup"));
-    qt.setOption(QAbstractPrintDialog::PrintToFile, false);
     qt.setOption(QAbstractPrintDialog::PrintPageRange, false);
     qt.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     qt.setOption(QAbstractPrintDialog::PrintSelection, false);

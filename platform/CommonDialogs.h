@@ -63,7 +63,8 @@ struct TPrinterSetupDialog {
     bool Execute();
 };
 
-// The main window's dialogs. PrintDialog() is null when no printer is installed.
+// The main window's dialogs. PrintDialog() is null when no printer is installed (Qt's
+// dialogs always have one: the PDF file output).
 struct TMainDialogs {
     TOpenDialog OpenDialog1;
     TSaveDialog SaveDialog1;

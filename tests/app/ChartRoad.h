@@ -62,6 +62,15 @@ protected:
             return dialog.result();
         };
     }
+    // The map of that answer opens and comes to the front; what it said is forgotten.
+    void OpenMap(double North, double South, double West, double East, int Projection = 1, int Centre = 0)
+    {
+        AnswerOk(North, South, West, East, Projection, Centre);
+        window_->FormActivate(window_.get());
+        ASSERT_NE(MapFrm, nullptr);
+        MapFrm->FormActivate();
+        messages_.Texts.clear();
+    }
     QRgb MapPixel(double Lon, double Lat)
     {
         int32_t x = 0, y = 0;

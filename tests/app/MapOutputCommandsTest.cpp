@@ -31,11 +31,7 @@ protected:
     void SetUp() override
     {
         ChartRoad::SetUp();
-        AnswerOk(60, -60, -90, 90);
-        window_->FormActivate(window_.get());
-        ASSERT_NE(MapFrm, nullptr);
-        MapFrm->FormActivate();
-        messages_.Texts.clear();
+        OpenMap(60, -60, -90, 90);
     }
 
     // Opens the File menu as the user does, which sets what it offers, and closes it.
