@@ -7,10 +7,13 @@
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QTextFrameFormat>
+#include <QTextLayout>
+#include <QTextOption>
 #include <cmath>
 #include <fstream>
 
@@ -38,6 +41,7 @@ std::function<void(int Page)> TMemoFrm::OnPrintSheet;
 namespace {
 
 constexpr int FontPixels = 12;
+constexpr int TextMarginX = 10; // between the text and the control's left and right edges
 
 void UpdateCommandButtons()
 {
@@ -142,18 +146,41 @@ void TMemoFrm::SetTextMargins()
 {
     QTextFrame* root = Memo1->document()->rootFrame();
     QTextFrameFormat format = root->frameFormat();
-    format.setLeftMargin(10);
-    format.setRightMargin(10);
+    format.setLeftMargin(TextMarginX);
+    format.setRightMargin(TextMarginX);
     format.setTopMargin(2);
     format.setBottomMargin(2);
     root->setFrameFormat(format);
     Memo1->document()->setModified(false);
 }
 
+int64_t TMemoFrm::ShownLineCount() const
+{
+    // The width the text wraps at: the text control's, less its scroll bar and the
+    // text margins.
+    const int width = Memo1->width() - (HasScrollBar() ? ScrollBarWidth() : 0) - 2 * TextMarginX;
+    QTextOption option;
+    option.setWrapMode(Memo1->wordWrapMode());
+    int64_t count = 0;
+    for (QTextBlock block = Memo1->document()->begin(); block.isValid(); block = block.next()) {
+        QTextLayout layout(block.text(), Memo1->font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int lines = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(std::max(1, width));
+            ++lines;
+        }
+        layout.endLayout();
+        count += std::max(1, lines);
+    }
+    return count;
+}
+
 void TMemoFrm::FitScrollBar()
 {
     const int lineHeight = std::abs(QFontInfo(Memo1->font()).pixelSize()) + 3;
-    const int64_t needed = int64_t{lineHeight} * static_cast<int64_t>(Lines().size());
+    const int64_t needed = int64_t{lineHeight} * ShownLineCount();
     if (needed <= Memo1->height() && HasScrollBar()) {
         Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         resize(width() - ScrollBarWidth(), height());

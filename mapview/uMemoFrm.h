@@ -67,9 +67,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Gives Memo1 a vertical scroll bar when its lines do not fit, takes it away
-    // when they do; the window widens or narrows by the bar's width.
+    // Gives Memo1 a vertical scroll bar when its lines, as wrapped at its width, do
+    // not fit, takes it away when they do; the window widens or narrows by the bar's
+    // width.
     void FitScrollBar();
+    // The lines Memo1 shows: each line of the text wrapped at the text's width.
+    int64_t ShownLineCount() const;
     void WriteLines();
 
     bool resizeAttached_ = true;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QPageSize>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -146,6 +147,37 @@ TEST_F(TextWindow, TheScrollBarComesAndGoesWithTheLines)
     frm.FormResize();
     EXPECT_FALSE(frm.HasScrollBar());
     EXPECT_EQ(frm.width(), width);
+}
+
+// The scroll bar follows the lines as shown: a few lines too long for the window
+// overflow once wrapped.
+TEST_F(TextWindow, WrappedLinesCountForTheScrollBar)
+{
+    std::string paragraph;
+    while (paragraph.size() < 800)
+        paragraph += "wrapped words ";
+    struct Case {
+        const char* Text;
+        std::vector<std::string> Lines;
+        bool ScrollBar;
+    };
+    const Case cases[] = {
+        {"a few short lines", Numbered(4), false},
+        {"a few very long lines", std::vector<std::string>(4, paragraph), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        ShowTextWindow("Text", c.Lines);
+        TMemoFrm& frm = *MemoFrm;
+        ASSERT_LT(int64_t{15} * static_cast<int64_t>(c.Lines.size()), frm.Memo1->height())
+            << "the lines fit unwrapped";
+        EXPECT_EQ(frm.HasScrollBar(), c.ScrollBar);
+        // What shows: the bar, and it reaches the last line.
+        QScrollBar& bar = *frm.Memo1->verticalScrollBar();
+        EXPECT_EQ(bar.isVisible(), c.ScrollBar);
+        EXPECT_EQ(bar.maximum() > 0, c.ScrollBar);
+        CloseMemoFrm();
+    }
 }
 
 TEST_F(TextWindow, CopyWithoutSelectionCopiesEverything)
