@@ -46,10 +46,9 @@ int LineLabelSizeLimit(int32_t Miles)
     return 18;
 }
 
-int LabelFontHeight(int Size, int TargetPpiY, int ScreenPpiY, bool Printing)
+int LabelFontHeight(int Size, int TextPpiY, int ScreenPpiY)
 {
-    const int height = Trunc(double(Size) * TargetPpiY / (ScreenPpiY > 0 ? ScreenPpiY : 96));
-    return Printing ? CheckedMul(height, 2) : height;
+    return Trunc(double(Size) * TextPpiY / (ScreenPpiY > 0 ? ScreenPpiY : 96));
 }
 
 } // namespace torva

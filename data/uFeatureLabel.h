@@ -16,8 +16,8 @@ int32_t LabelAngle(QPoint P1, QPoint P2);
 // The largest size of a line feature's label for a segment of this many nautical
 // miles: 10 up to 100, 13 up to 200, 15 up to 300, 18 beyond.
 int LineLabelSizeLimit(int32_t Miles);
-// Pixel height of a label of this size on a target of TargetPpiY: as on the screen,
-// doubled on the printer.
-int LabelFontHeight(int Size, int TargetPpiY, int ScreenPpiY, bool Printing);
+// Pixel height of a label of this size (a cell of Size screen pixels) where text is
+// drawn at TextPpiY: the screen's size, on a printed page at the printer's resolution.
+int LabelFontHeight(int Size, int TextPpiY, int ScreenPpiY);
 
 } // namespace torva

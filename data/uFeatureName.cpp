@@ -2,11 +2,10 @@
 // feature, written character by character along a two-position line feature.
 #include <QCoreApplication>
 #include <QFont>
-#include <QGuiApplication>
-#include <QScreen>
 #include <cmath>
 #include <exception>
 
+#include "core/TextResolution.h"
 #include "core/uArea.h"
 #include "core/uCanvas.h"
 #include "core/uChart.h"
@@ -26,13 +25,6 @@ constexpr int MinLabelLength = 100; // pixels of a segment that carries a label
 constexpr int MaxLineLabelSize = 30;
 constexpr size_t MaxLabelCharacters = 255;
 
-int ScreenPixelsPerInchY()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int dpi = screen != nullptr ? int(std::lround(screen->logicalDotsPerInchY())) : 0;
-    return dpi > 0 ? dpi : 96;
-}
-
 // The label font of one size and angle on the target's canvas, in FeatureName's
 // colour, while it lives; the displaced font comes back when it ends.
 class RotatedFont {
@@ -40,7 +32,7 @@ public:
     RotatedFont(const FeatureView& v, int32_t Angle, int Size)
         : canvas_(*v.Canvas), kept_(canvas_.Font()), angle_(Angle)
     {
-        const int height = LabelFontHeight(Size, v.Target->GetPixelsPerInchY(), ScreenPixelsPerInchY(), v.Printing);
+        const int height = LabelFontHeight(Size, TextPixelsPerInchY(*v.Target), ScreenPixelsPerInch());
         height_ = height;
         QFont font(QStringLiteral("Sans Serif"));
         font.setStyleHint(QFont::SansSerif);

@@ -1,5 +1,6 @@
 // Plotting a point file: a symbol and, when the line asks for it, a label per point.
 #include "core/Symbols.h"
+#include "core/TextResolution.h"
 #include "core/uChart.h"
 #include "core/uMapWindow.h"
 #include "core/uProjection.h"
@@ -69,6 +70,9 @@ void tUserDataLayer::Plot()
     const bool printing = map->Printing();
     canvas->SetPenStyle(TPenStyle::psSolid);
     canvas->SetPenColor(data_.Colour);
+    // The labels have their own font, the one a new canvas starts with, whatever an
+    // earlier layer left on the canvas.
+    canvas->SetFont(FontOnTarget(TCanvas::DefaultFont(), target));
 
     const tUserDataPass pass(*this);
     QPoint pixel;

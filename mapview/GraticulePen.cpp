@@ -1,10 +1,9 @@
 #include "mapview/GraticulePen.h"
 
 #include <QFont>
-#include <algorithm>
 
+#include "core/TextResolution.h"
 #include "core/uChart.h"
-#include "platform/Checked.h"
 
 namespace torva {
 
@@ -25,11 +24,6 @@ TColor GraticulePen::ColourOf(const tChartObj& Chart)
     return Chart.Graticule.Colour;
 }
 
-int GraticulePen::FontPixels(double points, int pixelsPerInch)
-{
-    return std::max(1, Round(points * pixelsPerInch / 72.0));
-}
-
 GraticulePen::GraticulePen(TCanvas& Canvas, const tCanvasClass& Target, const tChartObj& Chart)
     : canvas_(Canvas), brush_(Canvas.BrushStyle()), colour_(ColourOf(Chart))
 {
@@ -39,7 +33,7 @@ GraticulePen::GraticulePen(TCanvas& Canvas, const tCanvasClass& Target, const tC
     canvas_.SetPenMode(TPenMode::pmCopy);
     canvas_.SetPenColor(colour_);
     QFont font("Times New Roman");
-    font.setPixelSize(FontPixels(Chart.GraticuleFontSize, Target.GetPixelsPerInchY()));
+    font.setPixelSize(FontPixels(Chart.GraticuleFontSize, Target));
     canvas_.SetFont(font);
     canvas_.SetFontColor(colour_);
 }

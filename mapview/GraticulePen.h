@@ -10,8 +10,8 @@ class tChartObj;
 
 // Pen width 1, the Graticule layer's style and colour (black when that is the
 // background colour on a map without grid), pen mode copy; label font "Times New
-// Roman" of GraticuleFontSize points at the target's vertical resolution;
-// transparent text background.
+// Roman" of GraticuleFontSize points at the resolution of the target's text (the
+// printer's on a page); transparent text background.
 class GraticulePen {
 public:
     GraticulePen(TCanvas& Canvas, const tCanvasClass& Target, const tChartObj& Chart);
@@ -23,8 +23,6 @@ public:
 
     // The colour the graticule is drawn in.
     static TColor ColourOf(const tChartObj& Chart);
-    // Pixel height of a font of `points` at `pixelsPerInch`.
-    static int FontPixels(double points, int pixelsPerInch);
 
 private:
     TCanvas& canvas_;

@@ -507,9 +507,11 @@ void TKeyDockFrm::DrawKeyContents()
     DrawKeyLineEntry(chart.Graticule, "Graticule");
     for (int i = 1; i <= UserDataSlots; ++i)
         DrawKeySymbolEntry(chart.UserData[static_cast<size_t>(i)], UserDataCaption(i));
-    c.Release();
-    if (!printing_)
+    // A page stays open: the print job goes on after the key.
+    if (!printing_) {
+        c.Release();
         KeyImage->update();
+    }
 }
 
 } // namespace torva

@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/FormList.h"
@@ -167,20 +168,20 @@ void TKeyDockFrm::PrintKey()
     AttachPrinterCanvas(page);
     DrawTarget->SetCanvas(&page);
 
-    // The printable area between the page set-up margins, fitted to the key's shape.
+    // The key keeps its size on the screen: a screen pixel becomes 1/ScreenPixelsPerInch
+    // inch, so its captions print at their size in points. A key larger than the
+    // printable area between the page set-up margins is made smaller to fit it.
     const TPageSetupDialog& setup = MainDialogs().PageSetupDialog1;
-    const int32_t printableHeight = PrintableHeight();
-    const int32_t printableWidth = PrintableWidth();
-    const double imageWidth = std::max(1, KeyImage->Picture().width());
-    const double imageHeight = std::max(1, KeyImage->Picture().height());
+    const double keyWidth = std::max(1, width());
+    const double keyHeight = std::max(1, height());
+    const double screenDpi = ScreenPixelsPerInch();
+    const double fit = std::min({1.0, PrintableWidth() / (keyWidth * PrinterDpiX / screenDpi),
+                                 PrintableHeight() / (keyHeight * PrinterDpiY / screenDpi)});
+    const double scaleX = std::max(0.0, fit * PrinterDpiX / screenDpi);
+    const double scaleY = std::max(0.0, fit * PrinterDpiY / screenDpi);
     try {
-        if (double(printableHeight) / printableWidth > imageHeight / imageWidth) {
-            DrawTarget->SetWidth(printableWidth);
-            DrawTarget->SetHeight(static_cast<int>(Trunc(imageHeight / imageWidth * printableWidth)));
-        } else {
-            DrawTarget->SetHeight(printableHeight);
-            DrawTarget->SetWidth(static_cast<int>(Trunc(imageWidth / imageHeight * printableHeight)));
-        }
+        DrawTarget->SetWidth(static_cast<int>(Trunc(keyWidth * scaleX)));
+        DrawTarget->SetHeight(static_cast<int>(Trunc(keyHeight * scaleY)));
         DrawTarget->SetXOffset(PageOrigin(setup.MarginLeft, PrintOffsetLeft, PrinterDpiX));
         DrawTarget->SetYOffset(PageOrigin(setup.MarginTop, PrintOffsetTop, PrinterDpiY));
     } catch (...) {
@@ -194,27 +195,32 @@ void TKeyDockFrm::PrintKey()
     PrintSplashForm->show();
 
     printer.setDocName(windowTitle());
-    const QRect fitted(DrawTarget->GetXOffset(), DrawTarget->GetYOffset(), DrawTarget->GetWidth(),
+    const QRect placed(DrawTarget->GetXOffset(), DrawTarget->GetYOffset(), DrawTarget->GetWidth(),
                        DrawTarget->GetHeight());
-    PrintedArea = fitted;
+    PrintedArea = placed;
     const tCanvasClass pageTarget = *DrawTarget;
-    // The key is drawn at the screen's measures into a picture of the window's size,
-    // which is scaled onto the fitted area of the page.
-    QImage picture(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
-    TCanvas pictureCanvas(&picture);
-    pictureCanvas.SetFont(keyCanvas_->Font());
-    pictureCanvas.SetFontColor(keyCanvas_->FontColor());
+    // The key is drawn at the screen's measures on the page, scaled by the painter: lines,
+    // bars and text stay drawings (text a reader of the file can find), not a bitmap.
     const auto drawOnce = [&] {
-        DrawTarget->SetCanvas(&pictureCanvas);
+        QPainter& p = page.Painter();
+        p.save();
+        p.setClipRect(placed);
+        p.translate(placed.topLeft());
+        p.scale(scaleX, scaleY);
+        page.SetFont(keyCanvas_->Font());
+        page.SetFontColor(keyCanvas_->FontColor());
         DrawTarget->SetXOffset(0);
         DrawTarget->SetYOffset(0);
         printing_ = true;
-        DrawKeyContents();
+        try {
+            DrawKeyContents();
+        } catch (...) {
+            p.restore();
+            throw;
+        }
         printing_ = false;
+        p.restore();
         *DrawTarget = pageTarget;
-        pictureCanvas.Release();
-        if (!closed_)
-            page.Painter().drawImage(fitted, picture);
     };
     const auto finish = [&] {
         printing_ = false;

@@ -1,10 +1,5 @@
 #include "mapview/ToolWindowOutput.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
-#include <cmath>
-
 #include "core/uFileUtils.h"
 #include "core/uPrinter.h"
 #include "platform/Checked.h"
@@ -20,12 +15,6 @@ int32_t MarginPixels(double Near, double Far, double Offset, uint16_t Dpi)
 }
 
 } // namespace
-
-int ScreenPixelsPerInch()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchY())) : 96;
-}
 
 int32_t PrintableHeight()
 {

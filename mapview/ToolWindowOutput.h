@@ -1,16 +1,15 @@
 #pragma once
 // What the key and profile windows share when they print or save their image: the
-// screen's resolution, the page's printable size between the page set-up margins,
-// and saving a picture as a Windows bitmap through the main window's save dialog.
+// page's printable size between the page set-up margins, and saving a picture as a
+// Windows bitmap through the main window's save dialog.
 #include <QImage>
 
 #include <cstdint>
 #include <string>
 
-namespace torva {
+#include "core/TextResolution.h"
 
-// The screen's pixels per inch.
-int ScreenPixelsPerInch();
+namespace torva {
 
 // The printable height and width of the page in printer pixels: the printer's page
 // less Trunc(((near margin - offset) + (far margin - offset)) x dpi / 1000) of the

@@ -5,10 +5,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QTimer>
 
 #include "core/FormList.h"
+#include "core/TextResolution.h"
 #include "core/uArea.h"
 #include "core/uChart.h"
 #include "core/uFullScreen.h"
@@ -38,12 +38,6 @@ void Call(const F& f, A&&... args)
 {
     if (f)
         f(std::forward<A>(args)...);
-}
-
-int ScreenPixelsPerInch()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchY())) : 96;
 }
 
 QFont CourierBold()

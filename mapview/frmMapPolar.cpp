@@ -5,6 +5,7 @@
 #include <QFont>
 #include <cmath>
 
+#include "core/TextResolution.h"
 #include "core/uArea.h"
 #include "core/uChart.h"
 #include "core/uPolar.h"
@@ -80,7 +81,8 @@ void TMapFrm::CreateRotatedFont(int32_t Angle)
     const tCanvasClass& target = DrawTarget();
     QFont font("Arial");
     font.setStyleHint(QFont::SansSerif);
-    const int cell = Trunc(static_cast<double>(CurrentChart->GraticuleFontSize) * target.GetPixelsPerInchY() /
+    // A cell of GraticuleFontSize screen pixels, at the same size on a printed page.
+    const int cell = Trunc(static_cast<double>(CurrentChart->GraticuleFontSize) * TextPixelsPerInchY(target) /
                            ScreenPpi(target));
     font.setPixelSize(std::max(1, cell));
     font.setWeight(this->font().bold() && !this->font().italic() && !this->font().underline() &&

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "core/TextResolution.h"
 #include "core/uArea.h"
 #include "core/uChart.h"
 #include "core/uPolar.h"
@@ -139,7 +140,7 @@ void DrawPolyline(TMapFrm& Map, TCanvas& Page, const std::vector<QPointF>& Point
 }
 
 // The cursor-position label at its place on the page: on its own background unless
-// it is transparent, measured and written in its own font.
+// it is transparent, measured and written in its own font at the screen's size.
 void PrintPositionLabel(TMapFrm& Map, TCanvas& Page)
 {
     const QLabel& label = *Map.LatLonPos;
@@ -152,7 +153,7 @@ void PrintPositionLabel(TMapFrm& Map, TCanvas& Page)
     const int32_t y = Round(double(label.y()) * target.GetPixelsPerInchY() / (screenDpiY ? screenDpiY : 1)) +
                       target.GetYOffset();
     const bool transparent = !label.autoFillBackground();
-    Page.SetFont(label.font());
+    Page.SetFont(FontOnTarget(label.font(), target));
     if (!transparent) {
         Page.SetBrushColor(FromQColor(label.palette().color(QPalette::Window)));
         Page.SetBrushStyle(TBrushStyle::bsSolid);

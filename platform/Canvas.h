@@ -68,6 +68,8 @@ public:
     TBrushStyle BrushStyle() const { return brushStyle_; }
 
     // Font: the point size follows the device's resolution, as on a printer.
+    // A new canvas starts with the application's font.
+    static QFont DefaultFont() { return QFont(); }
     void SetFont(const QFont& font);
     const QFont& Font() const { return font_; }
     void SetFontColor(TColor colour);
@@ -122,7 +124,7 @@ private:
     TPenMode penMode_ = TPenMode::pmCopy;
     TColor brushColour_ = 0x00FFFFFF;
     TBrushStyle brushStyle_ = TBrushStyle::bsSolid;
-    QFont font_;
+    QFont font_ = DefaultFont();
     TColor fontColour_ = 0;
 };
 

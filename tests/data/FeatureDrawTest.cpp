@@ -238,9 +238,10 @@ TEST(FeatureLabel, Measures)
                     Limit{300, 15}, Limit{301, 18}})
         EXPECT_EQ(LineLabelSizeLimit(l.miles), l.size) << l.miles;
 
-    EXPECT_EQ(LabelFontHeight(11, 96, 96, false), 11);
-    EXPECT_EQ(LabelFontHeight(11, 96, 96, true), 22);
-    EXPECT_EQ(LabelFontHeight(10, 600, 96, true), 2 * 62);
+    // A label keeps its screen size on a page of the printer's resolution.
+    EXPECT_EQ(LabelFontHeight(11, 96, 96), 11);
+    EXPECT_EQ(LabelFontHeight(10, 600, 96), 62);
+    EXPECT_EQ(LabelFontHeight(11, 1200, 96), 137);
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "core/uPrinter.h"
 #include "core/uRegistry.h"
 #include "mapview/KeyDock.h"
+#include "mapview/ToolWindowOutput.h"
 #include "mapview/frmMap.h"
 #include "mapview/prntsplh2005.h"
 #include "platform/Checked.h"
@@ -387,12 +388,10 @@ TEST_F(KeyDock, PrintsBetweenThePageMarginsOncePerCopy)
     ASSERT_EQ(PrinterDpiX, 300);
     EXPECT_EQ(key.PrintedArea.x(), PageOrigin(500, PrintOffsetLeft, 300));
     EXPECT_EQ(key.PrintedArea.y(), PageOrigin(750, PrintOffsetTop, 300));
-    // The key is taller than wide: it takes the printable height.
-    const int printableHeight =
-        PrinterPageHeight() - static_cast<int>(Trunc(((750 - PrintOffsetTop) + (1000 - PrintOffsetTop)) * 300 / 1000));
-    EXPECT_EQ(key.PrintedArea.height(), printableHeight);
-    EXPECT_EQ(key.PrintedArea.width(),
-              static_cast<int>(Trunc(double(screenSize.width()) / screenSize.height() * printableHeight)));
+    // The key keeps its size on the screen: a screen pixel is 1/ScreenPixelsPerInch inch.
+    const double scale = 300.0 / ScreenPixelsPerInch();
+    EXPECT_EQ(key.PrintedArea.width(), static_cast<int>(Trunc(screenSize.width() * scale)));
+    EXPECT_EQ(key.PrintedArea.height(), static_cast<int>(Trunc(screenSize.height() * scale)));
     // Back on the screen, notice gone.
     EXPECT_EQ(key.DrawTarget->GetCanvas(), &key.KeyCanvas());
     EXPECT_EQ(key.DrawTarget->GetXOffset(), 0);
@@ -407,6 +406,29 @@ TEST_F(KeyDock, PrintsBetweenThePageMarginsOncePerCopy)
         EXPECT_EQ(pages, 3);
     else
         EXPECT_EQ(pages, 1);
+    setup = kept;
+}
+
+// A key taller than the printable area is made smaller to fit it, keeping its shape.
+TEST_F(KeyDock, AKeyLargerThanThePageIsFittedToIt)
+{
+    GridOnly();
+    QTemporaryDir dir;
+    test::PdfPrinter printer(dir.filePath("key.pdf"), 300);
+    test::ScriptedDialogs dialogs;
+    TPageSetupDialog& setup = MainDialogs().PageSetupDialog1;
+    const TPageSetupDialog kept = setup;
+    // One inch of paper between the margins.
+    setup.MarginTop = 1000;
+    setup.MarginBottom = setup.PageHeight - 2000;
+
+    TKeyDockFrm& key = OpenKey();
+    key.DrawKey(false);
+    const QSize screenSize = key.KeyImage->Picture().size();
+    ASSERT_GT(screenSize.height(), ScreenPixelsPerInch()) << "the key is taller than an inch";
+    key.DrawKey(true);
+    EXPECT_NEAR(key.PrintedArea.height(), PrintableHeight(), 1);
+    EXPECT_NEAR(key.PrintedArea.width(), double(screenSize.width()) / screenSize.height() * PrintableHeight(), 1);
     setup = kept;
 }
 
