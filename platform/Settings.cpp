@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/Messages.h"
 #include "platform/RunError.h"
@@ -30,10 +31,11 @@ char Fold(char c)
     return c;
 }
 
-bool SameName(const std::string& a, const std::string& b)
+// The name as it is looked up: every letter folded.
+std::string Folded(std::string s)
 {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Fold(x) == Fold(y); });
+    for (char& c : s) c = Fold(c);
+    return s;
 }
 
 bool NeedsQuotes(const std::string& s, bool isName)
@@ -129,15 +131,33 @@ std::string Field(const std::string& raw)
 
 } // namespace
 
+// The values of one section in the order first written, with an index by folded name.
 struct IniSettingsBackend::Section {
     std::string Name;
     std::vector<std::pair<std::string, std::string>> Values;
+    std::unordered_map<std::string, size_t> Index;
 
-    std::pair<std::string, std::string>* FindValue(const std::string& name)
+    const std::pair<std::string, std::string>* FindValue(const std::string& name) const
     {
-        for (auto& v : Values)
-            if (SameName(v.first, name)) return &v;
-        return nullptr;
+        const auto it = Index.find(Folded(name));
+        return it == Index.end() ? nullptr : &Values[it->second];
+    }
+    void Set(const std::string& name, const std::string& value)
+    {
+        const auto [it, added] = Index.try_emplace(Folded(name), Values.size());
+        if (added)
+            Values.emplace_back(name, value);
+        else
+            Values[it->second].second = value;
+    }
+    bool Erase(const std::string& name)
+    {
+        const auto it = Index.find(Folded(name));
+        if (it == Index.end()) return false;
+        Values.erase(Values.begin() + static_cast<std::ptrdiff_t>(it->second));
+        Index.clear();
+        for (size_t i = 0; i < Values.size(); ++i) Index.emplace(Folded(Values[i].first), i);
+        return true;
     }
 };
 
@@ -150,11 +170,16 @@ IniSettingsBackend::~IniSettingsBackend() = default;
 
 void IniSettingsBackend::Load()
 {
-    sections_.clear();
     QFile file(ToQString(path_));
     exists_ = file.exists();
-    if (!file.open(QIODevice::ReadOnly)) return;
-    const QByteArray all = file.readAll();
+    QByteArray all;
+    if (file.open(QIODevice::ReadOnly)) all = file.readAll();
+    // Most openings find the file as it was last read or written: nothing to parse.
+    if (loaded_ && all == text_) return;
+    text_ = all;
+    loaded_ = true;
+    sections_.clear();
+    sectionIndex_.clear();
     Section* current = nullptr;
     for (const QByteArray& rawLine : all.split('\n')) {
         // A file of an earlier version holds Latin-1 text.
@@ -163,12 +188,7 @@ void IniSettingsBackend::Load()
         std::string t = Trim(line);
         if (t.empty() || t.front() == ';') continue;
         if (t.front() == '[' && t.back() == ']') {
-            std::string name = Field(t.substr(1, t.size() - 2));
-            current = Find(name);
-            if (!current) {
-                sections_.push_back({name, {}});
-                current = &sections_.back();
-            }
+            current = &Add(Field(t.substr(1, t.size() - 2)));
             continue;
         }
         if (!current) continue;
@@ -183,11 +203,7 @@ void IniSettingsBackend::Load()
             if (eq != std::string::npos) name = Trim(t.substr(0, eq));
         }
         if (eq == std::string::npos) continue;
-        std::string value = Field(t.substr(eq + 1));
-        if (auto* v = current->FindValue(name))
-            v->second = value;
-        else
-            current->Values.emplace_back(name, value);
+        current->Set(name, Field(t.substr(eq + 1)));
     }
 }
 
@@ -205,6 +221,7 @@ void IniSettingsBackend::Commit()
     bool ok = file.open(QIODevice::WriteOnly);
     ok = ok && file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
     ok = ok && file.commit();
+    if (ok) text_ = QByteArray(text.data(), static_cast<qsizetype>(text.size()));
     if (!ok) {
         // The settings stay in memory and the next commit (at the latest the one at
         // exit) tries again; the user is told once, and the command goes on.
@@ -246,9 +263,8 @@ bool IniSettingsBackend::KeyExists() const
 
 IniSettingsBackend::Section* IniSettingsBackend::Find(const std::string& section)
 {
-    for (auto& s : sections_)
-        if (SameName(s.Name, section)) return &s;
-    return nullptr;
+    const auto it = sectionIndex_.find(Folded(section));
+    return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
 }
 
 const IniSettingsBackend::Section* IniSettingsBackend::Find(const std::string& section) const
@@ -256,26 +272,24 @@ const IniSettingsBackend::Section* IniSettingsBackend::Find(const std::string& s
     return const_cast<IniSettingsBackend*>(this)->Find(section);
 }
 
+IniSettingsBackend::Section& IniSettingsBackend::Add(const std::string& section)
+{
+    const auto [it, added] = sectionIndex_.try_emplace(Folded(section), sections_.size());
+    if (added) sections_.push_back({section, {}, {}});
+    return sections_[it->second];
+}
+
 std::optional<std::string> IniSettingsBackend::Read(const std::string& section, const std::string& name) const
 {
     const Section* s = Find(section);
     if (!s) return std::nullopt;
-    for (const auto& v : s->Values)
-        if (SameName(v.first, name)) return v.second;
+    if (const auto* v = s->FindValue(name)) return v->second;
     return std::nullopt;
 }
 
 void IniSettingsBackend::Write(const std::string& section, const std::string& name, const std::string& value)
 {
-    Section* s = Find(section);
-    if (!s) {
-        sections_.push_back({section, {}});
-        s = &sections_.back();
-    }
-    if (auto* v = s->FindValue(name))
-        v->second = value;
-    else
-        s->Values.emplace_back(name, value);
+    Add(section).Set(name, value);
     dirty_ = true;
     if (depth_ == 0) Commit();
 }
@@ -283,11 +297,7 @@ void IniSettingsBackend::Write(const std::string& section, const std::string& na
 void IniSettingsBackend::DeleteValue(const std::string& section, const std::string& name)
 {
     Section* s = Find(section);
-    if (!s) return;
-    auto it = std::find_if(s->Values.begin(), s->Values.end(),
-                           [&](const auto& v) { return SameName(v.first, name); });
-    if (it == s->Values.end()) return;
-    s->Values.erase(it);
+    if (!s || !s->Erase(name)) return;
     dirty_ = true;
     if (depth_ == 0) Commit();
 }

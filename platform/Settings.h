@@ -5,10 +5,12 @@
 // written with. The backend is an interface, so a Windows build can put the
 // registry behind it; elsewhere one INI file in the user's configuration folder
 // holds the key, rewritten atomically (new file, then rename) on every commit.
+#include <QByteArray>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -42,7 +44,8 @@ public:
 };
 
 // The INI-file backend. The file is read when the backend is created and at each
-// outermost Open; a commit writes a new file beside it and renames it over the old
+// outermost Open, and parsed again only when its text changed; values are looked
+// up by hash. A commit writes a new file beside it and renames it over the old
 // one, so the file is never half-written. A commit that fails (full disk, no
 // permission) leaves the old file as it was, warns once with the path and the
 // system's reason, keeps the settings in memory and is tried again by the next
@@ -72,9 +75,14 @@ private:
     void Commit();
     Section* Find(const std::string& section);
     const Section* Find(const std::string& section) const;
+    // The section, added at the end when missing.
+    Section& Add(const std::string& section);
 
     std::string path_;
     std::vector<Section> sections_;
+    std::unordered_map<std::string, size_t> sectionIndex_; // folded name -> position
+    QByteArray text_;     // the file's text as last read or written
+    bool loaded_ = false; // text_ has been parsed
     int depth_ = 0;
     bool dirty_ = false;
     bool exists_ = false;

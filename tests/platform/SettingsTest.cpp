@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <sys/stat.h>
 
+#include <fstream>
+#include <optional>
+
 #include "platform/RunError.h"
 #include "platform/Settings.h"
 #include "support/MessageRecorder.h"
@@ -119,6 +122,53 @@ TEST_F(IniSettingsTest, OpeningPicksUpWhatAnotherStoreWrote)
     first.Open();
     EXPECT_EQ(first.Read("Map", "A"), "2");
     first.Close();
+}
+
+TEST_F(IniSettingsTest, EveryChangeOfAnotherStoreIsPickedUpEvenOfTheSameSize)
+{
+    IniSettingsBackend first(path);
+    IniSettingsBackend second(path);
+    // The same length each time, written at once: only the text tells them apart.
+    for (const char* value : {"1", "2", "3"}) {
+        second.Write("Map", "A", value);
+        first.Open();
+        EXPECT_EQ(first.Read("Map", "A"), value);
+        first.Close();
+    }
+}
+
+TEST_F(IniSettingsTest, ManyValuesAreFoundByNameAndADeletedOneLeavesTheRest)
+{
+    {
+        std::ofstream file(path, std::ios::binary);
+        for (int s = 0; s < 20; ++s) {
+            file << "[Section " << s << "]\n";
+            for (int v = 0; v < 500; ++v) file << "Value " << v << "=" << s * 1000 + v << "\n";
+        }
+        file << "[section 3]\nVALUE 7=again\n"; // a later line of a name replaces the value
+    }
+    IniSettingsBackend store(path);
+    ASSERT_EQ(store.Sections().size(), 20u);
+    const struct {
+        const char* section;
+        const char* name;
+        std::optional<std::string> value;
+    } cases[] = {
+        {"Section 0", "Value 0", "0"},         {"SECTION 19", "value 499", "19499"},
+        {"Section 3", "Value 7", "again"},     {"Section 7", "Value 250", "7250"},
+        {"Section 20", "Value 1", std::nullopt}, {"Section 1", "Value 500", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(store.Read(c.section, c.name), c.value) << c.section << c.name;
+    EXPECT_EQ(store.Values("Section 3")[7].first, "Value 7");
+
+    store.DeleteValue("section 5", "VALUE 10");
+    store.DeleteValue("Section 5", "Value 10"); // gone already: nothing
+    IniSettingsBackend reread(path);
+    EXPECT_FALSE(reread.Read("Section 5", "Value 10"));
+    EXPECT_EQ(reread.Read("Section 5", "Value 11"), "5011");
+    EXPECT_EQ(reread.Read("Section 5", "Value 9"), "5009");
+    ASSERT_EQ(reread.Values("Section 5").size(), 499u);
+    EXPECT_EQ(reread.Values("Section 5")[10].first, "Value 11");
 }
 
 TEST_F(IniSettingsTest, SavingWritesANewFileAndRenamesIt)
