@@ -1,8 +1,6 @@
 #include "data/uSurvey.h"
 
 #include <QCoreApplication>
-#include <QPolygon>
-#include <QRegion>
 #include <charconv>
 #include <optional>
 
@@ -13,7 +11,9 @@
 #include "data/uErrorText.h"
 #include "core/uTextWindow.h"
 #include "platform/Checked.h"
+#include "platform/FileErrors.h"
 #include "platform/Messages.h"
+#include "platform/PolygonPixels.h"
 #include "platform/RunError.h"
 #include "platform/StringConv.h"
 
@@ -120,18 +120,7 @@ void SurveyRecordPoint(const tSurveyRecord& Record, int Index, double& Lat, doub
 
 bool PointInSurveyPolygon(const std::vector<QPoint>& Points, QPoint Click)
 {
-    if (Points.size() < 3)
-        return false;
-    const QPolygon polygon(QList<QPoint>(Points.begin(), Points.end()));
-    const QRect bounds = polygon.boundingRect();
-    if (!bounds.contains(Click))
-        return false;
-    // A region is built scan line by scan line: past any screen's size (a survey far
-    // off a zoomed map, a damaged file) the polygon is tested at the point instead.
-    constexpr int RegionLimit = 1 << 15;
-    if (bounds.width() > RegionLimit || bounds.height() > RegionLimit)
-        return polygon.containsPoint(Click, Qt::OddEvenFill);
-    return QRegion(polygon, Qt::OddEvenFill).contains(Click);
+    return PolygonHoldsPixel(Points, Click, Qt::OddEvenFill);
 }
 
 std::vector<std::string> SurveyReferenceLines(const std::string& FileText, uint16_t Number)
@@ -176,13 +165,15 @@ bool tSurveyClass::FindSurveyAtClick(const std::string& FileText, QPoint Click, 
 {
     const std::vector<std::string_view> lines = Lines(FileText);
     size_t next = 0;
+    size_t recordLine = 0; // 1-based line of the record being read
     // The next record; none at the end of the file (blank lines are skipped).
     const auto readRecord = [&]() -> std::optional<tSurveyRecord> {
         while (next < lines.size() && Trimmed(lines[next]).empty())
             ++next;
         if (next == lines.size())
             return std::nullopt;
-        return ParseSurveyRecord(lines[next++]);
+        recordLine = ++next;
+        return AtLine(SurveyFile, recordLine, [&] { return ParseSurveyRecord(lines[recordLine - 1]); });
     };
 
     std::optional<tSurveyRecord> record = readRecord();
@@ -192,15 +183,18 @@ bool tSurveyClass::FindSurveyAtClick(const std::string& FileText, QPoint Click, 
         Points.clear();
         bool endOfFile = false;
         for (;;) {
-            for (int p = 0; p < record->Count; ++p) {
-                if (Points.size() == MaxSurveyPoints)
-                    throw ERangeError();
-                double lat = 0, lon = 0;
-                SurveyRecordPoint(*record, p, lat, lon);
-                int32_t x = 0, y = 0;
-                CurrentProjection->LatLonToScreen(lon, lat, x, y);
-                Points.emplace_back(x, y);
-            }
+            AtLine(SurveyFile, recordLine, [&] {
+                for (int p = 0; p < record->Count; ++p) {
+                    if (Points.size() == MaxSurveyPoints)
+                        throw ERangeError("Range check error: more than " + std::to_string(MaxSurveyPoints) +
+                                          " points in one survey outline");
+                    double lat = 0, lon = 0;
+                    SurveyRecordPoint(*record, p, lat, lon);
+                    int32_t x = 0, y = 0;
+                    CurrentProjection->LatLonToScreen(lon, lat, x, y);
+                    Points.emplace_back(x, y);
+                }
+            });
             Number = record->Number;
             record = readRecord();
             if (!record) {
@@ -237,15 +231,16 @@ void tSurveyClass::ShowSurveyDetails(uint16_t Number)
 
 void tSurveyClass::QuerySurvey(int32_t X, int32_t Y)
 {
-    bool found = false;
-    uint16_t number = 0;
+    std::string text;
     try {
-        found = FindSurveyAtClick(ReadDataFile(SurveyFile), QPoint(X, Y), number);
+        text = ReadDataFile(SurveyFile);
     } catch (const EInOutError& error) {
         ShowMessage(ErrorText(error.ErrorCode) + " " + SurveyFile);
         return;
     }
-    if (found)
+    // A damaged record raises its error with the file and the line.
+    uint16_t number = 0;
+    if (FindSurveyAtClick(text, QPoint(X, Y), number))
         ShowSurveyDetails(number);
     else
         CloseTextWindow();

@@ -30,8 +30,9 @@ tSurveyRecord ParseSurveyRecord(std::string_view Line);
 // number raises EConvertError.
 void SurveyRecordPoint(const tSurveyRecord& Record, int Index, double& Lat, double& Lon);
 
-// The even-odd inside test of a polygon of screen points; no polygon (fewer than
-// three points) holds nothing.
+// The even-odd inside test of a polygon of screen points, pixel for pixel as its
+// region would answer, at any size; no polygon (fewer than three points) holds
+// nothing.
 bool PointInSurveyPolygon(const std::vector<QPoint>& Points, QPoint Click);
 
 // The lines the text window lists for survey `Number` from the text of
@@ -49,11 +50,14 @@ public:
 
     // Answers a click at map pixel (X, Y): lists the references of the first survey
     // whose outline holds it, or closes the text window when none does. Reads the
-    // files anew on every query.
+    // files anew on every query. A file that cannot be read shows its message; a
+    // damaged record raises its error (FindSurveyAtClick).
     void QuerySurvey(int32_t X, int32_t Y);
 
     // Reads the polygons of `FileText` in order, projecting them to the screen, until
-    // one holds `Click`; its survey number goes into `Number`.
+    // one holds `Click`; its survey number goes into `Number`. A damaged record (a
+    // number that does not read or fit, a point off the map's range, more than
+    // MaxSurveyPoints points) raises its error with SurveyFile and the line.
     bool FindSurveyAtClick(const std::string& FileText, QPoint Click, uint16_t& Number);
     // Lists the references of survey `Number` in the text window.
     void ShowSurveyDetails(uint16_t Number);

@@ -17,6 +17,27 @@ std::string SystemReason()
     return error != 0 ? std::string(std::strerror(error)) : std::string("unknown reason");
 }
 
+std::string FileLineText(const std::string& Path, size_t Line)
+{
+    return Path + " line " + std::to_string(Line) + ": ";
+}
+
+void RaiseAtLine(const std::string& Path, size_t Line)
+{
+    const std::string where = FileLineText(Path, Line);
+    try {
+        throw;
+    } catch (const EInOutError& e) {
+        throw EInOutError(e.ErrorCode, where + e.what());
+    } catch (const EConvertError& e) {
+        throw EConvertError(where + e.what());
+    } catch (const ERangeError& e) {
+        throw ERangeError(where + e.what());
+    } catch (const ERunError& e) {
+        throw ERunError(where + e.what());
+    }
+}
+
 std::string BadLinesText(const std::string& Path, int Count, int FirstLine, const std::string& FirstText)
 {
     std::string quoted = FirstText;

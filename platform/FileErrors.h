@@ -1,7 +1,10 @@
 #pragma once
 // Texts of messages about files: the operating system's reason for a failed open,
 // and the one message per file for lines that were left out.
+#include <cstddef>
 #include <string>
+
+#include "platform/RunError.h"
 
 namespace torva {
 
@@ -11,6 +14,25 @@ std::string SystemReason();
 
 // "<path>: <count> bad line(s) left out, first line <line>: <text>" (text cut).
 std::string BadLinesText(const std::string& Path, int Count, int FirstLine, const std::string& FirstText);
+
+// "<path> line <line>: ", the start of a message about one line of a file.
+std::string FileLineText(const std::string& Path, size_t Line);
+
+// Called in a handler of a run-time error met on line `Line` of `Path`: raises it
+// again, of the same kind (EInOutError, EConvertError, ERangeError, else ERunError),
+// with FileLineText in front of its text.
+[[noreturn]] void RaiseAtLine(const std::string& Path, size_t Line);
+
+// Runs Fn; a run-time error it raises names the file and the line (RaiseAtLine).
+template <typename Fn>
+decltype(auto) AtLine(const std::string& Path, size_t Line, Fn&& fn)
+{
+    try {
+        return fn();
+    } catch (const ERunError&) {
+        RaiseAtLine(Path, Line);
+    }
+}
 
 // Counts the bad lines of one file and keeps the first, for BadLinesText.
 struct BadLines {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <typeinfo>
 #include <fstream>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "core/uRegistry.h"
 #include "data/uSurvey.h"
 #include "core/uTextWindow.h"
+#include "platform/Checked.h"
 #include "platform/RunError.h"
 #include "platform/StringConv.h"
 #include "support/MessageRecorder.h"
@@ -30,8 +32,9 @@ public:
     }
     void LatLonToScreen(double Lon, double Lat, int32_t& X, int32_t& Y) override
     {
-        X = int32_t(std::lround(Lon));
-        Y = int32_t(std::lround(-Lat));
+        // Off the 32-bit range, the range error of the map's projections.
+        X = Round(Lon);
+        Y = Round(-Lat);
     }
     void ScreenToLatLon(int32_t X, int32_t Y, double& Lon, double& Lat) override
     {
@@ -273,12 +276,6 @@ TEST_F(SurveyTest, FileProblemsShowTheirMessages)
     EXPECT_EQ(ShowCount, 0);
     EXPECT_EQ(CloseCount, 1);
 
-    // A record whose numbers do not read.
-    Write(RegObj->SurveyAreaFile, Record(101, 1, Box(10, 10, 20, 20)) + "102 one 4\n");
-    rec.Texts.clear();
-    QueryAt(12, 12);
-    EXPECT_EQ(rec.Texts, std::vector<std::string>{"Invalid numeric format " + RegObj->SurveyAreaFile});
-
     // An empty file holds no survey.
     Write(RegObj->SurveyAreaFile, "\n\n");
     rec.Texts.clear();
@@ -299,7 +296,44 @@ TEST_F(SurveyTest, PolygonsBeyondTheirPointLimitRaiseTheRangeError)
 
     rest.push_back({3, 3});
     Write(RegObj->SurveyAreaFile, Record(1, 1, many) + Record(1, 0, rest));
-    EXPECT_THROW(QueryAt(12, 12), ERangeError);
+    try {
+        QueryAt(12, 12);
+        ADD_FAILURE() << "no error";
+    } catch (const ERangeError& e) {
+        EXPECT_EQ(std::string(e.what()), RegObj->SurveyAreaFile + " line 2: Range check error: more than 450 points "
+                                                                  "in one survey outline");
+    }
+}
+
+// A damaged record stops the query with its error, which names the file and the line
+// (blank lines count).
+TEST_F(SurveyTest, DamagedRecordsNameTheFileAndTheLine)
+{
+    const std::string good = Record(1, 1, Box(50, 50, 60, 60));
+    const struct {
+        std::string areas;
+        std::string says; // after "<path> line "
+        const std::type_info& kind;
+    } cases[] = {
+        {good + "102 one 4\n", "2: Invalid numeric format", typeid(EInOutError)},
+        {good + "\n70000 1 0\n", "3: Range check error", typeid(ERangeError)},
+        {good + "5 1 4  100000       -  200000  200000\n", "2: '       -' is not a valid floating point value",
+         typeid(EConvertError)},
+        {good + "5 1 3  100000  100000\n", "2: '' is not a valid floating point value", typeid(EConvertError)},
+        // A number that reads but lies far off any map.
+        {good + "5 1 3       0       0       0    1e99   10000       0\n", "2: Range check error",
+         typeid(ERangeError)},
+    };
+    for (const auto& c : cases) {
+        Write(RegObj->SurveyAreaFile, c.areas);
+        try {
+            QueryAt(12, 12);
+            ADD_FAILURE() << c.says;
+        } catch (const ERunError& e) {
+            EXPECT_EQ(std::string(e.what()), RegObj->SurveyAreaFile + " line " + c.says);
+            EXPECT_EQ(typeid(e), c.kind) << c.says;
+        }
+    }
 }
 
 TEST_F(SurveyTest, CrLfLinesAndBlankLinesBetweenRecords)
