@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPolygon>
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "data/uMapWidget.h"
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
+#include "platform/FileErrors.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/RunError.h"
@@ -33,7 +35,15 @@ bool IsHeader(const std::string& Line)
 
 std::string Where(const std::string& File, size_t Line)
 {
-    return File + " line " + std::to_string(Line) + ": ";
+    return FileLineText(File, Line);
+}
+
+// A position on the earth as a sheet gives it (a longitude may run on past 180
+// for a sheet that crosses the meridian); anything else is a damaged number.
+void CheckPosition(double Lon, double Lat, const std::string& Text, const std::string& File, size_t Line)
+{
+    if (!(std::fabs(Lon) <= 360 && std::fabs(Lat) <= 90))
+        throw ERangeError(Where(File, Line) + "\"" + CutMessage(Text) + "\" is not a position on the earth");
 }
 
 double Number(const std::string& Text, const std::string& File, size_t Line)
@@ -127,6 +137,8 @@ void tSheetChart::Read(std::istream& Text, const std::string& Name)
             const size_t latStart = SkipBlanks(header, lonEnd);
             sheet->LabelLon = Number(header.substr(lonStart, lonEnd - lonStart), Name, i + 1);
             sheet->LabelLat = Number(header.substr(latStart), Name, i + 1);
+            if (sheet->LabelLon != NoLabelPosition)
+                CheckPosition(sheet->LabelLon, sheet->LabelLat, header.substr(lonStart), Name, i + 1);
         }
         if (sheet->IsContinuation())
             ++StarCount;
@@ -141,6 +153,7 @@ void tSheetChart::Read(std::istream& Text, const std::string& Name)
             const size_t lonEnd = std::min(line.find(' '), line.size());
             const double lon = Number(line.substr(0, lonEnd), Name, i + 1);
             const double lat = Number(line.substr(SkipBlanks(line, lonEnd)), Name, i + 1);
+            CheckPosition(lon, lat, line, Name, i + 1);
             sheet->Lon[sheet->Count] = lon;
             sheet->Lat[sheet->Count] = lat;
             ++sheet->Count;

@@ -45,8 +45,9 @@ class tSheetChart {
 public:
     // Reads the set from `FileName`. A file that cannot be opened raises EInOutError;
     // a number that does not convert EConvertError; a 28th sheet, a 41st vertex, an
-    // empty name or an empty line inside the file ERangeError. The messages name the
-    // file and the line.
+    // empty name, an empty line inside the file or a vertex or label position off the
+    // earth (latitude beyond 90, longitude beyond 360) ERangeError. The messages name
+    // the file and the line.
     explicit tSheetChart(const std::string& FileName);
     // The same from a stream; `Name` is used in the messages.
     tSheetChart(std::istream& Text, const std::string& Name);

@@ -70,6 +70,14 @@ void Click(TMainFrm& window, const char* item)
     action->trigger();
 }
 
+// Map > Query > Survey Boxes, and a click on the map.
+void QuerySurvey(TMainFrm& window)
+{
+    OpenMap(window);
+    Click(window, "SearchSurvey");
+    QTest::mouseClick(MapFrm->MapImage, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+}
+
 std::vector<DamagedCase> Cases()
 {
     return {
@@ -106,6 +114,8 @@ std::vector<DamagedCase> Cases()
          nullptr, {"Features.Dat"}},
         {"sheets", [](const std::string& tree) { Write(tree + "Atlas/TORVA.Dat", "\x01\x02garbage\n"); }, nullptr,
          {"TORVA.Dat line 1: a sheet header"}},
+        {"sheet vertex", [](const std::string& tree) { Write(tree + "Atlas/TORVA.Dat", "> 5.01\n0 0\n0 9e99\n"); },
+         nullptr, {"TORVA.Dat line 3: \"0 9e99\" is not a position"}},
         {"Carter",
          [](const std::string& tree) { Write(tree + "Atlas/Carter.Idx", "short"); }, // Carter.Cor is missing
          [](TMainFrm& window) {
@@ -114,12 +124,14 @@ std::vector<DamagedCase> Cases()
          },
          {"Carter."}},
         {"surveys", [](const std::string& tree) { Write(tree + "Atlas/SrvArea.Dat", "12 x\n\x03\x04\n"); },
-         [](TMainFrm& window) {
-             OpenMap(window);
-             Click(window, "SearchSurvey");
-             QTest::mouseClick(MapFrm->MapImage, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+         QuerySurvey,
+         {"SrvArea.Dat line 1: Invalid numeric format"}},
+        {"survey point",
+         [](const std::string& tree) {
+             Write(tree + "Atlas/SrvArea.Dat", "\n1 1 3       0       0       -       0   10000   10000\n");
          },
-         {"SrvArea.Dat"}},
+         QuerySurvey,
+         {"SrvArea.Dat line 2: '       -' is not a valid floating point value"}},
     };
 }
 

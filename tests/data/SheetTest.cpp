@@ -106,6 +106,10 @@ TEST(SheetChart, FileShapes)
     EXPECT_EQ(Read(">X1\r\n1 1\r\n2 2\r\n").Area(1).Lat[1], 2);
     // A header without vertices.
     EXPECT_EQ(Read(">X1\n>X2\n1 1\n").Area(1).Count, 0);
+    // The ends of the earth, a longitude past 180, and no label position.
+    const tSheetChart ends = Read(">X1 999 999\n-360 -90\n360 90\n190 0\n");
+    EXPECT_EQ(ends.Area(1).Count, 3);
+    EXPECT_EQ(ends.Area(1).LabelLon, NoLabelPosition);
 }
 
 TEST(SheetChart, AnEmptyOrGarbageFileSaysSo)
@@ -114,6 +118,10 @@ TEST(SheetChart, AnEmptyOrGarbageFileSaysSo)
         {"", "TORVA.Dat: the chart-sheet file is empty"},
         {"\n\n", "TORVA.Dat: the chart-sheet file is empty"},
         {"-60 0\n>X5.01\n1 1\n", "TORVA.Dat line 1: a sheet header \"> name\" expected, not \"-60 0\""},
+        // Numbers that read but are no position: a vertex or a label off the earth.
+        {">X1\n1 1\n1e12 5\n", "TORVA.Dat line 3: \"1e12 5\" is not a position on the earth"},
+        {">X1\n1 1\n>X2\n0 -90.5\n", "TORVA.Dat line 4: \"0 -90.5\" is not a position on the earth"},
+        {">X1  400 10\n1 1\n", "TORVA.Dat line 1: \"400 10\" is not a position on the earth"},
     };
     for (const auto& [text, message] : cases) {
         try {
