@@ -149,10 +149,14 @@ void ToolClick(TMapFrm& Map, double Lon, double Lat, double RawLon)
         Call(tools.DistanceClick, Map, Lon, Lat);
     else if (items.Checked("Profile1"))
         Call(tools.ProfileClick, Map, Lon, Lat);
-    else
+    else {
+        // The answer of an earlier click goes; a click without an answer shows nothing.
+        if (Map.QueryPanel != nullptr)
+            Map.QueryPanel->hide();
         for (int i = 1; i <= 10; ++i)
             if (items.Checked("QueryUser" + std::to_string(i)))
                 Call(tools.QueryUserData, Map, i);
+    }
 }
 
 } // namespace

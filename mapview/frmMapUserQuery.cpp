@@ -19,9 +19,10 @@ void QueryUserData(TMapFrm& Map, int Slot)
     tUserData* data = UserDataFiles[size_t(Slot)].get();
     if (data == nullptr || data->FileName.empty())
         return;
-    QPoint at = Map.MousePoint;
+    QPoint at;
     std::string label;
-    tUserDataLayer(*data).NearestOnMap(Map.MousePoint, at, label);
+    if (!tUserDataLayer(*data).NearestOnMap(Map.MousePoint, at, label))
+        return;
     const TCanvas* canvas = Map.MapImageCanvas();
     const QFont font = canvas != nullptr ? canvas->Font() : Map.font();
     Map.QueryPanel = ShowQueryPanel(Map.QueryPanel, Map, font, label, at, {Map.MapImageWidth(), Map.MapImageHeight()});

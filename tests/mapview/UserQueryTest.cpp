@@ -95,14 +95,19 @@ TEST_F(UserQuery, TheSecondFileReplacesTheFirstAnswerInTheSamePanel)
     EXPECT_EQ(PanelText(), "Other");
 }
 
-TEST_F(UserQuery, NoPointInTheAreaShowsAnEmptyPanelAtTheClick)
+TEST_F(UserQuery, NoPointInTheAreaGivesNoAnswer)
 {
     UseFile(1, "5 N 40 E Away\n");
     map->MousePoint = Pixel(10, 5);
     QueryUserData(*map, 1);
-    ASSERT_NE(map->QueryPanel, nullptr);
-    EXPECT_EQ(PanelText(), "");
-    EXPECT_GE(map->QueryPanel->x(), map->MousePoint.x());
+    EXPECT_EQ(map->QueryPanel, nullptr) << "no panel for no answer";
+
+    // Another file's answer stays in its panel.
+    UseFile(2, "2 N 2 E Other\n");
+    QueryUserData(*map, 2);
+    QueryUserData(*map, 1);
+    EXPECT_EQ(PanelText(), "Other");
+    EXPECT_FALSE(map->QueryPanel->isHidden());
 }
 
 TEST_F(UserQuery, FreeSlotsMissingFilesAndBadSlots)
