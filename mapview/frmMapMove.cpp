@@ -68,6 +68,8 @@ void PositionReadout(TMapFrm& Map, int X, int Y)
     PixelToLatLon(at.x(), at.y(), lon, lat);
     if (IsPolarMap() && !PolarAdmits(lat))
         return;
+    // A pixel row at a pole has its middle half a pixel beyond it: the pole is read.
+    lat = std::clamp(lat, -90.0, 90.0);
     std::string lonText, latText;
     FormatLatLon(lonText, latText, lon, lat);
     const int d = GlobalGrid != nullptr ? GlobalGrid->getPoint(X, Y) : 0;
