@@ -3,43 +3,15 @@
 // test at a few pixels), and as the survey-reference file.
 #include <QPoint>
 
-#include <cmath>
-
 #include "FuzzSupport.h"
-#include "core/uProjection.h"
 #include "data/uSurvey.h"
-#include "platform/Checked.h"
-
-namespace {
-
-// Ten pixels a degree; a position off the 32-bit range raises the range error, as
-// the map's projections do.
-class TenthDegreeProjection : public torva::tProjectionObj {
-public:
-    TenthDegreeProjection() : tProjectionObj("TenthDegreeProjection.Create") {}
-    void LatLonToXY(double Lon, double Lat, double& X, double& Y) override
-    {
-        X = Lon;
-        Y = Lat;
-    }
-    void LatLonToScreen(double Lon, double Lat, int32_t& X, int32_t& Y) override
-    {
-        X = torva::Round(Lon * 10);
-        Y = torva::Round(-Lat * 10);
-    }
-    void ScreenToLatLon(int32_t X, int32_t Y, double& Lon, double& Lat) override
-    {
-        Lon = X / 10.0;
-        Lat = -Y / 10.0;
-    }
-};
-
-} // namespace
+#include "tests/support/DegreeProjection.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     torva::fuzz::QuietMessages();
-    static TenthDegreeProjection projection;
+    // A pixel a degree; a point off the 32-bit range raises the range error.
+    static torva::test::DegreeProjection projection;
     torva::CurrentProjection = &projection;
     return 0;
 }

@@ -11,37 +11,15 @@
 #include "core/uRegistry.h"
 #include "data/uSurvey.h"
 #include "core/uTextWindow.h"
-#include "platform/Checked.h"
 #include "platform/RunError.h"
 #include "platform/StringConv.h"
+#include "support/DegreeProjection.h"
 #include "support/MessageRecorder.h"
 #include "support/TempSettings.h"
 
 using namespace torva;
 
 namespace {
-
-// One pixel per degree: X = longitude, Y = -latitude.
-class DegreeProjection : public tProjectionObj {
-public:
-    DegreeProjection() : tProjectionObj("DegreeProjection.Create") {}
-    void LatLonToXY(double Lon, double Lat, double& X, double& Y) override
-    {
-        X = Lon;
-        Y = Lat;
-    }
-    void LatLonToScreen(double Lon, double Lat, int32_t& X, int32_t& Y) override
-    {
-        // Off the 32-bit range, the range error of the map's projections.
-        X = Round(Lon);
-        Y = Round(-Lat);
-    }
-    void ScreenToLatLon(int32_t X, int32_t Y, double& Lon, double& Lat) override
-    {
-        Lon = X;
-        Lat = -Y;
-    }
-};
 
 struct LatLon {
     double lat, lon;
@@ -133,7 +111,7 @@ protected:
     int CloseCount = 0;
     test::TempSettings settings_;
     QTemporaryDir dir_;
-    DegreeProjection projection_;
+    test::DegreeProjection projection_;
 };
 
 } // namespace
