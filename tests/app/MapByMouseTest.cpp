@@ -291,6 +291,31 @@ TEST_F(MapByMouse, TheReadoutFollowsThePointerWithNoButtonHeld)
     EXPECT_EQ(MapFrm->LatLonPos->grab().size(), MapFrm->LatLonPos->size());
 }
 
+TEST_F(MapByMouse, TheReadoutOfAWorldMapStopsAtThePoles)
+{
+    OpenChart("90", "-90", "-180", "180");
+    Press("CurPosSpdBtn");
+    Trigger("CurPosFormatDD");
+    ASSERT_TRUE(MenuItems().Checked("CurPosFormatDD"));
+    const auto latitude = [] {
+        // " <lon>   <lat>   <d>m ": the second field.
+        const std::string text = FromQString(MapFrm->LatLonPos->text());
+        const size_t start = text.find_first_not_of(' ', text.find("   "));
+        return text.substr(start, text.find("   ", start) - start);
+    };
+    const int last = MapFrm->MapImageHeight() - 1;
+    const QPoint inMiddle(MapFrm->MapImageWidth() / 2, 0);
+    // The first and the last row of the map: within the poles, the last at the pole.
+    Move(inMiddle + QPoint(0, last));
+    ASSERT_TRUE(Eventually([&] { return latitude().find("S") != std::string::npos; })) << latitude();
+    EXPECT_EQ(latitude(), "90.00\u00B0S");
+    Move(inMiddle);
+    ASSERT_TRUE(Eventually([&] { return latitude().find("N") != std::string::npos; })) << latitude();
+    EXPECT_LE(std::stod(latitude()), 90.0) << latitude();
+    EXPECT_GT(std::stod(latitude()), 89.0) << latitude();
+    EXPECT_TRUE(MapFrm->LatLonPos->isVisible());
+}
+
 TEST_F(MapByMouse, DistanceLineShowsAsDrawnAndLeavesNoTrace)
 {
     OpenChart("60", "-60", "-90", "90");
@@ -843,6 +868,40 @@ TEST_F(MapByMouse, UserDataQueryAnswersBesideThePoint)
     // Beside the point, and on screen.
     EXPECT_EQ(panel->x(), wreck.x() + 8);
     EXPECT_TRUE(Eventually([&] { return OnScreen().copy(panel->geometry()) != before.copy(panel->geometry()); }));
+    EXPECT_TRUE(messages_.Texts.empty()) << messages_.Texts.front();
+}
+
+TEST_F(MapByMouse, UserDataQueryWithoutAnAnswerShowsNothing)
+{
+    // One file with its only point outside the map's area, one with a point inside.
+    std::ofstream(program_ + "far.txt", std::ios::binary) << "70 170 Far Wreck\n";
+    std::ofstream(program_ + "near.txt", std::ios::binary) << "-20 -30 Near Wreck\n";
+    OpenChart("60", "-60", "-90", "90");
+    test::ScriptedDialogs dialogs;
+    for (const char* file : {"far.txt", "near.txt"}) {
+        dialogs.FileName = program_ + file;
+        Trigger("AddUserData1");
+    }
+    Trigger("QueryUser1");
+    const QPoint click = Pixel(10, 10);
+    const QImage before = OnScreen();
+    Click(click);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ShownQueryPanel(), nullptr);
+    EXPECT_EQ(Differences(OnScreen(), before), 0);
+
+    // The second file answers; back on the first, the next click takes that answer away.
+    Trigger("QueryUser2");
+    Click(click);
+    QLabel* panel = nullptr;
+    ASSERT_TRUE(Eventually([&] { return (panel = ShownQueryPanel()) != nullptr; }));
+    EXPECT_EQ(panel->text(), "Near Wreck");
+    Trigger("QueryUser1");
+    ASSERT_TRUE(MenuItems().Checked("QueryUser1"));
+    ASSERT_FALSE(MenuItems().Checked("QueryUser2"));
+    Click(click);
+    EXPECT_TRUE(Eventually([] { return ShownQueryPanel() == nullptr; }));
+    EXPECT_TRUE(Eventually([&] { return Differences(OnScreen(), before) == 0; })) << Differences(OnScreen(), before);
     EXPECT_TRUE(messages_.Texts.empty()) << messages_.Texts.front();
 }
 
