@@ -1,12 +1,14 @@
 #include "platform/Settings.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/Messages.h"
@@ -85,7 +87,7 @@ int HexDigit(char c)
 
 // Reads a quoted text starting at s[pos] == '"'; pos ends after the closing quote.
 // Returns false when the quote is not closed.
-bool Unquote(const std::string& s, size_t& pos, std::string& out)
+bool Unquote(std::string_view s, size_t& pos, std::string& out)
 {
     out.clear();
     for (++pos; pos < s.size(); ++pos) {
@@ -109,24 +111,24 @@ bool Unquote(const std::string& s, size_t& pos, std::string& out)
     return false;
 }
 
-std::string Trim(const std::string& s)
+std::string_view Trim(std::string_view s)
 {
-    size_t b = s.find_first_not_of(" \t");
-    if (b == std::string::npos) return {};
-    size_t e = s.find_last_not_of(" \t");
+    const size_t b = s.find_first_not_of(" \t");
+    if (b == std::string_view::npos) return {};
+    const size_t e = s.find_last_not_of(" \t");
     return s.substr(b, e - b + 1);
 }
 
 // One text field of a line: quoted or plain (trimmed).
-std::string Field(const std::string& raw)
+std::string Field(std::string_view raw)
 {
-    std::string t = Trim(raw);
+    const std::string_view t = Trim(raw);
     if (!t.empty() && t.front() == '"') {
         size_t pos = 0;
         std::string out;
         if (Unquote(t, pos, out) && Trim(t.substr(pos)).empty()) return out;
     }
-    return t;
+    return std::string(t);
 }
 
 } // namespace
@@ -142,13 +144,13 @@ struct IniSettingsBackend::Section {
         const auto it = Index.find(Folded(name));
         return it == Index.end() ? nullptr : &Values[it->second];
     }
-    void Set(const std::string& name, const std::string& value)
+    void Set(std::string name, std::string value)
     {
         const auto [it, added] = Index.try_emplace(Folded(name), Values.size());
         if (added)
-            Values.emplace_back(name, value);
+            Values.emplace_back(std::move(name), std::move(value));
         else
-            Values[it->second].second = value;
+            Values[it->second].second = std::move(value);
     }
     bool Erase(const std::string& name)
     {
@@ -168,24 +170,59 @@ IniSettingsBackend::IniSettingsBackend(std::string path) : path_(std::move(path)
 
 IniSettingsBackend::~IniSettingsBackend() = default;
 
+namespace {
+
+// A file's size and time of change as the file system gives them.
+IniSettingsBackend::FileStamp StampOf(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) return {};
+    return {true, info.size(), info.lastModified().toMSecsSinceEpoch()};
+}
+
+// Whether a later change of the file must show in its stamp: the file's clock may be
+// coarse, so a change within the same tick as the stamp could keep it.
+bool Settled(const IniSettingsBackend::FileStamp& stamp)
+{
+    constexpr qint64 Tick = 2000; // ms, more than any file system's time step
+    return stamp.Modified < QDateTime::currentMSecsSinceEpoch() - Tick;
+}
+
+} // namespace
+
 void IniSettingsBackend::Load()
 {
-    QFile file(ToQString(path_));
-    exists_ = file.exists();
+    const QString path = ToQString(path_);
+    const FileStamp stamp = StampOf(path);
+    exists_ = stamp.Exists;
+    // Most openings find the file as it was last read or written: not even read.
+    if (loaded_ && stamp == stamp_ && settled_) return;
+    QFile file(path);
     QByteArray all;
     if (file.open(QIODevice::ReadOnly)) all = file.readAll();
-    // Most openings find the file as it was last read or written: nothing to parse.
-    if (loaded_ && all == text_) return;
-    text_ = all;
+    stamp_ = stamp;
+    settled_ = Settled(stamp);
+    const std::string_view whole(all.constData(), static_cast<size_t>(all.size()));
+    if (loaded_ && whole == text_) return;
+    text_ = whole;
     loaded_ = true;
     sections_.clear();
     sectionIndex_.clear();
+    // A file of an earlier version holds Latin-1 text; a file that is UTF-8 as a
+    // whole is UTF-8 in every line.
+    const bool utf8 = IsUtf8(text_);
     Section* current = nullptr;
-    for (const QByteArray& rawLine : all.split('\n')) {
-        // A file of an earlier version holds Latin-1 text.
-        std::string line = Latin1OrUtf8(rawLine.toStdString());
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::string t = Trim(line);
+    std::string converted;
+    for (size_t start = 0; start < text_.size();) {
+        const size_t end = std::min(text_.find('\n', start), text_.size());
+        std::string_view line(text_.data() + start, end - start);
+        start = end + 1;
+        if (!utf8) {
+            converted = Latin1OrUtf8(std::string(line));
+            line = converted;
+        }
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const std::string_view t = Trim(line);
         if (t.empty() || t.front() == ';') continue;
         if (t.front() == '[' && t.back() == ']') {
             current = &Add(Field(t.substr(1, t.size() - 2)));
@@ -200,10 +237,10 @@ void IniSettingsBackend::Load()
             eq = t.find('=', pos);
         } else {
             eq = t.find('=');
-            if (eq != std::string::npos) name = Trim(t.substr(0, eq));
+            if (eq != std::string_view::npos) name = Trim(t.substr(0, eq));
         }
-        if (eq == std::string::npos) continue;
-        current->Set(name, Field(t.substr(eq + 1)));
+        if (eq == std::string_view::npos) continue;
+        current->Set(std::move(name), Field(t.substr(eq + 1)));
     }
 }
 
@@ -221,7 +258,11 @@ void IniSettingsBackend::Commit()
     bool ok = file.open(QIODevice::WriteOnly);
     ok = ok && file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
     ok = ok && file.commit();
-    if (ok) text_ = QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+    if (ok) {
+        text_ = std::move(text);
+        stamp_ = StampOf(path);
+        settled_ = false;
+    }
     if (!ok) {
         // The settings stay in memory and the next commit (at the latest the one at
         // exit) tries again; the user is told once, and the command goes on.

@@ -5,7 +5,7 @@
 // written with. The backend is an interface, so a Windows build can put the
 // registry behind it; elsewhere one INI file in the user's configuration folder
 // holds the key, rewritten atomically (new file, then rename) on every commit.
-#include <QByteArray>
+#include <QtGlobal>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -44,14 +44,22 @@ public:
 };
 
 // The INI-file backend. The file is read when the backend is created and at each
-// outermost Open, and parsed again only when its text changed; values are looked
-// up by hash. A commit writes a new file beside it and renames it over the old
+// outermost Open whose file has another size or time of change than at the last
+// reading or writing (or changed so recently that the time could not tell), and
+// parsed again only when its text changed; values are looked up by hash. A commit writes a new file beside it and renames it over the old
 // one, so the file is never half-written. A commit that fails (full disk, no
 // permission) leaves the old file as it was, warns once with the path and the
 // system's reason, keeps the settings in memory and is tried again by the next
 // commit (at the latest at exit).
 class IniSettingsBackend : public SettingsBackend {
 public:
+    struct FileStamp {
+        bool Exists = false;
+        qint64 Size = 0;
+        qint64 Modified = 0; // ms since the epoch
+        bool operator==(const FileStamp&) const = default;
+    };
+
     explicit IniSettingsBackend(std::string path);
     ~IniSettingsBackend() override;
 
@@ -81,8 +89,10 @@ private:
     std::string path_;
     std::vector<Section> sections_;
     std::unordered_map<std::string, size_t> sectionIndex_; // folded name -> position
-    QByteArray text_;     // the file's text as last read or written
+    std::string text_;    // the file's text as last read or written
     bool loaded_ = false; // text_ has been parsed
+    FileStamp stamp_;     // the file's stamp when text_ was read or written
+    bool settled_ = false; // a change since stamp_ would show in the stamp
     int depth_ = 0;
     bool dirty_ = false;
     bool exists_ = false;

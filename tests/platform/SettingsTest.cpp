@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QDir>
@@ -128,12 +129,24 @@ TEST_F(IniSettingsTest, EveryChangeOfAnotherStoreIsPickedUpEvenOfTheSameSize)
 {
     IniSettingsBackend first(path);
     IniSettingsBackend second(path);
-    // The same length each time, written at once: only the text tells them apart.
-    for (const char* value : {"1", "2", "3"}) {
-        second.Write("Map", "A", value);
-        first.Open();
-        EXPECT_EQ(first.Read("Map", "A"), value);
-        first.Close();
+    // The same length each time, written at once: only the text tells them apart;
+    // then the same after the file was last changed long ago.
+    for (const bool old : {false, true}) {
+        for (const char* value : {"1", "2", "3"}) {
+            if (old) {
+                QFile file(QString::fromStdString(path));
+                ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+                ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                             QFileDevice::FileModificationTime));
+                file.close();
+                first.Open(); // reads the file as it stands
+                first.Close();
+            }
+            second.Write("Map", "A", value);
+            first.Open();
+            EXPECT_EQ(first.Read("Map", "A"), value) << old;
+            first.Close();
+        }
     }
 }
 
