@@ -1,9 +1,11 @@
 // Loads a large settings file and runs the store's start-up reads on it: the file
 // table of section "File" and a few hundred single reads, each in its own opening
-// of the key, as the program's start does. Reports the time of each step; both
-// should grow about linearly with the number of keys.
+// of the key, as the program's start does. Reports the time of each step: the load
+// grows about linearly with the number of keys, the reads hardly at all.
 //   bench_settings_load [keys]   (default 150000, about 16 MB)
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
@@ -39,6 +41,12 @@ int main(int argc, char** argv)
                 file << "\n[Section " << i / 1000 << "]\n";
             file << "Value name number " << i << "=" << std::string(80, char('a' + i % 26)) << "\n";
         }
+    }
+    // As a user's file at start-up: last changed well before.
+    {
+        QFile file(QString::fromStdString(path));
+        if (file.open(QIODevice::ReadWrite))
+            file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
     }
 
     auto start = std::chrono::steady_clock::now();

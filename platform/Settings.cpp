@@ -1,6 +1,5 @@
 #include "platform/Settings.h"
 
-#include <QByteArray>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -197,14 +196,17 @@ void IniSettingsBackend::Load()
     exists_ = stamp.Exists;
     // Most openings find the file as it was last read or written: not even read.
     if (loaded_ && stamp == stamp_ && settled_) return;
+    std::string text;
     QFile file(path);
-    QByteArray all;
-    if (file.open(QIODevice::ReadOnly)) all = file.readAll();
+    if (file.open(QIODevice::ReadOnly)) {
+        text.resize(static_cast<size_t>(std::max<qint64>(file.size(), 0)));
+        const qint64 read = file.read(text.data(), static_cast<qint64>(text.size()));
+        text.resize(static_cast<size_t>(std::max<qint64>(read, 0)));
+    }
     stamp_ = stamp;
     settled_ = Settled(stamp);
-    const std::string_view whole(all.constData(), static_cast<size_t>(all.size()));
-    if (loaded_ && whole == text_) return;
-    text_ = whole;
+    if (loaded_ && text == text_) return;
+    text_ = std::move(text);
     loaded_ = true;
     sections_.clear();
     sectionIndex_.clear();
