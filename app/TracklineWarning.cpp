@@ -11,7 +11,8 @@
 
 namespace torva {
 
-std::function<void(TMemoFrm&)> RunTracklineWarning = [](TMemoFrm& Window) {
+void RunTracklineWarningModal(TMemoFrm& Window)
+{
     QPointer<TMemoFrm> window(&Window);
     QEventLoop loop;
     QObject::connect(&Window, &QObject::destroyed, &loop, &QEventLoop::quit);
@@ -19,7 +20,9 @@ std::function<void(TMemoFrm&)> RunTracklineWarning = [](TMemoFrm& Window) {
     Window.show();
     if (window)
         loop.exec();
-};
+}
+
+std::function<void(TMemoFrm&)> RunTracklineWarning = RunTracklineWarningModal;
 
 void ShowTracklineWarning(QWidget* Owner)
 {
@@ -40,6 +43,7 @@ void ShowTracklineWarning(QWidget* Owner)
         "",
         "You will not be shown this dialog again. Close this window to continue."};
     window->SetLines(lines);
+    window->AddCloseButton();
     try {
         RunTracklineWarning(*window);
     } catch (...) {

@@ -14,7 +14,8 @@ class TMemoFrm;
 void ShowTracklineWarning(QWidget* Owner);
 
 // Runs the warning window until the user closes it. Tests install an answer that
-// reads the window and closes it.
+// reads the window and closes it; RunTracklineWarningModal is the program's own.
 extern std::function<void(TMemoFrm&)> RunTracklineWarning;
+void RunTracklineWarningModal(TMemoFrm& Window);
 
 } // namespace torva

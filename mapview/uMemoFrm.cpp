@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -42,6 +44,7 @@ namespace {
 
 constexpr int FontPixels = 12;
 constexpr int TextMarginX = 10; // between the text and the control's left and right edges
+constexpr int ButtonMargin = 8;
 
 void UpdateCommandButtons()
 {
@@ -91,7 +94,7 @@ TMemoFrm::TMemoFrm(QWidget* Owner) : QWidget(Owner, Qt::Window)
     Memo1->setLineWrapMode(QTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setGeometry(rect());
+    LayOut();
     Memo1->viewport()->installEventFilter(this);
 
     // FormCreate
@@ -100,7 +103,7 @@ TMemoFrm::TMemoFrm(QWidget* Owner) : QWidget(Owner, Qt::Window)
     resizeAttached_ = false;
     move(WindowDef->GetLeft(), WindowDef->GetTop());
     resize(WindowDef->GetClientWidth(), WindowDef->GetClientHeight());
-    Memo1->setGeometry(rect());
+    LayOut();
     resizeAttached_ = true;
 }
 
@@ -135,6 +138,39 @@ void TMemoFrm::SetLines(const std::vector<std::string>& Lines)
 void TMemoFrm::Clear()
 {
     Memo1->clear();
+}
+
+void TMemoFrm::AddCloseButton()
+{
+    if (CloseButton)
+        return;
+    CloseButton = new QPushButton(tr("Close"), this);
+    CloseButton->setObjectName("CloseButton");
+    CloseButton->setDefault(true);
+    connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    LayOut();
+    CloseButton->show();
+    CloseButton->setFocus();
+}
+
+QRect TMemoFrm::TextRect() const
+{
+    if (!CloseButton)
+        return rect();
+    return rect().adjusted(0, 0, 0, -(CloseButton->sizeHint().height() + 2 * ButtonMargin));
+}
+
+void TMemoFrm::LayOut()
+{
+    const QRect text = TextRect();
+    Memo1->setGeometry(text);
+    if (CloseButton) {
+        const QSize button = CloseButton->sizeHint();
+        CloseButton->setGeometry(width() - ButtonMargin - button.width(), text.bottom() + 1 + ButtonMargin,
+                                 button.width(), button.height());
+    }
 }
 
 bool TMemoFrm::HasScrollBar() const
@@ -188,7 +224,7 @@ void TMemoFrm::FitScrollBar()
         Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         resize(width() + ScrollBarWidth(), height());
     }
-    Memo1->setGeometry(rect());
+    LayOut();
 }
 
 void TMemoFrm::FormShow()
@@ -201,7 +237,7 @@ void TMemoFrm::FormShow()
 void TMemoFrm::FormResize()
 {
     resizeAttached_ = false;
-    Memo1->setGeometry(rect());
+    LayOut();
     SetTextMargins();
     FitScrollBar();
     resizeAttached_ = true;
@@ -380,7 +416,7 @@ void TMemoFrm::resizeEvent(QResizeEvent* event)
     if (resizeAttached_)
         FormResize();
     else
-        Memo1->setGeometry(rect());
+        LayOut();
 }
 
 void TMemoFrm::closeEvent(QCloseEvent* event)

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class QPushButton;
 class QTextEdit;
 
 namespace torva {
@@ -25,6 +26,8 @@ public:
     ~TMemoFrm() override;
 
     QTextEdit* Memo1 = nullptr;
+    // A "Close" button under the text (AddCloseButton), or nullptr.
+    QPushButton* CloseButton = nullptr;
     std::string FileName; // the file of the last save
     std::unique_ptr<tWindowDefObj> WindowDef;
 
@@ -52,6 +55,9 @@ public:
     static bool IsReadOnly(const std::string& Name);
     // The text's margins inside Memo1: 10 pixels left and right, 2 top and bottom.
     void SetTextMargins();
+    // Gives the window a way out as a dialog has: a "Close" button under the text,
+    // and Escape, close it.
+    void AddCloseButton();
 
     // Memo1 shows a vertical scroll bar.
     bool HasScrollBar() const;
@@ -73,6 +79,9 @@ private:
     void FitScrollBar();
     // The lines Memo1 shows: each line of the text wrapped at the text's width.
     int64_t ShownLineCount() const;
+    // The client area less the strip of the close button.
+    QRect TextRect() const;
+    void LayOut();
     void WriteLines();
 
     bool resizeAttached_ = true;

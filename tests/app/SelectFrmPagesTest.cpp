@@ -147,7 +147,7 @@ TEST_F(SelectFrmPages, TheDcdbSourceWarnsOncePerRunWhileTheDialogShows)
     source->SetItemIndex(1);
     EXPECT_TRUE(shown.empty());
     f.hide();
-    RunTracklineWarning = nullptr;
+    RunTracklineWarning = RunTracklineWarningModal;
 }
 
 TEST_F(SelectFrmPages, DepthListButtonsEnableAndDisableCodes)
