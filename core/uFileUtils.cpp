@@ -56,16 +56,38 @@ void SetTempDirectoryPrompt(TempDirectoryPrompt prompt)
     Chosen().clear();
 }
 
-std::string MakeValidFileName(const std::string& Name, const std::string& DefaultExt)
+namespace {
+
+// The cleaned-up name, or why there is none.
+struct tCheckedName {
+    std::string Name;
+    std::string Reason; // empty when the name is valid
+};
+
+tCheckedName CheckFileName(const std::string& Name, const std::string& DefaultExt)
 {
     const size_t cut = Name.find_last_of("\\/:");
     const std::string dir = cut == std::string::npos ? std::string() : Name.substr(0, cut + 1);
     const std::string file = TrimBlanks(cut == std::string::npos ? Name : Name.substr(cut + 1));
-    if (file.empty()) return {};
+    if (file.empty()) return {{}, "the file name is empty"};
     std::string result = dir + file;
     if (file.find('.') == std::string::npos) result += "." + DefaultExt;
-    if (result.size() > MaxPath || result.find('?') != std::string::npos) return {};
-    return result;
+    if (result.find('?') != std::string::npos) return {{}, "a file name cannot hold \"?\""};
+    if (result.size() > MaxPath)
+        return {{}, "the name is longer than " + std::to_string(MaxPath) + " characters"};
+    return {result, {}};
+}
+
+} // namespace
+
+std::string MakeValidFileName(const std::string& Name, const std::string& DefaultExt)
+{
+    return CheckFileName(Name, DefaultExt).Name;
+}
+
+std::string InvalidFileNameReason(const std::string& Name, const std::string& DefaultExt)
+{
+    return CheckFileName(Name, DefaultExt).Reason;
 }
 
 void GetSpecialFolderPath(int CSIDL, std::string& Path)

@@ -24,6 +24,9 @@ void SetTempDirectoryPrompt(TempDirectoryPrompt prompt);
 // the file name has no extension. Empty when the file name is empty or blank, or
 // the result holds "?" or is longer than 260 characters.
 std::string MakeValidFileName(const std::string& Name, const std::string& DefaultExt);
+// Why MakeValidFileName rejects Name ("the file name is empty", ...); empty when
+// it accepts it.
+std::string InvalidFileNameReason(const std::string& Name, const std::string& DefaultExt);
 
 // Shell special folders by number.
 inline constexpr int CSIDL_PERSONAL = 5;           // the user's documents folder

@@ -1,6 +1,6 @@
 #include "mapview/ToolWindowOutput.h"
 
-#include "core/uFileUtils.h"
+#include "core/uSaveName.h"
 #include "core/uPrinter.h"
 #include "platform/Checked.h"
 #include "platform/CommonDialogs.h"
@@ -33,9 +33,7 @@ void SaveBitmapAs(const std::string& Title, const QImage& Picture)
     TSaveDialog& dialog = MainDialogs().SaveDialog1;
     dialog.Title = Title;
     dialog.Filter = "Windows bitmap (*.bmp)|*.bmp";
-    if (!dialog.Execute())
-        return;
-    const std::string name = MakeValidFileName(dialog.FileName, "bmp");
+    const std::string name = ChooseSaveName(dialog, "bmp");
     if (name.empty())
         return;
     SaveImageFile(name, Picture, TImageFileFormat::Bitmap);

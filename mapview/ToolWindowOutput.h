@@ -18,8 +18,9 @@ int32_t PrintableHeight();
 int32_t PrintableWidth();
 
 // The save dialog with `Title` and the filter "Windows bitmap (*.bmp)|*.bmp"; the name
-// passes MakeValidFileName with the extension "bmp" and receives `Picture`. Cancel
-// or a rejected name saves nothing; a file that cannot be written raises the
+// passes MakeValidFileName with the extension "bmp" and receives `Picture`; a
+// rejected name is explained and chosen again (ChooseSaveName). Cancel saves
+// nothing; a file that cannot be written raises the
 // input/output error and leaves no partial file (SaveImageFile).
 void SaveBitmapAs(const std::string& Title, const QImage& Picture);
 

@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 
-#include "core/uFileUtils.h"
+#include "core/uSaveName.h"
 #include "core/uLanguage.h"
 #include "mapview/frmMap.h"
 #include "platform/CommonDialogs.h"
@@ -24,13 +24,12 @@ void TMapFrm::SaveMapImage()
     TSaveDialog& dialog = MainDialogs().SaveDialog1;
     dialog.Title = LoadStr(SaveMapTitle);
     dialog.Filter = "Windows bitmap (*.bmp)|*.bmp|JPEG file (*.jpg)|*.jpg";
-    if (!dialog.Execute())
-        return;
     // The chosen filter decides the format; a typed extension is kept as it is.
-    const bool bitmap = dialog.FilterIndex == BitmapFilter;
-    const std::string name = MakeValidFileName(dialog.FileName, bitmap ? "bmp" : "jpg");
+    const std::string name = ChooseSaveName(
+        dialog, [](const TSaveDialog& d) { return std::string(d.FilterIndex == BitmapFilter ? "bmp" : "jpg"); });
     if (name.empty())
         return;
+    const bool bitmap = dialog.FilterIndex == BitmapFilter;
     MapCanvas->Release();
     try {
         SaveImageFile(name, MapImage->Picture(), bitmap ? TImageFileFormat::Bitmap : TImageFileFormat::Jpeg,

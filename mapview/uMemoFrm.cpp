@@ -23,6 +23,7 @@
 #include "core/uFileUtils.h"
 #include "core/uLanguage.h"
 #include "core/uPrinter.h"
+#include "core/uSaveName.h"
 #include "core/uTextWindow.h"
 #include "core/uWindow.h"
 #include "mapview/TextPrintLayout.h"
@@ -295,9 +296,10 @@ void TMemoFrm::SaveAs()
     dialog.Filter = "Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
     dialog.FilterIndex = 1;
     dialog.FileName.clear();
-    if (!dialog.Execute())
+    const std::string name = ChooseSaveName(dialog, "txt");
+    if (name.empty())
         return;
-    FileName = MakeValidFileName(dialog.FileName, "txt");
+    FileName = name;
     SaveText();
 }
 

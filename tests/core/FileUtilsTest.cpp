@@ -9,25 +9,33 @@
 namespace torva {
 namespace {
 
-TEST(MakeValidFileNameTest, CleansNamesAndRejectsBadOnes)
+TEST(MakeValidFileNameTest, CleansNamesAndRejectsBadOnesSayingWhy)
 {
     const std::string long256(256, 'a');
-    const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
-        {"C:\\Maps\\  key  ", "bmp", "C:\\Maps\\key.bmp"},
-        {"/home/u/maps/  key  ", "bmp", "/home/u/maps/key.bmp"},
-        {"/home/u/maps/key.jpg", "bmp", "/home/u/maps/key.jpg"},
-        {"/home/u/my.maps/key", "bmp", "/home/u/my.maps/key.bmp"},
-        {"C:key", "txt", "C:key.txt"},
-        {"key", "txt", "key.txt"},
-        {"  key.txt", "bmp", "key.txt"},
-        {"/home/u/ke?y", "bmp", ""},
-        {"/home/u/   ", "bmp", ""},
-        {"", "bmp", ""},
-        {"/home/u/", "bmp", ""},
-        {long256, "bmp", long256 + ".bmp"},  // 260 characters
-        {long256 + "a", "bmp", ""},
+    const std::string empty = "the file name is empty";
+    const std::string mark = "a file name cannot hold \"?\"";
+    const std::string tooLong = "the name is longer than 260 characters";
+    const struct {
+        std::string Name, Ext, Expected, Reason;
+    } cases[] = {
+        {"C:\\Maps\\  key  ", "bmp", "C:\\Maps\\key.bmp", ""},
+        {"/home/u/maps/  key  ", "bmp", "/home/u/maps/key.bmp", ""},
+        {"/home/u/maps/key.jpg", "bmp", "/home/u/maps/key.jpg", ""},
+        {"/home/u/my.maps/key", "bmp", "/home/u/my.maps/key.bmp", ""},
+        {"C:key", "txt", "C:key.txt", ""},
+        {"key", "txt", "key.txt", ""},
+        {"  key.txt", "bmp", "key.txt", ""},
+        {"/home/u/ke?y", "bmp", "", mark},
+        {"/home/u/   ", "bmp", "", empty},
+        {"", "bmp", "", empty},
+        {"/home/u/", "bmp", "", empty},
+        {long256, "bmp", long256 + ".bmp", ""},  // 260 characters
+        {long256 + "a", "bmp", "", tooLong},
     };
-    for (const auto& [name, ext, expected] : cases) EXPECT_EQ(MakeValidFileName(name, ext), expected) << name;
+    for (const auto& c : cases) {
+        EXPECT_EQ(MakeValidFileName(c.Name, c.Ext), c.Expected) << c.Name;
+        EXPECT_EQ(InvalidFileNameReason(c.Name, c.Ext), c.Reason) << c.Name;
+    }
 }
 
 TEST(GetTempDirectoryTest, AsksForADirectoryOnlyWhenTheSystemOneIsMissing)

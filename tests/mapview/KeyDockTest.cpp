@@ -28,6 +28,7 @@
 #include "platform/CommonDialogs.h"
 #include "platform/MenuItems.h"
 #include "support/FixedScreen.h"
+#include "support/MessageRecorder.h"
 #include "support/PdfPrinter.h"
 #include "support/ScriptedDialogs.h"
 #include "support/StandardScreen.h"
@@ -358,13 +359,17 @@ TEST_F(KeyDock, SaveKeyAsWritesABitmap)
     EXPECT_EQ(saved.size(), key.KeyImage->Picture().size());
     EXPECT_EQ(PixelAt(saved, 50, saved.height() / 2), PixelAt(key.KeyImage->Picture(), 50, saved.height() / 2));
 
-    // A rejected name saves nothing, and so does Cancel.
-    dialogs.FileName = dir.filePath("bad?name").toStdString();
+    // A rejected name saves nothing: it is explained and the name chosen again.
+    // Cancel saves nothing.
+    test::MessageRecorder messages;
+    dialogs.FileNames = {dir.filePath("bad?name").toStdString()};
+    dialogs.FileName = dir.filePath("again").toStdString();
     key.SaveKeyAs();
+    EXPECT_EQ(messages.Texts.size(), 1u);
     dialogs.Answer = false;
     dialogs.FileName = dir.filePath("cancelled").toStdString();
     key.SaveKeyAs();
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"legend.bmp"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"again.bmp", "legend.bmp"}));
 }
 
 TEST_F(KeyDock, PrintsBetweenThePageMarginsOncePerCopy)

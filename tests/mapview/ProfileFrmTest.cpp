@@ -24,6 +24,7 @@
 #include "platform/CommonDialogs.h"
 #include "platform/Image.h"
 #include "platform/MenuItems.h"
+#include "support/MessageRecorder.h"
 #include "support/PdfPrinter.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempSettings.h"
@@ -367,13 +368,17 @@ TEST_F(ProfileFrm_, SaveAsBitmapWritesAReadableBitmap)
     const int landX = profile.DrawTarget->GetWidth() - profile.LeftMargin - 10;
     EXPECT_EQ(PixelAt(saved, landX, profile.SampleY(-500) + 2), Sand);
 
-    // A rejected name saves nothing, and neither does Cancel.
-    dialogs.FileName = dir.filePath("bad?name").toStdString();
+    // A rejected name saves nothing: it is explained and the name chosen again.
+    // Cancel saves nothing.
+    test::MessageRecorder messages;
+    dialogs.FileNames = {dir.filePath("bad?name").toStdString()};
+    dialogs.FileName = dir.filePath("again").toStdString();
     profile.SaveAsBitmap();
+    EXPECT_EQ(messages.Texts.size(), 1u);
     dialogs.Answer = false;
     dialogs.FileName = dir.filePath("cancelled").toStdString();
     profile.SaveAsBitmap();
-    EXPECT_EQ(QDir(dir.path()).entryList({"*.bmp"}, QDir::Files), QStringList{"section.bmp"});
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.bmp"}, QDir::Files), (QStringList{"again.bmp", "section.bmp"}));
 }
 
 TEST_F(ProfileFrm_, PrintsOnePagePerCopyWithTheScreensSamples)

@@ -19,6 +19,7 @@ public:
     bool Answer = true;              // OK (true) or Cancel (false)
     bool Printer = true;             // a printer is installed
     std::string FileName;            // chosen by the open and save dialogs
+    std::vector<std::string> FileNames; // chosen first, one a run, before FileName
     int FilterIndex = 0;             // the filter chosen there (0 keeps the dialog's)
     uint32_t Color = 0;              // chosen by the colour dialog
     QFont Font;                      // chosen by the font dialog
@@ -71,7 +72,12 @@ private:
         Shown.push_back(kind);
         LastFileDialog = d;
         if (Answer) {
-            d.FileName = FileName;
+            if (FileNames.empty()) {
+                d.FileName = FileName;
+            } else {
+                d.FileName = FileNames.front();
+                FileNames.erase(FileNames.begin());
+            }
             if (FilterIndex > 0) d.FilterIndex = FilterIndex;
         }
         return Answer;

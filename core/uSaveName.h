@@ -1,0 +1,20 @@
+#pragma once
+// The name of a file to save, chosen in the main window's save dialog and cleaned up
+// by MakeValidFileName. A name it rejects is not passed over in silence: the user
+// is told why and chooses again.
+#include <functional>
+#include <string>
+
+namespace torva {
+
+struct TSaveDialog;
+
+// Runs `Dialog` until the user cancels or chooses a name MakeValidFileName accepts
+// with the extension `Extension` gives for the dialog as the user left it (its
+// chosen filter may decide). A rejected name gets the message "<name> is an invalid
+// filename: <reason>. Choose another name." and the dialog opens again with it.
+// The valid name, or empty on Cancel.
+std::string ChooseSaveName(TSaveDialog& Dialog, const std::function<std::string(const TSaveDialog&)>& Extension);
+std::string ChooseSaveName(TSaveDialog& Dialog, const std::string& Extension);
+
+} // namespace torva
