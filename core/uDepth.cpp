@@ -3,6 +3,10 @@
 #include <cerrno>
 #include <charconv>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -64,6 +68,23 @@ bool ParseEntry(const std::string& kept, uint16_t& code, uint8_t& flag)
 
 } // namespace
 
+namespace {
+
+// Shows the warnings about a file's content once: reading the same content of the
+// same file again (the chart dialog's backup copy) says nothing new.
+void WarnOnce(const std::string& Path, const std::string& Content, const std::vector<std::string>& Warnings)
+{
+    if (Warnings.empty())
+        return;
+    static std::set<std::pair<std::string, size_t>> warned;
+    if (!warned.insert({Path, std::hash<std::string>{}(Content)}).second)
+        return;
+    for (const std::string& text : Warnings)
+        MessageDlg(text, TMsgDlgType::mtWarning, mbOK);
+}
+
+} // namespace
+
 void tVectorDepthObj::ReadFile(const std::string& Path)
 {
     DepthCount = 0;
@@ -72,12 +93,15 @@ void tVectorDepthObj::ReadFile(const std::string& Path)
     std::ifstream in(Path, std::ios::binary);
     if (!in)
         TerminateProgram(Path + " cannot be opened: " + SystemReason());
+    const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 
     std::vector<std::string> kept;
-    for (std::string line; std::getline(in, line);)
+    std::istringstream lines(content);
+    for (std::string line; std::getline(lines, line);)
         kept.push_back(KeptPart(std::move(line)));
 
     // Bad lines are left out; one message names how many and the first.
+    std::vector<std::string> warnings;
     BadLines bad;
     int entries = 0;
     int lineNo = 0;
@@ -90,9 +114,8 @@ void tVectorDepthObj::ReadFile(const std::string& Path)
             continue;
         }
         if (entries == MaxDepthEntries) {
-            MessageDlg(Path + " holds more than " + std::to_string(MaxDepthEntries) +
-                           " depth codes; the rest are not used",
-                       TMsgDlgType::mtWarning, mbOK);
+            warnings.push_back(Path + " holds more than " + std::to_string(MaxDepthEntries) +
+                               " depth codes; the rest are not used");
             break;
         }
         tDepthObj& item = Items[entries];
@@ -112,7 +135,8 @@ void tVectorDepthObj::ReadFile(const std::string& Path)
         ++entries;
     }
     if (bad.Count > 0)
-        MessageDlg("Error in Depth values : " + bad.Text(Path), TMsgDlgType::mtWarning, mbOK);
+        warnings.push_back("Error in Depth values : " + bad.Text(Path));
+    WarnOnce(Path, content, warnings);
     if (entries == 0)
         TerminateProgram(Path + (kept.empty() ? " is empty" : " holds no depth codes"));
     Items[0].Enabled = 1;

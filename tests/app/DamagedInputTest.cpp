@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -17,6 +18,7 @@
 
 #include "ProgramTree.h"
 #include "app/MainForm.h"
+#include "app/MainFormChart.h"
 #include "core/uChart.h"
 #include "core/uProjection.h"
 #include "core/uRegistry.h"
@@ -87,7 +89,17 @@ std::vector<DamagedCase> Cases()
          [](const std::string& tree) {
              Write(tree + "Atlas/Depcodes.Dat", "0001    0 coast 1\n0002  2x0 c     1\n0003  200 c     1\n");
          },
-         nullptr, {"Depcodes.Dat: 1 bad line left out, first line 2: "}},
+         // The chart dialog reads the file again for its backup, at the first
+         // activation and at every opening: nothing new to say.
+         [](TMainFrm& window) {
+             ExecuteChartDialog = [](TSelectFrm&) { return int(QDialog::Rejected); };
+             window.FormActivate(&window);
+             window.setEnabled(true);
+             Click(window, "ChartDef");
+             Click(window, "ChartDef");
+             ExecuteChartDialog = RunChartDialogModal;
+         },
+         {"Depcodes.Dat: 1 bad line left out, first line 2: "}},
         {"tiles",
          [](const std::string& tree) {
              Store("Map", "Bathymetry Display", "TRUE");
