@@ -6,6 +6,7 @@
 
 #include "app/ColourChoice.h"
 #include "app/MainForm.h"
+#include "app/MainFormProfile.h"
 #include "app/MapRedrawRequests.h"
 #include "app/StylePickers.h"
 #include "core/uArea.h"
@@ -168,11 +169,13 @@ void TMainFrm::SelectBackgroundClick(QObject*)
     SetCoastlineCodeColour();
     if (!*changed || !MapFrm)
         return;
+    HideProfileWindow();
     const bool polarDisc = chart.Projection == PolarProjection && !chart.Area->HasPrevious();
     if (chart.GridDataDisplay == 0 || polarDisc)
         RebuildMap();
     else if (KeyDockFrm)
         KeyDockFrm->DrawKey(false);
+    RepaintProfileWindow();
 }
 
 void TMainFrm::CurPosTextColourClick(QObject*)

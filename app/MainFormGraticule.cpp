@@ -6,6 +6,7 @@
 
 #include "app/MainForm.h"
 #include "app/MainFormChart.h"
+#include "app/MainFormProfile.h"
 #include "app/MapRedrawRequests.h"
 #include "app/SpinEdit.h"
 #include "app/frmCentreLon.h"
@@ -102,6 +103,7 @@ void SetCursorFormat(TMainFrm& Main, size_t Format)
     for (size_t i = 0; i < choices.size(); ++i)
         choices[i] = CursorFormats[i].Choice;
     CheckChoice(choices, Format);
+    RelabelProfileWindow();
 }
 
 } // namespace

@@ -24,8 +24,15 @@ void SetProfileCursor()
         MapFrm->MapImage->setCursor(ScreenCursor(crProfile));
 }
 
-// A profile option changed: repaints an open profile window up to the line's last
-// vertex.
+// Redraws the profile up to the line's last vertex, when it has one.
+void UpdateProfileToLastVertex()
+{
+    if (ProfileLine != nullptr && ProfileLine->Count >= 1)
+        ProfileFrm->UpdateProfile(ProfileLine->LonAt(ProfileLine->Count), ProfileLine->LatAt(ProfileLine->Count));
+}
+
+} // namespace
+
 void RepaintProfileWindow()
 {
     if (ProfileFrm == nullptr)
@@ -33,13 +40,24 @@ void RepaintProfileWindow()
     ProfileFrm->hide();
     ProfileFrm->FillBackground();
     ProfileFrm->DrawDepthAxis();
-    if (ProfileLine != nullptr && ProfileLine->Count >= 1)
-        ProfileFrm->UpdateProfile(ProfileLine->LonAt(ProfileLine->Count), ProfileLine->LatAt(ProfileLine->Count));
+    UpdateProfileToLastVertex();
     ProfileFrm->show();
     SetProfileCursor();
 }
 
-} // namespace
+void RelabelProfileWindow()
+{
+    if (ProfileFrm == nullptr)
+        return;
+    UpdateProfileToLastVertex();
+    SetProfileCursor();
+}
+
+void HideProfileWindow()
+{
+    if (ProfileFrm != nullptr)
+        ProfileFrm->hide();
+}
 
 void StartProfileWindow(QWidget* Owner)
 {
