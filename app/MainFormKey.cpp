@@ -25,8 +25,10 @@ void TMainFrm::ShowKeyWindow()
     // Drawn and sized before it is shown: the window system maps it with its contents.
     // Drawing may close the window again when the key has nothing to show.
     key->DrawKey(false);
-    if (KeyDockFrm == key)
-        key->show();
+    if (KeyDockFrm != key)
+        return;
+    key->PlaceBesideMap(*MapFrm);
+    key->show();
 }
 
 void TMainFrm::LinkKeyWindow()

@@ -392,6 +392,12 @@ void tRegObj::ReadWindow(const std::string& Name, tWindowPlacement& Placement)
     ProcessMessages();
 }
 
+bool tRegObj::WindowPlaceStored(const std::string& Name) const
+{
+    SettingsKey key;
+    return key->Read("Window", Name + "XPos").has_value() || key->Read("Window", Name + "YPos").has_value();
+}
+
 tWindowPlacement DefaultWindowPlacement()
 {
     const WindowDefaults d = DefaultsFor(LastRefreshedWorkArea());

@@ -85,6 +85,9 @@ public:
     // back each of the four values that differs from what ReadWindow would read.
     void ReadWindow(const std::string& Name, tWindowPlacement& Placement);
     void WriteWindow(const std::string& Name, const tWindowPlacement& Placement);
+    // True when the store holds a left or top edge for the window (WriteWindow
+    // writes none that equals the default).
+    bool WindowPlaceStored(const std::string& Name) const;
 
     // Main-window options: GriddedFile ("File") and the option menu items with the
     // Overlap1 caption ("Map", "Magnify", "Zoom"); ReadOptions also makes the main

@@ -47,8 +47,11 @@ void tWindowDefObj::Load()
         return;
     tWindowPlacement p;
     RegObj->ReadWindow(Name, p);
-    if (p.Width <= FrameWidth() || p.Height <= FrameHeight())
+    Stored = RegObj->WindowPlaceStored(Name);
+    if (p.Width <= FrameWidth() || p.Height <= FrameHeight()) {
         p = DefaultWindowPlacement();
+        Stored = false;
+    }
     // A window wholly outside the work area comes back to its nearest edge.
     RefreshWorkArea();
     const tWorkArea& area = WorkArea;

@@ -41,6 +41,8 @@ public:
     uint16_t GetWidth() const { return Width; }
     uint16_t GetHeight() const { return Height; }
     const std::string& GetName() const { return Name; }
+    // Load found a stored left or top edge (not the defaults).
+    bool StoredPlace() const { return Stored; }
     // Client size from the outer size (range error when the frame does not fit).
     uint16_t GetClientWidth() const;
     uint16_t GetClientHeight() const;
@@ -53,6 +55,7 @@ private:
     std::string Name;
     uint16_t ClientWidth = 0;
     uint16_t ClientHeight = 0;
+    bool Stored = false;
 };
 
 // Makes `Window` translucent (0 transparent .. 255 opaque) where the windowing

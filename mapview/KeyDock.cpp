@@ -14,9 +14,11 @@
 #include "core/FormList.h"
 #include "core/uChart.h"
 #include "core/uFileUtils.h"
+#include "core/uFullScreen.h"
 #include "core/uLanguage.h"
 #include "core/uPrinter.h"
 #include "core/uWindow.h"
+#include "mapview/KeyPlacement.h"
 #include "mapview/frmMap.h"
 #include "mapview/ToolWindowOutput.h"
 #include "mapview/prntsplh2005.h"
@@ -249,6 +251,29 @@ void TKeyDockFrm::PrintKey()
         throw;
     }
     finish();
+}
+
+namespace {
+
+// A window's outer geometry; before it is shown (no frame yet) its place with the
+// frame the window system will add: the dialog frame and the caption.
+QRect OuterGeometry(const QWidget& Window)
+{
+    if (Window.isVisible())
+        return Window.frameGeometry();
+    const tScreenMetrics m = ScreenMetrics();
+    return {Window.pos(), Window.size() + QSize(2 * m.DialogFrameX, 2 * m.DialogFrameY + m.CaptionHeight)};
+}
+
+} // namespace
+
+void TKeyDockFrm::PlaceBesideMap(const QWidget& Map)
+{
+    if (!WindowDef || WindowDef->StoredPlace())
+        return;
+    const QScreen* screen = Map.screen();
+    const QRect map = OuterGeometry(Map);
+    move(KeyPlaceBesideMap(map, OuterGeometry(*this).size(), screen ? screen->availableGeometry() : map));
 }
 
 void TKeyDockFrm::SaveKeyAs()

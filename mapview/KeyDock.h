@@ -53,6 +53,9 @@ public:
 
     // Draws the key on KeyImage (false) or prints it (true).
     void DrawKey(bool ToPrinter);
+    // With no place stored for the key, moves the (drawn and sized) window beside
+    // `Map` (KeyPlaceBesideMap); a stored place is kept.
+    void PlaceBesideMap(const QWidget& Map);
     // Save dialog and bitmap file.
     void SaveKeyAs();
     // KeyImage's picture to the clipboard.

@@ -64,6 +64,7 @@ TEST_F(StoreFixture, DefaultPlacementAndWriteBack)
         EXPECT_EQ(def.GetTop(), 60);
         EXPECT_EQ(def.GetWidth(), 640);
         EXPECT_EQ(def.GetHeight(), (994 - 60) / 2);
+        EXPECT_FALSE(def.StoredPlace());
     }
     // Closing at the default placement writes nothing.
     EXPECT_EQ(Stored("MapXPos"), "");
@@ -75,6 +76,9 @@ TEST_F(StoreFixture, DefaultPlacementAndWriteBack)
     }
     EXPECT_EQ(Stored("MapXPos"), "100");
     EXPECT_EQ(Stored("MapHeight"), "325");
+    tWindowDefObj def("Map");
+    def.Load();
+    EXPECT_TRUE(def.StoredPlace());
 }
 
 TEST_F(StoreFixture, UnusablePlacementsFallBack)
@@ -87,6 +91,7 @@ TEST_F(StoreFixture, UnusablePlacementsFallBack)
         def.Load();
         EXPECT_EQ(def.GetLeft(), 0);
         EXPECT_EQ(def.GetWidth(), 640);
+        EXPECT_FALSE(def.StoredPlace());
     }
     // A size beyond 16 bits or negative reads as the default size.
     Store("ProfileWidth", "70000");
