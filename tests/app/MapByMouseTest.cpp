@@ -26,6 +26,7 @@
 #include <set>
 #include <vector>
 
+#include "MenuDriver.h"
 #include "app/DialogControls.h"
 #include "app/MainForm.h"
 #include "tests/app/MainWindowStart.h"
@@ -45,11 +46,13 @@
 #include "mapview/frmCarter.h"
 #include "mapview/KeyDock.h"
 #include "mapview/frmMagnify.h"
+#include "mapview/ToolCursors.h"
 #include "mapview/frmMap.h"
 #include "mapview/frmProfile.h"
 #include "mapview/uDistance.h"
 #include "mapview/uProfile.h"
 #include "platform/Colour.h"
+#include "platform/Cursors.h"
 #include "platform/Image.h"
 #include "platform/MenuItems.h"
 #include "platform/Paths.h"
@@ -930,6 +933,97 @@ TEST_F(MapByMouseWithPlaceNames, PlaceQueryAnswersBesideThePlace)
     // A right press ends the answer.
     Click(town, Qt::RightButton);
     EXPECT_TRUE(Eventually([] { return ShownQueryPanel() == nullptr; }));
+}
+
+// A drawn profile follows Colour > Background and Map > Query > Cursor Position >
+// Format: the window shows the new background, its vertex labels take the new
+// format, and the map keeps the profile cursor.
+TEST_F(MapByMouse, ProfileWindowFollowsTheBackgroundAndTheCursorFormat)
+{
+    OpenChart("60", "-60", "-90", "90");
+    window_->show();
+    test::MenuDriver menu(*window_);
+    ASSERT_TRUE(menu.Click({"Map1", "Profile1"}));
+    ASSERT_NE(ProfileFrm, nullptr);
+    Click(Pixel(-60, -20));
+    DoubleClick(Pixel(60, -20));
+    ASSERT_NE(ProfileLine, nullptr);
+    ASSERT_EQ(ProfileLine->Count, 2);
+    const auto shown = [] {
+        QCoreApplication::processEvents();
+        return ProfileFrm->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto profileCursor = [] {
+        const QCursor cursor = MapFrm->MapImage->cursor();
+        return MapFrm->MapImage->testAttribute(Qt::WA_SetCursor) && cursor.shape() == Qt::BitmapCursor &&
+               cursor.pixmap().toImage() == ScreenCursor(crProfile).pixmap().toImage();
+    };
+    ASSERT_TRUE(profileCursor());
+    ASSERT_EQ(CurrentChart->CursorFormat, "DD");
+
+    // The labels change with the format, and back; the map keeps the profile cursor.
+    const auto format = [&](const char* Item) {
+        return menu.Click({"Map1", "Search1", "CursorPosition", "CurPosFormat1", Item});
+    };
+    ASSERT_TRUE(format("CurPosFormatDMS"));
+    EXPECT_EQ(CurrentChart->CursorFormat, "DMS");
+    EXPECT_TRUE(profileCursor());
+    const QImage dms = shown();
+    ASSERT_TRUE(format("CurPosFormatDD"));
+    EXPECT_TRUE(profileCursor());
+    const QImage decimal = shown();
+    EXPECT_GT(Differences(dms, decimal), 20);
+    ASSERT_TRUE(format("CurPosFormatDMS"));
+    EXPECT_EQ(Differences(shown(), dms), 0);
+
+    // A new background fills the window around the section and axes.
+    const uint32_t colour = 0x0040A060;
+    const QRgb background = ToQColor(colour).rgb();
+    const auto backgroundPixels = [&](const QImage& Image) {
+        int n = 0;
+        for (int y = 0; y < Image.height(); ++y)
+            for (int x = 0; x < Image.width(); ++x)
+                n += Image.pixel(x, y) == background;
+        return n;
+    };
+    ASSERT_EQ(backgroundPixels(shown()), 0);
+    test::ScriptedDialogs dialogs;
+    dialogs.Color = colour;
+    ASSERT_TRUE(menu.Click({"Select1", "Colour1", "SelectBackground"}));
+    ASSERT_EQ(CurrentChart->Background, colour);
+    EXPECT_TRUE(ProfileFrm->isVisible());
+    EXPECT_TRUE(profileCursor());
+    const QImage after = shown();
+    EXPECT_GT(backgroundPixels(after), after.width() * ProfileFrm->TopMargin / 2);
+    EXPECT_EQ(ProfileLine->Count, 2) << "the line stays";
+}
+
+// The key with no stored place opens beside the map, clear of the map and of the
+// position label at its top-left corner; a stored place is kept.
+TEST_F(MapByMouse, KeyWindowOpensClearOfTheMapUnlessItHasAPlace)
+{
+    // A narrow area: the screen has room beside the map.
+    OpenChart("60", "-60", "-20", "20");
+    window_->show();
+    test::MenuDriver menu(*window_);
+    Press("CurPosSpdBtn");
+    ASSERT_FALSE(MapFrm->LatLonPos->isHidden());
+    ASSERT_NE(KeyDockFrm, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(KeyDockFrm));
+    const QRect key = KeyDockFrm->frameGeometry();
+    const QRect map = MapFrm->frameGeometry();
+    ASSERT_LT(map.width() + key.width(), MapFrm->screen()->availableGeometry().width());
+    EXPECT_FALSE(key.intersects(map));
+    EXPECT_TRUE(MapFrm->screen()->availableGeometry().contains(key));
+
+    // Display > Key off, a place stored, on again: the key opens there.
+    ASSERT_TRUE(menu.Click({"Display1", "Key1"}));
+    ASSERT_EQ(KeyDockFrm, nullptr);
+    Settings().Write("Window", "KeyXPos", "37");
+    Settings().Write("Window", "KeyYPos", "41");
+    ASSERT_TRUE(menu.Click({"Display1", "Key1"}));
+    ASSERT_NE(KeyDockFrm, nullptr);
+    EXPECT_EQ(KeyDockFrm->pos(), QPoint(37, 41));
 }
 
 } // namespace torva
