@@ -68,6 +68,13 @@ struct Growth {
     QSize Before;
 };
 
+// Whether `B` shares a row (moving across) or a column (moving down) with `A`.
+bool Beside(Qt::Orientation Axis, const QRect& A, const QRect& B)
+{
+    return Axis == Qt::Horizontal ? B.top() <= A.bottom() && A.top() <= B.bottom()
+                                  : B.left() <= A.right() && A.left() <= B.right();
+}
+
 // Makes room to the right of, then below, every grown child.
 void MakeRoom(QWidget& Parent, const std::vector<Growth>& Grown)
 {
@@ -77,18 +84,19 @@ void MakeRoom(QWidget& Parent, const std::vector<Growth>& Grown)
             for (bool moved = true; moved;) {
                 moved = false;
                 const QRect a = grown->geometry();
+                const QRect was(a.topLeft(), before);
                 for (QWidget* other : Children(Parent)) {
                     const QRect b = other->geometry();
                     if (other == grown)
                         continue;
                     const bool after = across ? b.x() > a.x() : b.y() > a.y();
-                    const bool beside = across ? b.top() <= a.bottom() && a.top() <= b.bottom()
-                                               : b.left() <= a.right() && a.left() <= b.right();
                     const int need = across ? a.right() + 1 + Gap - b.x() : a.bottom() + 1 + Gap - b.y();
                     // Only what the growth reached: controls laid over each other
-                    // on purpose keep their places.
+                    // on purpose keep their places, and a control that grew only the
+                    // other way moves none of those it stood beside already.
                     const int grownBy = across ? a.width() - before.width() : a.height() - before.height();
-                    if (after && beside && need > 0 && need <= grownBy + Gap) {
+                    const bool reached = Beside(axis, a, b) && (grownBy > 0 || !Beside(axis, was, b));
+                    if (after && reached && need > 0 && need <= grownBy + Gap) {
                         ShiftFrom(Parent, axis, across ? b.x() : b.y(), need, a);
                         moved = true;
                         break;
@@ -144,8 +152,8 @@ QRect PageArea(const QTabWidget& Tabs)
     return Tabs.style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, &Tabs);
 }
 
-// A page control: each page fitted, then the control grown to the largest page and
-// to its tab bar, so that every tab shows without scrolling.
+// A page control: each page fitted, then the control grown to the largest page with a
+// margin and to its tab bar, so that every tab shows without scrolling.
 void FitTabs(QTabWidget& Tabs)
 {
     const QSize area = PageArea(Tabs).size();
@@ -154,11 +162,8 @@ void FitTabs(QTabWidget& Tabs)
         QWidget& page = *Tabs.widget(i);
         page.resize(area);
         Fit(page);
-        const QSize extent = ContentsExtent(page);
-        if (extent.width() > need.width())
-            need.setWidth(extent.width() + Margin);
-        if (extent.height() > need.height())
-            need.setHeight(extent.height() + Margin);
+        // A margin right of and below the contents, so that none runs into the edge.
+        need = need.expandedTo(ContentsExtent(page) + QSize(Margin, Margin));
     }
     QSize wanted = Tabs.size() + (need - area);
     wanted.setWidth(std::max(wanted.width(), Tabs.tabBar()->sizeHint().width() + 2 * Margin));

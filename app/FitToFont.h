@@ -8,7 +8,8 @@ namespace torva {
 
 // Grows the captioned controls under `Form` to their texts, moves the controls they
 // would run into, and grows each container (group, panel, tab page, page control)
-// to hold its contents. Nothing shrinks; controls of a Qt layout are left to it.
+// to hold its contents; a page control leaves a margin right of and below every
+// page's contents. Nothing shrinks; controls of a Qt layout are left to it.
 void FitToFont(QWidget& Form);
 
 } // namespace torva

@@ -33,6 +33,12 @@ public:
     // Accepts an existing directory; anything else gets a message and the dialog
     // stays open.
     void OKBtnClick();
+
+private:
+    // The memo as large as its lines at its font, the label, field and button below
+    // it, OK and Cancel centred below the panel; the dialog as large as that, on the
+    // centre of the screen.
+    void LayOutFromFont();
 };
 
 // The prompt GetTempDirectory shows (installed by the main window): the directory

@@ -1,17 +1,21 @@
 // How the dialogs and the toolbar show on screen: the dialogs open centred on the
-// screen, every caption is readable and every page reachable without scrolling, at
-// the default font and with Bold Text, and the export dialog's DXF option shows whole.
+// screen, every caption is readable, every page reachable without scrolling and no
+// page's contents run into its edge, at the default font and with Bold Text; the
+// export dialog's DXF option and the temporary-directory dialog's text show whole.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QToolButton>
 
 #include <functional>
@@ -20,6 +24,7 @@
 #include <vector>
 
 #include "ChartRoad.h"
+#include "DialogAnswer.h"
 #include "MenuDriver.h"
 #include "ShownOnScreen.h"
 #include "app/DialogControls.h"
@@ -27,6 +32,7 @@
 #include "app/MainFormChart.h"
 #include "app/frmExport.h"
 #include "app/frmSelect.h"
+#include "app/frmTempDir.h"
 #include "platform/MenuItems.h"
 
 namespace torva {
@@ -88,6 +94,18 @@ protected:
             EXPECT_FALSE(arrow->isVisible()) << "scroll arrows on " << Tabs.objectName().toStdString();
     }
 
+    // The lowest control of the page shown has a few rows of the page below it: it
+    // does not run into the page's edge.
+    static void ExpectRoomBelowTheLowest(QWidget& Page)
+    {
+        QWidget* lowest = nullptr;
+        for (QWidget* control : Page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (control->isVisible() && (lowest == nullptr || control->geometry().bottom() > lowest->geometry().bottom()))
+                lowest = control;
+        ASSERT_NE(lowest, nullptr);
+        EXPECT_TRUE(test::ClearBelow(*lowest, 4)) << lowest->objectName().toStdString();
+    }
+
     std::function<int(TGeographicSearch&)> exact_ = ExecuteExactAreaDialog;
     std::function<int(TExportFrm&)> export_ = TExportFrm::ShowModal;
     std::unique_ptr<test::MenuDriver> menu_;
@@ -133,12 +151,14 @@ TEST_F(DialogLayout, ChartDialogCaptionsAreReadableAtTheDefaultFontAndInBold)
                 ASSERT_EQ(f.PageControl1->currentIndex(), i);
                 SCOPED_TRACE(f.PageControl1->tabText(i).toStdString());
                 EXPECT_EQ(test::CutCaptions(f), std::vector<std::string>{});
+                ExpectRoomBelowTheLowest(*f.PageControl1->currentWidget());
                 if (f.PageControl1->currentWidget() == f.tsSupplementaryData) {
                     ExpectEveryTabShown(*f.PageControl2);
                     for (int k = 0; k < f.PageControl2->count(); ++k) {
                         ClickTab(*f.PageControl2, k);
-                        EXPECT_EQ(test::CutCaptions(f), std::vector<std::string>{})
-                            << f.PageControl2->tabText(k).toStdString();
+                        SCOPED_TRACE(f.PageControl2->tabText(k).toStdString());
+                        EXPECT_EQ(test::CutCaptions(f), std::vector<std::string>{});
+                        ExpectRoomBelowTheLowest(*f.PageControl2->currentWidget());
                     }
                 }
             }
@@ -208,6 +228,63 @@ TEST_F(DialogLayout, DxfShowsTheClosedPolygonsBoxWhole)
     });
     ASSERT_TRUE(menu_->Click({"File1", "Export1", "ExportVector"}));
     EXPECT_TRUE(ran);
+}
+
+// A DXF export with TEMP naming a folder that does not exist, at the default font and
+// with Bold Text: the temporary-directory dialog opens centred on the screen, its
+// memo shows every line whole and on one line, and every caption and field shows
+// whole.
+TEST_F(DialogLayout, TempDirectoryDialogShowsItsTextWholeCentredOnTheScreen)
+{
+    const QByteArray temp = qgetenv("TEMP");
+    const bool hadTemp = qEnvironmentVariableIsSet("TEMP");
+    QTemporaryDir out;
+    qputenv("TEMP", (out.path() + "/gone").toUtf8());
+    TExportFrm::ShowModal = [&out](TExportFrm& f) {
+        f.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
+        ClickRadio(*f.rgVectorFormat->Button(1));
+        f.editVFile->selectAll();
+        QTest::keyClicks(f.editVFile, out.path() + "/chart.dxf");
+        QTest::mouseClick(f.btnOK, Qt::LeftButton);
+        return f.result();
+    };
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const bool bold : {false, true}) {
+        SCOPED_TRACE(bold ? "bold" : "default font");
+        if (bold)
+            ASSERT_TRUE(menu_->Click({"Window1", "BoldText1"}));
+        test::DialogAnswer answer([&](QDialog& d) {
+            auto& frm = dynamic_cast<TTempDirFrm&>(d);
+            frm.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&frm));
+            EXPECT_EQ(frm.Label1->font().bold(), bold);
+            EXPECT_LE((frm.frameGeometry().center() - screen.center()).manhattanLength(), 8)
+                << frm.x() << "," << frm.y() << " " << frm.width() << "x" << frm.height();
+            QPlainTextEdit& memo = *frm.Memo1;
+            EXPECT_EQ(memo.document()->blockCount(), 3);
+            for (QTextBlock line = memo.document()->begin(); line.isValid(); line = line.next()) {
+                QTextCursor start(line), end(line);
+                end.movePosition(QTextCursor::EndOfBlock);
+                const QRect first = memo.cursorRect(start), last = memo.cursorRect(end);
+                EXPECT_EQ(first.y(), last.y()) << line.text().toStdString();
+                EXPECT_TRUE(memo.viewport()->rect().contains(first.united(last))) << line.text().toStdString();
+            }
+            for (QWidget* field : {static_cast<QWidget*>(frm.Memo1), static_cast<QWidget*>(frm.Edit1)})
+                EXPECT_TRUE(test::ShownWhole(*field)) << field->objectName().toStdString();
+            EXPECT_EQ(test::CutCaptions(frm), std::vector<std::string>{});
+            QTest::mouseClick(frm.CancelBtn, Qt::LeftButton);
+            return frm.result();
+        });
+        ASSERT_TRUE(menu_->Click({"File1", "Export1", "ExportVector"}));
+        EXPECT_EQ(answer.Runs, 1);
+    }
+    // Cancelled: nothing written.
+    EXPECT_TRUE(QDir(out.path()).isEmpty());
+    if (hadTemp)
+        qputenv("TEMP", temp);
+    else
+        qunsetenv("TEMP");
 }
 
 } // namespace

@@ -41,6 +41,23 @@ inline bool ShownWhole(QWidget& Control)
     return true;
 }
 
+// The window's picture of the `Rows` rows just below the control, across its width,
+// is of one colour: the control has room below it, and does not run into the edge of
+// what holds it.
+inline bool ClearBelow(QWidget& Control, int Rows)
+{
+    QWidget* window = Control.window();
+    const QRect band(Control.mapTo(window, QPoint(0, Control.height())), QSize(Control.width(), Rows));
+    if (!Control.isVisible() || !window->rect().contains(band))
+        return false;
+    const QImage seen = window->grab(band).toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < seen.height(); ++y)
+        for (int x = 0; x < seen.width(); ++x)
+            if (seen.pixel(x, y) != seen.pixel(0, 0))
+                return false;
+    return true;
+}
+
 // Whether a control's caption fits it: a label's text, a check box's or radio
 // button's box and text, a tool button's text, a push button's text, a group's title.
 inline bool CaptionFits(QWidget& Control)
