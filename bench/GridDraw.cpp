@@ -1,10 +1,10 @@
 // Times the grid view on a 30-second global grid (tools/make-demo-atlas --spacing 30s):
-// for each map, the view load (Update) against its floor (bare netCDF reads of the same
-// rows and columns, by turns with it) and against the bare reads of those values' bytes
-// from the file, the colour image (Draw), the view's peak memory and the pointer's
-// depth read-out (getPoint, one value from the file).
+// for each map, the view load (Update) against its floor (bare reads of the bytes of the
+// same rows and columns from the file, neither converted nor kept, by turns with it) and
+// against the netCDF library's reads of those values, the colour image (Draw), the
+// view's peak memory and the pointer's depth read-out (getPoint, one value from the file).
 // Prints a markdown table (medians over the runs, the ratio's range in brackets) and
-// last the line "worst load/floor ratio: R", R the largest median ratio.
+// last the line "worst load/bytes ratio: R", R the largest median ratio.
 //
 //   bench_GridDraw [GRID_FILE [RUNS]]   (default: Grid/TORVA_08_30s.nc beside the program, 7 runs)
 #include <netcdf.h>
@@ -91,8 +91,8 @@ void ForEachPiece(const tNetCDFObj& grid, Read read)
     }
 }
 
-// Bare reads of the rows and columns the view holds, straight from the library.
-double FloorSeconds(const tNetCDFObj& grid)
+// The rows and columns the view holds, read by the netCDF library.
+double LibrarySeconds(const tNetCDFObj& grid)
 {
     const int nc = grid.GetNcId();
     const int z = grid.CDF->NVars - 1;
@@ -104,7 +104,8 @@ double FloorSeconds(const tNetCDFObj& grid)
     return Seconds(start);
 }
 
-// The same values' bytes read as they lie in the file, neither converted nor kept.
+// The floor: the same values' bytes read as they lie in the file, neither converted
+// nor kept.
 double BytesSeconds(const tNetCDFObj& grid, int fd, uint64_t begin)
 {
     std::vector<short> row(static_cast<size_t>(grid.ColCount() + 1));
@@ -150,15 +151,19 @@ int main(int argc, char** argv)
 
     GlobalGrid = new tNetCDFObj(path);
     auto& grid = static_cast<tNetCDFObj&>(*GlobalGrid);
-    std::printf("%s: %d points per degree, %u columns; file depth %u m\n", path.c_str(), grid.PointsPerDegree,
-                grid.GetGridCols(), grid.GetMaxDepth(false));
+    std::printf("%s: %d points per degree, %d columns; file depth %u m\n", path.c_str(), grid.PointsPerDegree,
+                grid.RowLength(), grid.GetMaxDepth(false));
     std::printf("%s; 1274 x 637 map, %d runs per view, medians\n\n", Machine().c_str(), runs);
-    std::printf("| map | step | cache | load ms | floor ms | load/floor (range) | bytes ms | load/bytes | draw ms | peak MB "
-                "| deepest m | read-out us |\n");
+    std::printf("| map | step | cache | load ms | bytes ms | load/bytes (range) | library ms | load/library | draw ms "
+                "| peak MB | deepest m | read-out us |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     const std::vector<NcClassicVar> vars = NcClassicVars(path);
     const uint64_t zBegin = vars.size() == static_cast<size_t>(grid.CDF->NVars) ? vars.back().Begin : 0;
     const int fd = open(path.c_str(), O_RDONLY);
+    if (fd < 0) {
+        std::perror(path.c_str());
+        return 1;
+    }
 
     const View views[] = {
         {"whole world", 1, -180, -90, 180, 90},
@@ -190,18 +195,18 @@ int main(int argc, char** argv)
         // One run unmeasured brings the rows into the page cache; then the load and its
         // floor run by turns, each first every other run.
         grid.Update();
-        FloorSeconds(grid);
-        std::vector<double> load, floor, ratio, bytes, draw;
+        BytesSeconds(grid, fd, zBegin);
+        std::vector<double> load, bytes, ratio, library, draw;
         for (int run = 0; run < runs; ++run) {
             if (run % 2)
-                floor.push_back(FloorSeconds(grid));
+                bytes.push_back(BytesSeconds(grid, fd, zBegin));
             auto t = Clock::now();
             grid.Update();
             load.push_back(Seconds(t));
             if (run % 2 == 0)
-                floor.push_back(FloorSeconds(grid));
-            ratio.push_back(load.back() / floor.back());
-            bytes.push_back(BytesSeconds(grid, fd, zBegin));
+                bytes.push_back(BytesSeconds(grid, fd, zBegin));
+            ratio.push_back(load.back() / bytes.back());
+            library.push_back(LibrarySeconds(grid));
         }
         if (!map)
             map.emplace(grid.ColourBitMap.width(), grid.ColourBitMap.height());
@@ -224,16 +229,16 @@ int main(int argc, char** argv)
         worst = std::max(worst, r);
         std::printf("| %s | %d | %d x %d | %.1f | %.1f | %.2f (%.2f-%.2f) | %.1f | %.2f | %.1f | %ld | %u | %.1f |\n",
                     v.name, grid.Step, grid.fDataBitMap.Width(), grid.fDataBitMap.Height(), Median(load) * 1e3,
-                    Median(floor) * 1e3, r, *std::min_element(ratio.begin(), ratio.end()),
-                    *std::max_element(ratio.begin(), ratio.end()), Median(bytes) * 1e3, Median(load) / Median(bytes),
-                    Median(draw) * 1e3, PeakMB(), grid.GetMaxDepth(true), readMicro);
+                    Median(bytes) * 1e3, r, *std::min_element(ratio.begin(), ratio.end()),
+                    *std::max_element(ratio.begin(), ratio.end()), Median(library) * 1e3,
+                    Median(load) / Median(library), Median(draw) * 1e3, PeakMB(), grid.GetMaxDepth(true), readMicro);
         std::fflush(stdout);
         map.reset();
         delete CurrentProjection;
         CurrentProjection = nullptr;
     }
     close(fd);
-    std::printf("\nworst load/floor ratio: %.2f\n", worst);
+    std::printf("\nworst load/bytes ratio: %.2f\n", worst);
     delete GlobalGrid;
     CurrentChart = nullptr;
     return 0;
