@@ -34,6 +34,7 @@
 #include "app/frmSelect.h"
 #include "app/frmTempDir.h"
 #include "platform/MenuItems.h"
+#include "support/ScopedEnvironment.h"
 
 namespace torva {
 namespace {
@@ -236,10 +237,8 @@ TEST_F(DialogLayout, DxfShowsTheClosedPolygonsBoxWhole)
 // whole.
 TEST_F(DialogLayout, TempDirectoryDialogShowsItsTextWholeCentredOnTheScreen)
 {
-    const QByteArray temp = qgetenv("TEMP");
-    const bool hadTemp = qEnvironmentVariableIsSet("TEMP");
     QTemporaryDir out;
-    qputenv("TEMP", (out.path() + "/gone").toUtf8());
+    const test::ScopedEnvironment temp("TEMP", (out.path() + "/gone").toUtf8());
     TExportFrm::ShowModal = [&out](TExportFrm& f) {
         f.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
@@ -252,8 +251,9 @@ TEST_F(DialogLayout, TempDirectoryDialogShowsItsTextWholeCentredOnTheScreen)
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     for (const bool bold : {false, true}) {
         SCOPED_TRACE(bold ? "bold" : "default font");
-        if (bold)
+        if (bold) {
             ASSERT_TRUE(menu_->Click({"Window1", "BoldText1"}));
+        }
         test::DialogAnswer answer([&](QDialog& d) {
             auto& frm = dynamic_cast<TTempDirFrm&>(d);
             frm.show();
@@ -281,10 +281,6 @@ TEST_F(DialogLayout, TempDirectoryDialogShowsItsTextWholeCentredOnTheScreen)
     }
     // Cancelled: nothing written.
     EXPECT_TRUE(QDir(out.path()).isEmpty());
-    if (hadTemp)
-        qputenv("TEMP", temp);
-    else
-        qunsetenv("TEMP");
 }
 
 } // namespace
