@@ -218,4 +218,12 @@ double NormaliseLon(long double Lon)
     return static_cast<double>(Lon);
 }
 
+double PlotLongitude(const tAreaDefObj& Area, double Lon)
+{
+    const double east = Area.GetEast();
+    if ((east > 180 && Lon < 0) || (east > 360 && Lon < Area.GetWest()))
+        return Lon + 360;
+    return Lon;
+}
+
 } // namespace torva

@@ -90,4 +90,8 @@ private:
 // One step back into -180..180: below -180 adds 360, above 180 subtracts 360.
 double NormaliseLon(long double Lon);
 
+// The longitude a point of a data file is tested and drawn at: shifted by 360 onto the
+// map when the area reaches across the 180th meridian (its east bound above 180).
+double PlotLongitude(const tAreaDefObj& Area, double Lon);
+
 } // namespace torva

@@ -294,10 +294,13 @@ void tSheetChart::DrawSheet(TCanvas& Canvas, int Sheet)
     if (!RegionsBuilt)
         BuildRegions();
     const uint32_t colour = Sheet == Current ? 0 : LabelColour;
-    Frame(Canvas, Sheet, colour);
-    if (const uint8_t k = ContinuationOf(Sheet); k > 0)
-        Frame(Canvas, k, colour);
-    SetLabelColour(Sheet, colour);
+    // Both parts of a sheet across the 180th meridian: outlines and names together.
+    for (const int part : {Sheet, int(ContinuationOf(Sheet))}) {
+        if (part == 0)
+            continue;
+        Frame(Canvas, part, colour);
+        SetLabelColour(part, colour);
+    }
 }
 
 void tSheetChart::DrawAll(TCanvas& Canvas)
@@ -318,14 +321,13 @@ void tSheetChart::MouseOver(TCanvas& Canvas, uint16_t X, uint16_t Y)
         BuildRegions();
     for (int i = 1; i <= Count; ++i) {
         if (Regions[size_t(i)].contains(QPoint(X, Y))) {
-            Current = uint8_t(i);
-            DrawSheet(Canvas, i);
+            // A continuation stands for its main sheet (none without one).
+            Current = Area(i).IsContinuation() ? IndexOf(Area(i).GetName()) : uint8_t(i);
+            if (Current > 0)
+                DrawSheet(Canvas, Current);
             break;
         }
     }
-    // A continuation stands for its main sheet.
-    if (Current > 0 && Area(Current).IsContinuation())
-        Current = IndexOf(Area(Current).GetName());
 }
 
 void GetSheetCaption(std::string& Caption)

@@ -81,11 +81,12 @@ public:
 
     // Clears Current and draws every sheet.
     void DrawAll(TCanvas& Canvas);
-    // Places the name of sheet `Sheet` and frames its outline and its continuation's,
-    // black when it is Current.
+    // Places the name of sheet `Sheet` and frames its outline and its continuation's;
+    // the outlines and the names of both parts are black when it is Current.
     void DrawSheet(TCanvas& Canvas, int Sheet);
     // Highlights the sheet whose outline holds (X, Y) and makes it Current (the main
-    // sheet when a continuation was hit); the previous one is drawn normally again.
+    // sheet when its continuation was hit, none for a continuation without one); the
+    // previous one is drawn normally again.
     void MouseOver(TCanvas& Canvas, uint16_t X, uint16_t Y);
     // Projects every outline into Regions (even-odd fill).
     void BuildRegions();

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <optional>
 
+#include "core/uArea.h"
+#include "core/uChart.h"
 #include "core/uDebug.h"
 #include "core/uProjection.h"
 #include "core/uRegistry.h"
@@ -179,6 +181,10 @@ bool tSurveyClass::FindSurveyAtClick(const std::string& FileText, QPoint Click, 
     std::optional<tSurveyRecord> record = readRecord();
     if (!record || CurrentProjection == nullptr)
         return false;
+    // The outline's longitudes as drawn: on an area across the 180th meridian those
+    // beyond it lie 360 degrees on.
+    const tAreaDefObj* area = CurrentChart != nullptr ? CurrentChart->Area.get() : nullptr;
+    const auto drawnLon = [area](double Lon) { return area != nullptr ? PlotLongitude(*area, Lon) : Lon; };
     for (;;) {
         Points.clear();
         bool endOfFile = false;
@@ -191,7 +197,7 @@ bool tSurveyClass::FindSurveyAtClick(const std::string& FileText, QPoint Click, 
                     double lat = 0, lon = 0;
                     SurveyRecordPoint(*record, p, lat, lon);
                     int32_t x = 0, y = 0;
-                    CurrentProjection->LatLonToScreen(lon, lat, x, y);
+                    CurrentProjection->LatLonToScreen(drawnLon(lon), lat, x, y);
                     Points.emplace_back(x, y);
                 }
             });

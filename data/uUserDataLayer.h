@@ -17,8 +17,6 @@ class QWidget;
 
 namespace torva {
 
-class tAreaDefObj;
-
 // The island and place-name lists: point files read with "." as the decimal
 // separator whatever the locale. The user-data slots stay plain tUserData.
 class tPointListData : public tUserData {};
@@ -95,10 +93,6 @@ public:
 private:
     tUserDataLayer& layer_;
 };
-
-// The longitude a point is tested and drawn at: shifted by 360 onto the map when
-// the area reaches across the 180th meridian (its east bound above 180).
-double PlotLongitude(const tAreaDefObj& Area, double Lon);
 
 // Top-left corner of a query answer panel of `Panel` size for the point `At` of a map
 // image of `Image` size; `TextHeight` is the height of the panel's text. Beside the

@@ -1,6 +1,7 @@
 // Plotting a point file: a symbol and, when the line asks for it, a label per point.
 #include "core/Symbols.h"
 #include "core/TextResolution.h"
+#include "core/uArea.h"
 #include "core/uChart.h"
 #include "core/uMapWindow.h"
 #include "core/uProjection.h"
@@ -26,14 +27,6 @@ void DrawLabel(TCanvas& Canvas, int32_t X, int32_t Y, uint8_t Placement, const s
 }
 
 } // namespace
-
-double PlotLongitude(const tAreaDefObj& Area, double Lon)
-{
-    const double east = Area.GetEast();
-    if ((east > 180 && Lon < 0) || (east > 360 && Lon < Area.GetWest()))
-        return Lon + 360;
-    return Lon;
-}
 
 bool tUserDataLayer::ReadPointInArea(double& Lon)
 {

@@ -189,10 +189,19 @@ int16_t tVGridObj::getPoint(int32_t X, int32_t Y)
 {
     if (!CurrentProjection || !CurrentChart || !CurrentChart->Area)
         return 0;
+    double lon = 0, lat = 0;
     try {
-        double lon = 0, lat = 0;
         CurrentProjection->ScreenToLatLon(X, Y, lon, lat);
-        return NearestValue(lon, lat);
+    } catch (const std::runtime_error&) {
+        return 0;
+    }
+    return ValueAt(lon, lat);
+}
+
+int16_t tVGridObj::ValueAt(double Lon, double Lat)
+{
+    try {
+        return NearestValue(Lon, Lat);
     } catch (const std::runtime_error&) {
         return 0;
     }

@@ -16,6 +16,7 @@
 #include "core/uProjection.h"
 #include "core/uWindow.h"
 #include "mapview/ToolCursors.h"
+#include "mapview/frmMapZoom.h"
 #include "platform/Checked.h"
 #include "platform/Cursors.h"
 #include "platform/Colour.h"
@@ -233,11 +234,19 @@ void TMapFrm::FormActivate()
 {
     if (FormListObj)
         FormListObj->SetFormState(MapFormSlot, 1);
-    if (!MenuItems().Enabled("Map1") && ZoomState != 0) {
+    // A box begun before the activation stays: the click that brings the window to
+    // the front may arrive before its activation (a window manager's, or none).
+    if (!MenuItems().Enabled("Map1") && ZoomState != 0)
         MapImage->setCursor(ScreenCursor(crZoom));
+    Call(Links.UpdateCommandButtons);
+}
+
+void TMapFrm::FormDeactivate()
+{
+    if (!closed_ && !MenuItems().Enabled("Map1") && ZoomState == 2) {
+        DrawZoomBox(*this);
         ZoomState = 1;
     }
-    Call(Links.UpdateCommandButtons);
 }
 
 void TMapFrm::FormResize()
@@ -320,6 +329,8 @@ bool TMapFrm::event(QEvent* event)
     RunReported([&] {
         if (event->type() == QEvent::WindowActivate)
             FormActivate();
+        else if (event->type() == QEvent::WindowDeactivate)
+            FormDeactivate();
         handled = QWidget::event(event);
     });
     return handled;

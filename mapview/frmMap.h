@@ -118,6 +118,9 @@ public:
 
     // Form events.
     void FormActivate();
+    // The window left the front: a half-dragged pick box starts again from its
+    // first click when the user comes back.
+    void FormDeactivate();
     void FormResize();
     void FormClose();
 

@@ -72,7 +72,8 @@ void PositionReadout(TMapFrm& Map, int X, int Y)
     lat = std::clamp(lat, -90.0, 90.0);
     std::string lonText, latText;
     FormatLatLon(lonText, latText, lon, lat);
-    const int d = GlobalGrid != nullptr ? GlobalGrid->getPoint(X, Y) : 0;
+    // The depth of the position shown.
+    const int d = GlobalGrid != nullptr ? GlobalGrid->ValueAt(lon, lat) : 0;
     if (CurrentChart->CursorOnMap) {
         Map.LatLonPos->setText(ToQString(PositionLabelText(lonText, latText, d)));
         Map.LatLonPos->adjustSize();

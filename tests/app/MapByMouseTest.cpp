@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <QElapsedTimer>
@@ -50,6 +51,7 @@
 #include "mapview/frmMap.h"
 #include "mapview/frmProfile.h"
 #include "mapview/uDistance.h"
+#include "mapview/uMemoFrm.h"
 #include "mapview/uProfile.h"
 #include "platform/Colour.h"
 #include "platform/Cursors.h"
@@ -265,6 +267,14 @@ int Differences(const QImage& A, const QImage& B)
     return n;
 }
 
+// The value of the read-out " <lon>   <lat>   <d>m ".
+int ReadoutDepth(const std::string& Text)
+{
+    const size_t m = Text.rfind("m ");
+    const size_t start = Text.rfind(' ', m - 1);
+    return std::stoi(Text.substr(start + 1, m - start - 1));
+}
+
 } // namespace
 
 TEST_F(MapByMouse, TheReadoutFollowsThePointerWithNoButtonHeld)
@@ -280,16 +290,11 @@ TEST_F(MapByMouse, TheReadoutFollowsThePointerWithNoButtonHeld)
     const std::string west = text();
     Move(Pixel(60, -40));
     ASSERT_TRUE(Eventually([&] { return text() != west; }));
-    const auto depth = [](const std::string& Text) {
-        const size_t m = Text.rfind("m ");
-        const size_t start = Text.rfind(' ', m - 1);
-        return std::stoi(Text.substr(start + 1, m - start - 1));
-    };
-    EXPECT_LT(depth(text()), depth(west));
-    EXPECT_LT(depth(west), -1000);
+    EXPECT_LT(ReadoutDepth(text()), ReadoutDepth(west));
+    EXPECT_LT(ReadoutDepth(west), -1000);
     // Over the land the height.
     Move(Pixel(60, 40));
-    ASSERT_TRUE(Eventually([&] { return depth(text()) == 500; }));
+    ASSERT_TRUE(Eventually([&] { return ReadoutDepth(text()) == 500; }));
     // The label on screen shows the text.
     EXPECT_EQ(MapFrm->LatLonPos->grab().size(), MapFrm->LatLonPos->size());
 }
@@ -397,6 +402,61 @@ TEST_F(MapByMouse, ToolbarZoomBoxLandsOnTheBoxAndZoomOutReturns)
     EXPECT_FALSE(Area().HasPrevious());
     EXPECT_NEAR(Area().GetWest(), -90, 1e-9);
     EXPECT_NEAR(Area().GetNorth(), 60, 1e-9);
+}
+
+// Select > Area > From Map > By Zoom: the first click starts the box, also when the
+// window's activation comes after that click (as when the click itself brings the
+// window to the front); leaving the window with a box half dragged takes the box
+// away, and back on the map the next click starts a new one.
+TEST_F(MapByMouse, AreaPickBoxStartsAtTheFirstClick)
+{
+    OpenChart("60", "-60", "-90", "90");
+    window_->show();
+    test::MenuDriver menu(*window_);
+    QWidget elsewhere;
+    elsewhere.setGeometry(0, 0, 40, 40);
+    elsewhere.show();
+    const auto bringToFront = [](QWidget& Window) {
+        Window.activateWindow();
+        return QTest::qWaitForWindowActive(&Window);
+    };
+    const auto pickByZoom = [&] {
+        return menu.Click({"Select1", "SelectArea", "FromMap1", "ByZoom1"}) && MapFrm != nullptr &&
+               QTest::qWaitForWindowExposed(MapFrm) && MapFrm->ZoomState == 1;
+    };
+    const auto expectArea = [this](double West, double South, double East, double North) {
+        EXPECT_NEAR(Area().GetWest(), West, 1);
+        EXPECT_NEAR(Area().GetSouth(), South, 1);
+        EXPECT_NEAR(Area().GetEast(), East, 1);
+        EXPECT_NEAR(Area().GetNorth(), North, 1);
+    };
+
+    // The first click reaches the overview before its activation.
+    ASSERT_TRUE(pickByZoom());
+    ASSERT_TRUE(bringToFront(elsewhere));
+    const QImage overview = OnScreen();
+    Click(Pixel(-40, 30));
+    ASSERT_TRUE(bringToFront(*MapFrm));
+    Move(Pixel(20, -10));
+    EXPECT_TRUE(Eventually([&] { return Differences(OnScreen(), overview) > 100; }));
+    Click(Pixel(20, -10));
+    expectArea(-40, -10, 20, 30);
+
+    // Away with a box half dragged, and back.
+    ASSERT_TRUE(pickByZoom());
+    ASSERT_TRUE(bringToFront(*MapFrm));
+    const QImage armed = OnScreen();
+    Click(Pixel(-100, 50));
+    Move(Pixel(100, -50));
+    ASSERT_TRUE(Eventually([&] { return Differences(OnScreen(), armed) > 100; }));
+    ASSERT_TRUE(bringToFront(elsewhere));
+    EXPECT_TRUE(Eventually([&] { return Differences(OnScreen(), armed) == 0; })) << Differences(OnScreen(), armed);
+    ASSERT_TRUE(bringToFront(*MapFrm));
+    Click(Pixel(60, 40));
+    Move(Pixel(120, 10));
+    Click(Pixel(120, 10));
+    expectArea(60, 10, 120, 40);
+    EXPECT_TRUE(messages_.Texts.empty()) << messages_.Texts.front();
 }
 
 TEST_F(MapByMouse, MagnifierCopiesTheMapUnderThePointer)
@@ -746,6 +806,25 @@ protected:
     }
 };
 
+// On the last row of a world map the read-out shows the south pole and the depth
+// there: that of the row above (one grid row of the relief spans both).
+TEST_F(MapByMouseOnAFineGrid, TheReadoutAtThePoleShowsTheDepthThere)
+{
+    OpenChart("90", "-90", "-180", "180");
+    Press("CurPosSpdBtn");
+    const auto text = [] { return FromQString(MapFrm->LatLonPos->text()); };
+    const int x = MapFrm->MapImageWidth() / 2;
+    const int last = MapFrm->MapImageHeight() - 1;
+    Move({x, last - 1});
+    ASSERT_TRUE(Eventually([&] { return text().find("S") != std::string::npos; })) << text();
+    const std::string above = text();
+    Move({x, last});
+    ASSERT_TRUE(Eventually([&] { return text() != above; })) << text();
+    EXPECT_NE(text().find("90.00\u00B0S"), std::string::npos) << text();
+    EXPECT_EQ(ReadoutDepth(text()), ReadoutDepth(above)) << text() << " | " << above;
+    EXPECT_LT(ReadoutDepth(text()), -1000) << text();
+}
+
 TEST_F(MapByMouseOnAFineGrid, ARebuildDrawsTheGridAtTheMapsScale)
 {
     OpenChart("90", "-90", "-180", "180");
@@ -905,6 +984,28 @@ TEST_F(MapByMouse, UserDataQueryWithoutAnAnswerShowsNothing)
     Click(click);
     EXPECT_TRUE(Eventually([] { return ShownQueryPanel() == nullptr; }));
     EXPECT_TRUE(Eventually([&] { return Differences(OnScreen(), before) == 0; })) << Differences(OnScreen(), before);
+    EXPECT_TRUE(messages_.Texts.empty()) << messages_.Texts.front();
+}
+
+// Map > Query > Survey Boxes on a map across the 180th meridian: a click inside an
+// outline east of the meridian (written at 165W..150W) lists that survey.
+TEST_F(MapByMouse, SurveyQueryFindsAnOutlineBeyondThe180thMeridian)
+{
+    std::ofstream(program_ + "Atlas/SrvArea.Dat", std::ios::binary)
+        << "9003 1 4  150000-1650000  250000-1650000  250000-1500000  150000-1500000\n";
+    std::ofstream(program_ + "Atlas/Surveys.Dat", std::ios::binary) << "9003 Survey around Hawaii\n";
+    OpenChart("40", "0", "150", "-140");
+    ASSERT_GT(Area().GetEast(), 180);
+    window_->show();
+    test::MenuDriver menu(*window_);
+    // The survey outlines shown, then the query.
+    ASSERT_TRUE(menu.Click({"Display1", "DisplaySupplementaryData1", "TrackLineControl", "DisplayAreaOutline"}));
+    ASSERT_TRUE(menu.Click({"Map1", "Search1", "SearchSurvey"}));
+    ASSERT_TRUE(MenuItems().Checked("SearchSurvey"));
+    Click(Pixel(360 - 160, 20));
+    ASSERT_NE(MemoFrm, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(MemoFrm));
+    EXPECT_EQ(MemoFrm->Memo1->toPlainText().split('\n').front(), "Survey around Hawaii");
     EXPECT_TRUE(messages_.Texts.empty()) << messages_.Texts.front();
 }
 

@@ -453,7 +453,7 @@ TEST_F(MenuCommands, ChartNumberMenuFollowsTheSheetSet)
 
 // The sheet overview names each sheet inside its own outline, both parts of a sheet
 // continued past the 180th meridian too; a click in the continuation picks its sheet
-// and turns only that part's name black.
+// and turns both parts' names black, a click in another sheet both red again.
 TEST_F(MenuCommands, SheetOverviewNamesEveryPartInsideItsOutline)
 {
     ASSERT_TRUE(menu_->Click({"Select1", "SelectArea", "FromMap1", "ByChartArea1"}));
@@ -470,25 +470,38 @@ TEST_F(MenuCommands, SheetOverviewNamesEveryPartInsideItsOutline)
         EXPECT_TRUE(SheetChart->Regions[size_t(i)].contains(onImage(label(i)->geometry().center()))) << i;
     }
 
-    int32_t x = 0, y = 0;
-    CurrentProjection->LatLonToScreen(-175, -5, x, y);
-    const QPoint at = MapFrm->MapImage->mapTo(MapFrm, QPoint(x, y));
-    QTest::mouseMove(MapFrm->windowHandle(), at);
-    QTest::mouseClick(MapFrm->windowHandle(), Qt::LeftButton, {}, at);
-    EXPECT_EQ(SheetChart->Current, 4);
-    // The names as they show: red text on the main part, none left on the continuation.
-    const auto redPixels = [&](int Sheet) {
-        const QImage shown = label(Sheet)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto click = [](double Lon, double Lat) {
+        int32_t x = 0, y = 0;
+        CurrentProjection->LatLonToScreen(Lon, Lat, x, y);
+        const QPoint at = MapFrm->MapImage->mapTo(MapFrm, QPoint(x, y));
+        QTest::mouseMove(MapFrm->windowHandle(), at);
+        QTest::mouseClick(MapFrm->windowHandle(), Qt::LeftButton, {}, at);
+    };
+    // The names as they show: pixels of red text and of black text.
+    const auto shownPixels = [&](int Sheet, bool Red) {
+        const QImage shown = label(Sheet)->grab().toImage().convertToFormat(QImage::Format_ARGB32);
         int n = 0;
         for (int py = 0; py < shown.height(); ++py)
-            for (int px = 0; px < shown.width(); ++px)
-                n += qRed(shown.pixel(px, py)) > 200 && qGreen(shown.pixel(px, py)) < 80 &&
-                     qBlue(shown.pixel(px, py)) < 80;
+            for (int px = 0; px < shown.width(); ++px) {
+                const QRgb p = shown.pixel(px, py);
+                const bool dark = qGreen(p) < 80 && qBlue(p) < 80;
+                n += qAlpha(p) > 200 && dark && (Red ? qRed(p) > 200 : qRed(p) < 80);
+            }
         return n;
     };
-    EXPECT_GT(redPixels(4), 0);
-    EXPECT_EQ(redPixels(5), 0);
-    EXPECT_EQ(label(5)->palette().color(QPalette::WindowText), QColor(Qt::black));
+    const struct {
+        double Lon, Lat; // the click
+        int Current;
+        bool Red; // the names of both parts of sheet 4
+    } clicks[] = {{-175, -5, 4, false}, {5, 5, 1, true}};
+    for (const auto& c : clicks) {
+        click(c.Lon, c.Lat);
+        EXPECT_EQ(SheetChart->Current, c.Current) << c.Lon;
+        for (int part : {4, 5}) {
+            EXPECT_GT(shownPixels(part, c.Red), 0) << c.Lon << " part " << part;
+            EXPECT_EQ(shownPixels(part, !c.Red), 0) << c.Lon << " part " << part;
+        }
+    }
 }
 
 // Polar from the Projection menu takes the chart dialog's rules: an area it cannot

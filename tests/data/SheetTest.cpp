@@ -241,26 +241,40 @@ TEST(SheetContinuation, ClickInTheContinuationMakesTheMainSheetCurrent)
     ASSERT_TRUE(set.Regions[4].contains(continuation));
     set.MouseOver(canvas, uint16_t(continuation.x()), uint16_t(continuation.y()));
     EXPECT_EQ(set.Current, 3);
-    // Only the continuation's outline turned black.
-    const QPoint contEdge = world.Pixel(-170, 0);
-    const QPoint mainEdge = world.Pixel(170, 0);
-    EXPECT_EQ(world.Window->At(contEdge.x() - 1, contEdge.y()), 0u);
-    EXPECT_EQ(world.Window->At(mainEdge.x(), mainEdge.y()), 0x0000FFu);
-    // Each part carries the name at the centre of its own outline, and only the
-    // clicked part's name turns black.
+    // Each part carries the name at the centre of its own outline; outlines and names
+    // of both parts turn black, and red again when another click leaves the sheet.
     const struct {
         int Sheet;
         double Lon;
-        QColor Colour;
-    } parts[] = {{3, 175, Qt::red}, {4, -175, Qt::black}};
-    for (const auto& part : parts) {
-        const QLabel* label = world.Window->Label(part.Sheet);
-        EXPECT_FALSE(label->isHidden()) << part.Sheet;
-        EXPECT_EQ(label->text(), "5.05") << part.Sheet;
-        EXPECT_NEAR(label->geometry().center().x(), world.Pixel(part.Lon, 0).x(), 3) << part.Sheet;
-        EXPECT_TRUE(set.Regions[size_t(part.Sheet)].contains(label->geometry().center())) << part.Sheet;
-        EXPECT_EQ(label->palette().color(QPalette::WindowText), part.Colour) << part.Sheet;
+        QPoint Edge; // a pixel of its outline
+    } parts[] = {{3, 175, world.Pixel(170, 0)}, {4, -175, world.Pixel(-170, 0) - QPoint(1, 0)}};
+    for (const uint32_t colour : {0x000000u, 0x0000FFu}) {
+        for (const auto& part : parts) {
+            const QLabel* label = world.Window->Label(part.Sheet);
+            EXPECT_FALSE(label->isHidden()) << part.Sheet;
+            EXPECT_EQ(label->text(), "5.05") << part.Sheet;
+            EXPECT_NEAR(label->geometry().center().x(), world.Pixel(part.Lon, 0).x(), 3) << part.Sheet;
+            EXPECT_TRUE(set.Regions[size_t(part.Sheet)].contains(label->geometry().center())) << part.Sheet;
+            EXPECT_EQ(label->palette().color(QPalette::WindowText), ToQColor(colour)) << part.Sheet;
+            EXPECT_EQ(world.Window->At(part.Edge.x(), part.Edge.y()), colour) << part.Sheet;
+        }
+        const QPoint other = world.Pixel(-40, -15);
+        set.MouseOver(canvas, uint16_t(other.x()), uint16_t(other.y()));
+        EXPECT_EQ(set.Current, 1);
     }
+}
+
+TEST(SheetContinuation, AContinuationWithoutItsSheetIsNotPicked)
+{
+    test::PointWorld world(-180, -90, 180, 90, 720, 360);
+    std::istringstream in(">X5.07*\n-180 -20\n-170 -20\n-170 20\n-180 20\n-180 -20\n");
+    tSheetChart set(in, "TORVA.Dat");
+    TCanvas& canvas = world.Window->Canvas;
+    set.DrawAll(canvas);
+    const QPoint strip = world.Pixel(-175, 0);
+    set.MouseOver(canvas, uint16_t(strip.x()), uint16_t(strip.y()));
+    EXPECT_EQ(set.Current, 0);
+    EXPECT_EQ(world.Window->Label(1)->palette().color(QPalette::WindowText), QColor(Qt::red));
 }
 
 TEST(SheetCaption, NamesTheLastSheetWhoseBoundsAreTheArea)

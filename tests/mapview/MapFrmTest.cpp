@@ -193,7 +193,9 @@ TEST_F(MapFixture, CreationFollowsTheRedrawSwitch)
     EXPECT_EQ(frm.DrawTarget().GetCanvas(), frm.MapImageCanvas());
 }
 
-TEST_F(MapFixture, ActivationRearmsAHalfDraggedZoom)
+// The click that brings the pick map to the front may come before its activation:
+// the activation keeps the box that click began; leaving the window re-arms it.
+TEST_F(MapFixture, ActivationKeepsABegunBoxLeavingRearmsIt)
 {
     TMapFrm frm;
     menu.SetEnabled("Map1", false);
@@ -201,8 +203,10 @@ TEST_F(MapFixture, ActivationRearmsAHalfDraggedZoom)
     int buttons = 0;
     TMapFrm::Links.UpdateCommandButtons = [&] { ++buttons; };
     frm.FormActivate();
-    EXPECT_EQ(frm.ZoomState, 1);
+    EXPECT_EQ(frm.ZoomState, 2);
     EXPECT_EQ(buttons, 1);
+    frm.FormDeactivate();
+    EXPECT_EQ(frm.ZoomState, 1);
 }
 
 TEST_F(MapFixture, FullWindowDragIsSwitchedOffWhileMoving)
