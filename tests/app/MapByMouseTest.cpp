@@ -37,6 +37,7 @@
 #include "core/uArea.h"
 #include "core/uChart.h"
 #include "core/uMercator.h"
+#include "core/uPolar.h"
 #include "core/uProjection.h"
 #include "data/GridFixture.h"
 #include "data/uCarter.h"
@@ -397,6 +398,42 @@ TEST_F(MapByMouse, ToolbarZoomBoxLandsOnTheBoxAndZoomOutReturns)
     EXPECT_FALSE(Area().HasPrevious());
     EXPECT_NEAR(Area().GetWest(), -90, 1e-9);
     EXPECT_NEAR(Area().GetNorth(), 60, 1e-9);
+}
+
+// A box zoomed into on a polar map: the zoomed area's bounds cut across the square map,
+// and beyond them the map shows its background, nothing of the map drawn before.
+TEST_F(MapByMouse, AZoomedPolarMapShowsNothingOfTheMapBefore)
+{
+    OpenChart("90", "50", "-180", "180");
+    window_->show();
+    test::MenuDriver menu(*window_);
+    ASSERT_TRUE(menu.Click({"Select1", "Projection1", "Polar1"}));
+    ASSERT_NE(dynamic_cast<tPolarObj*>(CurrentProjection), nullptr);
+    const QPoint pole = Pixel(0, 90);
+    const QImage before = Grabbed();
+    // Land of one colour all over the map before.
+    const QRgb land = before.pixel(pole + QPoint(100, 100));
+    Press("sbZoomIn");
+    Click(pole + QPoint(40, 150));
+    Click(pole + QPoint(290, 200));
+    ASSERT_TRUE(Eventually([&] { return Area().HasPrevious() && Differences(Grabbed(), before) > 1000; }));
+    const QImage shown = Grabbed();
+    // Pixels more than a grid cell beyond the area's bounds.
+    int outside = 0, old = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            double lon = 0, lat = 0;
+            CurrentProjection->ScreenToLatLon(x, y, lon, lat);
+            const double margin = 1.5;
+            if (lon > Area().GetWest() - margin && lon < Area().GetEast() + margin &&
+                lat > Area().GetSouth() - margin && lat < Area().GetNorth() + margin)
+                continue;
+            ++outside;
+            old += shown.pixel(x, y) == land;
+        }
+    EXPECT_GT(outside, 10000);
+    EXPECT_EQ(old, 0);
+    EXPECT_TRUE(messages_.Texts.empty());
 }
 
 TEST_F(MapByMouse, MagnifierCopiesTheMapUnderThePointer)
