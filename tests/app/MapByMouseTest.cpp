@@ -60,6 +60,8 @@
 #include "platform/Settings.h"
 #include "platform/StringConv.h"
 #include "support/MessageRecorder.h"
+#include "support/PdfPage.h"
+#include "support/PdfPrinter.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempSettings.h"
 #include "support/TestProgramDirectory.h"
@@ -1061,6 +1063,62 @@ TEST_F(MapByMouse, KeyWindowOpensClearOfTheMapUnlessItHasAPlace)
     ASSERT_TRUE(menu.Click({"Display1", "Key1"}));
     ASSERT_NE(KeyDockFrm, nullptr);
     EXPECT_EQ(KeyDockFrm->pos(), QPoint(37, 41));
+}
+
+// The key in front, printed by the toolbar's Print button at 300 dots an inch: the
+// height bar is solid colour, with no page showing between its rows, and its ticks
+// are solid lines.
+TEST_F(MapByMouse, ThePrintedHeightBarIsSolid)
+{
+    if (!test::PdfPageRenderable())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    OpenChart("60", "-60", "-90", "90");
+    window_->show();
+    ASSERT_NE(KeyDockFrm, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(KeyDockFrm));
+    test::ScriptedDialogs dialogs;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("key.pdf");
+    {
+        test::PdfPrinter printer(pdf, 300);
+        // A click on the key brings it to the front: the window system activates it.
+        KeyDockFrm->windowHandle()->requestActivate();
+        ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::focusWindow() == KeyDockFrm->windowHandle(); }));
+        QTest::mouseClick(KeyDockFrm->KeyImage, Qt::LeftButton);
+        Press("PrintSpdBtn");
+    }
+    ASSERT_EQ(dialogs.Shown, std::vector<std::string>{"Print"});
+    const QRect key = KeyDockFrm->PrintedArea;
+    ASSERT_FALSE(key.isEmpty());
+    const QImage page = test::PdfPage(pdf, 300, key);
+    ASSERT_FALSE(page.isNull());
+    // The bar's part below 2000 m holds the key's only pixels without any blue: the
+    // land colours there; the depth bar is blue, marks, captions and page are grey.
+    QRect bar;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb c = page.pixel(x, y);
+            if (qBlue(c) == 0 && qRed(c) + qGreen(c) > 0)
+                bar |= QRect(x, y, 1, 1);
+        }
+    ASSERT_GT(bar.height(), 100);
+    ASSERT_GT(bar.width(), 100);
+    // Inside it, clear of its frame, no pixel shows the page.
+    int gaps = 0;
+    for (int y = bar.top() + 4; y < bar.bottom() - 4; ++y)
+        for (int x = bar.left() + 4; x < bar.right() - 4; ++x)
+            gaps += qBlue(page.pixel(x, y)) > 40;
+    EXPECT_EQ(gaps, 0);
+    // Its ticks (500 and 1000 m) are solid lines too, not rows of dots.
+    int tickRows = 0;
+    for (int y = bar.top(); y <= bar.bottom(); ++y) {
+        bool solid = true;
+        for (int x = bar.right() + 5; x < bar.right() + 20 && solid; ++x)
+            solid = qGray(page.pixel(x, y)) < 100;
+        tickRows += solid;
+    }
+    EXPECT_GE(tickRows, 4);
+    EXPECT_TRUE(messages_.Texts.empty());
 }
 
 } // namespace torva
