@@ -32,8 +32,11 @@ public:
         return c == LeaveAsIs ? beneath_ : c;
     }
 
+    // The chart's background, 0x00RRGGBB.
+    uint32_t Background() const { return beneath_; }
+
     // Colours Count values into 24-bit pixels (red, green, blue bytes), every pixel
-    // written: the colour image is not cleared before.
+    // written.
     void ColourRow(const int16_t* Values, int32_t Count, unsigned char* Rgb) const;
 
 private:

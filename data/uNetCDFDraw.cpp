@@ -61,6 +61,29 @@ BlockPlacement PlaceBlocks(double West, double East)
     return {width, static_cast<int32_t>(std::floor(offset + 1e-9))};
 }
 
+// Draws Image onto Place; the pixels of Area right of and below Place repeat the
+// image's last column and row, as the map's first and last pixel rows repeat the
+// cache's first and last rows.
+void DrawCovering(QPainter& Painter, const QRect& Area, const QRect& Place, const QImage& Image)
+{
+    Painter.drawImage(Place, Image);
+    if (Image.isNull())
+        return;
+    const int right = Area.right() - Place.right();
+    const int below = Area.bottom() - Place.bottom();
+    const int lastX = Image.width() - 1, lastY = Image.height() - 1;
+    if (right > 0)
+        Painter.drawImage(QRect(Place.right() + 1, Place.top(), right, Place.height()), Image,
+                          QRect(lastX, 0, 1, Image.height()));
+    if (below > 0) {
+        Painter.drawImage(QRect(Place.left(), Place.bottom() + 1, Place.width(), below), Image,
+                          QRect(0, lastY, Image.width(), 1));
+        if (right > 0)
+            Painter.drawImage(QRect(Place.right() + 1, Place.bottom() + 1, right, below), Image,
+                              QRect(lastX, lastY, 1, 1));
+    }
+}
+
 } // namespace
 
 bool tNetCDFObj::Draw(bool UseBaseMapRange)
@@ -90,6 +113,9 @@ bool tNetCDFObj::Draw(bool UseBaseMapRange)
             return false;
         ColourBitMap = std::move(narrowed);
     }
+    // The image is reused from view to view: a pixel row that no cached row reaches
+    // shows the background, not an earlier map or memory never written.
+    ColourBitMap.fill(QColor(colours.Background()));
     GridLog log(GridLogRequested());
     int32_t prevY2 = 0;
     for (int32_t r = 0; r < fDataBitMap.Height(); ++r)
@@ -97,11 +123,9 @@ bool tNetCDFObj::Draw(bool UseBaseMapRange)
 
     QPainter& painter = canvas->Painter();
     const QPoint origin(target.GetXOffset(), target.GetYOffset());
+    const QRect area(origin, QSize(target.GetWidth(), target.GetHeight()));
     if (PixelsPerDataPt <= 1) {
-        if (sameWidth)
-            painter.drawImage(origin, ColourBitMap);
-        else
-            painter.drawImage(QRect(origin, QSize(target.GetWidth(), target.GetHeight())), ColourBitMap);
+        DrawCovering(painter, area, sameWidth ? QRect(origin, ColourBitMap.size()) : area, ColourBitMap);
     } else {
         // Blocks: the colour image is stretched to the cache's own extent, each
         // cached point to its pixels, and placed so that the area's west edge falls
@@ -111,7 +135,7 @@ bool tNetCDFObj::Draw(bool UseBaseMapRange)
         const double west = GridlineRegistered ? first - 1 / (2 * p) : first;
         const double east = GridlineRegistered ? (cacheWidth - 1) / p + first + 1 / (2 * p) : cacheWidth / p + first;
         const BlockPlacement place = PlaceBlocks(west, east);
-        painter.drawImage(QRect(origin + QPoint(-place.WestX, 0), QSize(place.Width, height)), ColourBitMap);
+        DrawCovering(painter, area, QRect(origin + QPoint(-place.WestX, 0), QSize(place.Width, height)), ColourBitMap);
     }
     return true;
 }
@@ -155,6 +179,13 @@ void tNetCDFObj::DrawLine(const tGridColours& colours, int32_t r, int32_t& prevY
             y = prevY2 + 1;
         }
         prevY2 = y2;
+    }
+    // As the first row reaches up to the area's North, the last reaches down to its
+    // South: a thinned cache's last row may lie well north of it.
+    if (PixelsPerDataPt >= 1 && r == fDataBitMap.Height() - 1) {
+        int32_t southX = 0, southY = 0;
+        projection.LatLonToScreen(area.GetEast(), area.GetSouth(), southX, southY);
+        y2 = std::max(y2, southY);
     }
     log.Line("DrawLine Y2:ViewHeight ", y2, " ", height);
     if (y2 >= height)

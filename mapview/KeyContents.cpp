@@ -107,6 +107,30 @@ int LastTableEntry(const tVectorDepthObj& Depths)
     return std::min<int>(Depths.Count(), MaxDepthEntries - 1);
 }
 
+// A colour bar from x 16 to 100: the values First to Last in steps of Step (+1 or -1)
+// lie at rows YOf(value) that grow from value to value. Each value fills from its row
+// down to the next value's row (the last one down to Bottom), as if every value had
+// painted its row and all below it over the earlier ones: solid bands at any scale of
+// the printer, where one line per value would leave the page showing between them.
+// The brush is left clear.
+template <class Row, class Colour>
+void FillBar(const KeyMeasures& M, int32_t First, int32_t Last, int32_t Step, int32_t Bottom, Row YOf,
+             Colour ColourOf)
+{
+    for (int32_t v = First;; v += Step) {
+        const bool last = v == Last;
+        const int32_t y = YOf(v);
+        const int32_t below = last ? Bottom : std::min<int32_t>(YOf(v + Step), Bottom);
+        if (below > y) {
+            M.Canvas.SetBrushColor(ColourOf(v));
+            M.Canvas.FillRect(M.OX + 16, M.OY + y, M.OX + 100, M.OY + below);
+        }
+        if (last)
+            break;
+    }
+    M.Canvas.SetBrushStyle(TBrushStyle::bsClear);
+}
+
 } // namespace
 
 TColor KeyMarkColour(TColor Background)
@@ -199,24 +223,21 @@ void TKeyDockFrm::DrawLandBar()
     const auto yOf = [&](int32_t H) {
         return Narrow<uint16_t>(TH + 2 * Half + static_cast<int32_t>(Trunc((5000 - H) / 8000.0 * 40 * k)));
     };
-    for (int32_t H = 5000; H >= 0; --H) {
+    // A row that several heights share shows the lowest of them.
+    FillBar(m, 5000, 0, -1, yOf(0) + 1, yOf, [](int32_t H) {
         uint8_t r = 0, g = 0, b = 0;
         tVectorDepthObj::LandColour(static_cast<uint16_t>(H), r, g, b);
-        c.SetPenColor(RGBColour(r, g, b));
-        const int32_t y = oy + yOf(H);
-        c.MoveTo(ox + 16, y);
-        c.LineTo(ox + 100, y);
-        const bool ticked = H == 0 || H == 500 || H == 1000 || H == 2000 || H == 3000 || H == 4000;
-        if (ticked || H == 5000) {
-            if (ticked) {
-                c.SetPenColor(mark);
-                c.MoveTo(ox + 100, y);
-                c.LineTo(ox + 108, y);
-            }
-            c.TextOut(ox + 110, y - TH / 2, ticked ? Format5d(H) : ">4000");
-        }
-    }
+        return RGBColour(r, g, b);
+    });
     c.SetPenColor(mark);
+    for (const int32_t H : {5000, 4000, 3000, 2000, 1000, 500, 0}) {
+        const int32_t y = oy + yOf(H);
+        if (H != 5000) {
+            c.MoveTo(ox + 100, y);
+            c.LineTo(ox + 108, y);
+        }
+        c.TextOut(ox + 110, y - TH / 2, H == 5000 ? ">4000" : Format5d(H));
+    }
     c.Rectangle(ox + 16, oy + TH + 2 * Half, ox + 101, oy + yOf(0) + 1);
 }
 
@@ -238,18 +259,10 @@ void TKeyDockFrm::DrawContinuousDepthBar()
     };
     const int32_t bottom = Narrow<uint16_t>(clientHeight_ - Half);
     const int32_t step = KeyDepthStep(Max);
-    // Each depth fills from its row down; a later depth paints over the lower part,
-    // so only the band down to the next depth's row stays in its colour.
-    for (int32_t D = 0; D <= Max; ++D) {
-        const int32_t y = yOf(D);
-        const int32_t below = D < Max ? std::min<int32_t>(yOf(D + 1), bottom) : bottom;
-        if (below > y) {
-            c.SetBrushColor(KeyDepthColour(static_cast<uint16_t>(D), static_cast<uint16_t>(Max),
-                                           chart.ColourScheme, chart.Reverse != 0));
-            c.FillRect(ox + 16, oy + y, ox + 100, oy + below);
-        }
-    }
-    c.SetBrushStyle(TBrushStyle::bsClear);
+    FillBar(m, 0, Max, 1, bottom, yOf, [&](int32_t D) {
+        return KeyDepthColour(static_cast<uint16_t>(D), static_cast<uint16_t>(Max), chart.ColourScheme,
+                              chart.Reverse != 0);
+    });
     c.SetPenStyle(TPenStyle::psSolid);
     c.SetPenColor(mark);
     for (int32_t D = 0; D <= Max; D += step) {

@@ -202,7 +202,10 @@ void DrawMap(TMapFrm& Map, bool Printing)
     // A base map is only reused when it was completed for a map of this size.
     if (Map.NeedsFullRedraw || Printing || !CacheFits(Map)) {
         if (chart.GridDataDisplay && GlobalGrid) {
-            if (!Printing && chart.Projection == PolarProjection && !chart.Area->HasPrevious()) {
+            // The polar grid paints the area's cells only: the rest of the square map,
+            // also on a zoomed map whose area's bounds cut across it, shows the
+            // background rather than the map drawn before.
+            if (!Printing && chart.Projection == PolarProjection) {
                 FillBackground(Map, Printing);
                 ProcessMessages();
             }

@@ -230,6 +230,18 @@ void TCanvas::DrawThinLine(QPoint from, QPoint to)
         }
     }
     const QPen pen = p.pen();
+    if (p.transform().isScaling()) {
+        // Drawn at the screen's measures on a finer device (a key on paper): each pixel
+        // of the line fills its whole square there, not one dot of the device.
+        const QRect span = QRect(linePoints_.front(), linePoints_.back()).normalized();
+        if (span.width() == 1 || span.height() == 1) {
+            p.fillRect(span, pen.color());
+        } else {
+            for (const QPoint& at : linePoints_)
+                p.fillRect(QRect(at, QSize(1, 1)), pen.color());
+        }
+        return;
+    }
     QPen dot(pen.color(), 1);
     dot.setCosmetic(true);
     dot.setCapStyle(Qt::SquareCap);

@@ -37,6 +37,7 @@ protected:
         // The start-up reads the sheet set of the chosen series.
         std::ofstream(program_ + "Atlas/TORVA.Dat", std::ios::binary) << "> 1\n0 0\n10 0\n10 10\n";
         test::GridSpec spec;
+        spec.Gridline = !PixelRegisteredGrid;
         // Sea below the equator, land above it.
         spec.Value = [](int32_t r, int32_t) { return static_cast<int16_t>(r > 90 ? -4000 : 500); };
         test::WriteGrid(program_ + "Grid/TORVA_08.nc", spec);
@@ -79,6 +80,8 @@ protected:
         return MapFrm->MapImage->Picture().pixel(x, y);
     }
 
+    // The grid's values are cell centres (pixel registration) rather than nodes.
+    bool PixelRegisteredGrid = false;
     test::ProgramTree tree_;
     const std::string program_ = tree_.Path();
     test::TempSettings settings_;

@@ -38,6 +38,7 @@
 #include "core/uArea.h"
 #include "core/uChart.h"
 #include "core/uMercator.h"
+#include "core/uPolar.h"
 #include "core/uProjection.h"
 #include "data/GridFixture.h"
 #include "data/uCarter.h"
@@ -61,6 +62,8 @@
 #include "platform/Settings.h"
 #include "platform/StringConv.h"
 #include "support/MessageRecorder.h"
+#include "support/PdfPage.h"
+#include "support/PdfPrinter.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempSettings.h"
 #include "support/TestProgramDirectory.h"
@@ -457,6 +460,42 @@ TEST_F(MapByMouse, AreaPickBoxStartsAtTheFirstClick)
     Click(Pixel(120, 10));
     expectArea(60, 10, 120, 40);
     EXPECT_TRUE(messages_.Texts.empty()) << messages_.Texts.front();
+}
+
+// A box zoomed into on a polar map: the zoomed area's bounds cut across the square map,
+// and beyond them the map shows its background, nothing of the map drawn before.
+TEST_F(MapByMouse, AZoomedPolarMapShowsNothingOfTheMapBefore)
+{
+    OpenChart("90", "50", "-180", "180");
+    window_->show();
+    test::MenuDriver menu(*window_);
+    ASSERT_TRUE(menu.Click({"Select1", "Projection1", "Polar1"}));
+    ASSERT_NE(dynamic_cast<tPolarObj*>(CurrentProjection), nullptr);
+    const QPoint pole = Pixel(0, 90);
+    const QImage before = Grabbed();
+    // Land of one colour all over the map before.
+    const QRgb land = before.pixel(pole + QPoint(100, 100));
+    Press("sbZoomIn");
+    Click(pole + QPoint(40, 150));
+    Click(pole + QPoint(290, 200));
+    ASSERT_TRUE(Eventually([&] { return Area().HasPrevious() && Differences(Grabbed(), before) > 1000; }));
+    const QImage shown = Grabbed();
+    // Pixels more than a grid cell beyond the area's bounds.
+    int outside = 0, old = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            double lon = 0, lat = 0;
+            CurrentProjection->ScreenToLatLon(x, y, lon, lat);
+            const double margin = 1.5;
+            if (lon > Area().GetWest() - margin && lon < Area().GetEast() + margin &&
+                lat > Area().GetSouth() - margin && lat < Area().GetNorth() + margin)
+                continue;
+            ++outside;
+            old += shown.pixel(x, y) == land;
+        }
+    EXPECT_GT(outside, 10000);
+    EXPECT_EQ(old, 0);
+    EXPECT_TRUE(messages_.Texts.empty());
 }
 
 TEST_F(MapByMouse, MagnifierCopiesTheMapUnderThePointer)
@@ -1125,6 +1164,62 @@ TEST_F(MapByMouse, KeyWindowOpensClearOfTheMapUnlessItHasAPlace)
     ASSERT_TRUE(menu.Click({"Display1", "Key1"}));
     ASSERT_NE(KeyDockFrm, nullptr);
     EXPECT_EQ(KeyDockFrm->pos(), QPoint(37, 41));
+}
+
+// The key in front, printed by the toolbar's Print button at 300 dots an inch: the
+// height bar is solid colour, with no page showing between its rows, and its ticks
+// are solid lines.
+TEST_F(MapByMouse, ThePrintedHeightBarIsSolid)
+{
+    if (!test::PdfPageRenderable())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    OpenChart("60", "-60", "-90", "90");
+    window_->show();
+    ASSERT_NE(KeyDockFrm, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(KeyDockFrm));
+    test::ScriptedDialogs dialogs;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("key.pdf");
+    {
+        test::PdfPrinter printer(pdf, 300);
+        // A click on the key brings it to the front: the window system activates it.
+        KeyDockFrm->windowHandle()->requestActivate();
+        ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::focusWindow() == KeyDockFrm->windowHandle(); }));
+        QTest::mouseClick(KeyDockFrm->KeyImage, Qt::LeftButton);
+        Press("PrintSpdBtn");
+    }
+    ASSERT_EQ(dialogs.Shown, std::vector<std::string>{"Print"});
+    const QRect key = KeyDockFrm->PrintedArea;
+    ASSERT_FALSE(key.isEmpty());
+    const QImage page = test::PdfPage(pdf, 300, key);
+    ASSERT_FALSE(page.isNull());
+    // The bar's part below 2000 m holds the key's only pixels without any blue: the
+    // land colours there; the depth bar is blue, marks, captions and page are grey.
+    QRect bar;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb c = page.pixel(x, y);
+            if (qBlue(c) == 0 && qRed(c) + qGreen(c) > 0)
+                bar |= QRect(x, y, 1, 1);
+        }
+    ASSERT_GT(bar.height(), 100);
+    ASSERT_GT(bar.width(), 100);
+    // Inside it, clear of its frame, no pixel shows the page.
+    int gaps = 0;
+    for (int y = bar.top() + 4; y < bar.bottom() - 4; ++y)
+        for (int x = bar.left() + 4; x < bar.right() - 4; ++x)
+            gaps += qBlue(page.pixel(x, y)) > 40;
+    EXPECT_EQ(gaps, 0);
+    // Its ticks (500 and 1000 m) are solid lines too, not rows of dots.
+    int tickRows = 0;
+    for (int y = bar.top(); y <= bar.bottom(); ++y) {
+        bool solid = true;
+        for (int x = bar.right() + 5; x < bar.right() + 20 && solid; ++x)
+            solid = qGray(page.pixel(x, y)) < 100;
+        tickRows += solid;
+    }
+    EXPECT_GE(tickRows, 4);
+    EXPECT_TRUE(messages_.Texts.empty());
 }
 
 } // namespace torva

@@ -9,8 +9,6 @@
 #include <QFile>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -20,6 +18,7 @@
 #include "mapview/uMemoFrm.h"
 #include "platform/MenuItems.h"
 #include "platform/StringConv.h"
+#include "support/PdfPage.h"
 #include "support/PdfPrinter.h"
 #include "support/ScriptedDialogs.h"
 
@@ -221,8 +220,7 @@ TEST_F(MapOutputCommands, PageAndPrinterSetupRunTheSharedDialogs)
 // moves by the difference of two left and two top margins.
 TEST_F(MapOutputCommands, PageSetupMarginsMoveThePrintedMap)
 {
-    const QString renderer = QStandardPaths::findExecutable("pdftoppm");
-    if (renderer.isEmpty())
+    if (!test::PdfPageRenderable())
         GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
     TPageSetupDialog& setup = MainDialogs().PageSetupDialog1;
     const TPageSetupDialog kept = setup;
@@ -246,15 +244,9 @@ TEST_F(MapOutputCommands, PageSetupMarginsMoveThePrintedMap)
             window_->Item("Print1")->trigger();
         }
         // The page rendered at 72 dots an inch: a margin of 1000 is 72 pixels.
-        const QString png = out_.filePath(QString("margins%1").arg(i));
-        ASSERT_EQ(QProcess::execute(renderer, {"-r", "72", "-png", "-singlefile", pdf, png}), 0);
-        const QImage page(png + ".png");
+        const QImage page = test::PdfPage(pdf, 72);
         ASSERT_FALSE(page.isNull());
-        QRect inked;
-        for (int y = 0; y < page.height(); ++y)
-            for (int x = 0; x < page.width(); ++x)
-                if (page.pixel(x, y) != qRgb(255, 255, 255))
-                    inked |= QRect(x, y, 1, 1);
+        const QRect inked = test::Inked(page);
         ASSERT_FALSE(inked.isEmpty()) << "blank page";
         EXPECT_NEAR(inked.left(), m.Left * 72 / 1000, 2) << i;
         EXPECT_NEAR(inked.top(), m.Top * 72 / 1000, 2) << i;
