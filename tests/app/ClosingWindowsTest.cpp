@@ -4,9 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,41 +20,10 @@
 #include "core/uArea.h"
 #include "core/uChart.h"
 #include "support/ModalMessages.h"
+#include "support/WindowInput.h"
 
 namespace torva {
 namespace {
-
-// A press or release of the left button as the window system delivers it: to the
-// control's window, at the control's place, with nothing else run meanwhile.
-void Mouse(QEvent::Type Type, QWidget& Control)
-{
-    QWindow* window = Control.window()->windowHandle();
-    const QPointF at = Control.mapTo(Control.window(), Control.rect().center());
-    const Qt::MouseButtons held = Type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    QMouseEvent event(Type, at, window->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &event);
-}
-void Press(QWidget& Control)
-{
-    Mouse(QEvent::MouseButtonPress, Control);
-}
-void Release(QWidget& Control)
-{
-    Mouse(QEvent::MouseButtonRelease, Control);
-}
-void Click(QWidget& Control)
-{
-    Press(Control);
-    Release(Control);
-}
-// A key pressed and released in a window, delivered as the window system does.
-void Key(QWidget& Window, Qt::Key Key)
-{
-    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent event(type, Key, Qt::NoModifier);
-        QCoreApplication::sendEvent(Window.windowHandle(), &event);
-    }
-}
 
 class ClosingWindows : public ShownChartRoad {
 protected:
@@ -80,19 +47,19 @@ TEST_F(ClosingWindows, TheChartDialogEndsWithARefusedNumberTyped)
         const char* Name;
         std::function<void(TSelectFrm&)> End;
     } cases[] = {
-        {"Cancel clicked", [](TSelectFrm& D) { Click(*D.CancelBtn); }},
+        {"Cancel clicked", [](TSelectFrm& D) { test::SendClick(*D.CancelBtn); }},
         {"Cancel held",
          [](TSelectFrm& D) {
-             Press(*D.CancelBtn);
+             test::SendMouse(QEvent::MouseButtonPress, D, test::InWindow(*D.CancelBtn));
              QCoreApplication::processEvents();
-             Release(*D.CancelBtn);
+             test::SendMouse(QEvent::MouseButtonRelease, D, test::InWindow(*D.CancelBtn));
          }},
-        {"Escape", [](TSelectFrm& D) { Key(D, Qt::Key_Escape); }},
+        {"Escape", [](TSelectFrm& D) { test::SendKey(D, Qt::Key_Escape); }},
         {"close box", [](TSelectFrm& D) { D.windowHandle()->close(); }},
         {"Escape after a click outside the group",
          [](TSelectFrm& D) {
-             Click(*D.ProjectionButtons[1]);
-             Key(D, Qt::Key_Escape);
+             test::SendClick(*D.ProjectionButtons[1]);
+             test::SendKey(D, Qt::Key_Escape);
          }},
     };
     const tAreaDefObj& area = *CurrentChart->Area;
@@ -113,7 +80,7 @@ TEST_F(ClosingWindows, TheChartDialogEndsWithARefusedNumberTyped)
                 Dialog.activateWindow();
                 EXPECT_TRUE(QTest::qWaitForWindowActive(&Dialog));
                 QLineEdit* north = Dialog.AreaRows[0].Edit;
-                Click(*north);
+                test::SendClick(*north);
                 QTest::keyClick(north, Qt::Key_A, Qt::ControlModifier);
                 QTest::keyClicks(north, "abc");
                 c.End(Dialog);
