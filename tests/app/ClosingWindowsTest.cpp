@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -19,6 +20,9 @@
 #include "app/frmSelect.h"
 #include "core/uArea.h"
 #include "core/uChart.h"
+#include "mapview/frmMap.h"
+#include "mapview/frmProfile.h"
+#include "platform/MenuItems.h"
 #include "support/ModalMessages.h"
 #include "support/WindowInput.h"
 
@@ -109,6 +113,28 @@ TEST_F(ClosingWindows, TheChartDialogEndsWithARefusedNumberTyped)
         EXPECT_TRUE(CurrentChart->Area->SameArea(north, south, west, east));
         EXPECT_TRUE(window_->isEnabled());
     }
+}
+
+// The profile window dragged larger by its frame while its close box was clicked (the
+// close waits in the queue that the resize runs): the window closes, nothing draws on
+// it afterwards, and the map goes on with the profile tool off.
+TEST_F(ClosingWindows, TheProfileWindowClosedWhileItIsResized)
+{
+    AnswerOk(60, -60, -90, 90);
+    ASSERT_TRUE(menu_->Click({"Select1", "ChartDef"}));
+    ASSERT_NE(MapFrm, nullptr);
+    ASSERT_TRUE(menu_->Click({"Map1", "Profile1"}));
+    QPointer<TProfileFrm> profile = ProfileFrm;
+    ASSERT_FALSE(profile.isNull());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(profile));
+
+    QCoreApplication::postEvent(profile->windowHandle(), new QCloseEvent);
+    profile->resize(profile->width() + 40, profile->height() + 30);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return profile.isNull(); }));
+    EXPECT_EQ(ProfileFrm, nullptr);
+    EXPECT_FALSE(MenuItems().Checked("Profile1"));
+    ASSERT_NE(MapFrm, nullptr);
+    EXPECT_TRUE(MapFrm->isVisible());
 }
 
 } // namespace
