@@ -277,6 +277,8 @@ private:
     bool CommitTypedEdits();
     std::string EditRefusal(int Row) const;
     bool RefuseEdit(int Row);
+    // The queued half of RefuseEdit: the message and the focus back in the edit.
+    void ShowRefusal(int Row);
     void ShowLongitudeRows();
     void UpdateHemisphereButtons();
     int RowOf(QObject* Sender) const;

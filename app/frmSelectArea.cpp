@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -287,7 +288,7 @@ std::string TSelectFrm::EditRefusal(int Row) const
 
 // A refused edit gets one message, then the focus back with its text selected. Both
 // wait for the focus change that left the edit to finish; a text put right meanwhile
-// (Clear, a chosen sheet) needs no message.
+// (Clear, a chosen sheet) needs no message, nor does one in a dialog that has ended.
 bool TSelectFrm::RefuseEdit(int Row)
 {
     if (EditRefusal(Row).empty())
@@ -295,17 +296,28 @@ bool TSelectFrm::RefuseEdit(int Row)
     if (refusing_)
         return true;
     refusing_ = true;
-    QTimer::singleShot(0, this, Reported([this, Row] {
-        const std::string reason = EditRefusal(Row);
-        if (!reason.empty()) {
-            ShowMessage(reason);
-            QLineEdit* edit = AreaRows[size_t(Row)].Edit;
-            edit->setFocus(Qt::OtherFocusReason);
-            edit->selectAll();
-        }
-        refusing_ = false;
-    }));
+    QTimer::singleShot(0, this, Reported([this, Row] { ShowRefusal(Row); }));
     return true;
+}
+
+void TSelectFrm::ShowRefusal(int Row)
+{
+    const std::string reason = ending_ ? std::string() : EditRefusal(Row);
+    if (reason.empty()) {
+        refusing_ = false;
+        return;
+    }
+    // The message's own event loop may end and free the dialog.
+    const QPointer<TSelectFrm> alive(this);
+    ShowMessage(reason);
+    if (!alive)
+        return;
+    if (!ending_) {
+        QLineEdit* edit = AreaRows[size_t(Row)].Edit;
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+    }
+    refusing_ = false;
 }
 
 bool TSelectFrm::EditExit(int Row)

@@ -148,6 +148,9 @@ void TSelectFrm::BuildPages()
     OKBtn->setDefault(true);
     CancelBtn = Button(this, "CancelBtn", "&Cancel", 112, 466, 80);
     CancelBtn->setFixedHeight(28);
+    // A click on Cancel leaves the focus where it is: a field with a refused number
+    // is not left (no message, the focus not pulled back), and the dialog ends.
+    CancelBtn->setFocusPolicy(Qt::TabFocus);
     cbUseColours = Check(this, "cbUseColours", "Display using the Background Colour and Style", 224, 470);
     cbUseColours->setChecked(true);
     cbUseColours->hide();

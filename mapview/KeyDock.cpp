@@ -28,6 +28,7 @@
 #include "platform/Cursors.h"
 #include "platform/Messages.h"
 #include "platform/StringConv.h"
+#include "platform/WindowHold.h"
 
 namespace torva {
 
@@ -150,6 +151,8 @@ void TKeyDockFrm::resizeEvent(QResizeEvent*)
 
 void TKeyDockFrm::DrawKey(bool ToPrinter)
 {
+    // Drawing runs the event loop: a close meanwhile frees the window afterwards.
+    const TWindowHold hold(*this);
     if (!ToPrinter) {
         SetPanelColour(ChartBackground());
         PointTargetAtKeyImage();
@@ -350,7 +353,7 @@ void TKeyDockFrm::FormClose()
     if (KeyDockFrm == this)
         KeyDockFrm = nullptr;
     hide();
-    deleteLater();
+    FreeWindowLater(*this);
 }
 
 void CloseKeyWindow()

@@ -25,6 +25,7 @@
 #include "platform/MenuItems.h"
 #include "platform/StringConv.h"
 #include "platform/TorvaApplication.h"
+#include "platform/WindowHold.h"
 #include "platform/SystemSettings.h"
 
 namespace torva {
@@ -39,6 +40,15 @@ void Call(const F& f, A&&... args)
 {
     if (f)
         f(std::forward<A>(args)...);
+}
+
+// Runs a handler of the map's image or timer with the window held: a close while the
+// handler runs the event loop frees the window only once the handler has returned.
+template <class F, class... A>
+void Handle(TMapFrm& Map, const F& f, A&&... args)
+{
+    const TWindowHold hold(Map);
+    Call(f, Map, std::forward<A>(args)...);
 }
 
 QFont CourierBold()
@@ -89,21 +99,27 @@ TMapFrm::TMapFrm(QWidget* Owner)
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(333);
-    connect(Timer1, &QTimer::timeout, this, Reported([this] { Call(Links.Timer1Timer, *this); }));
+    // A closed window blinks no more, whoever started its timer.
+    connect(Timer1, &QTimer::timeout, this, Reported([this] {
+        if (closed_)
+            Timer1->stop();
+        else
+            Handle(*this, Links.Timer1Timer);
+    }));
 
-    connect(MapImage, &TImage::Click, this, [this] { Call(Links.MapImageClick, *this); });
-    connect(MapImage, &TImage::DblClick, this, [this] { Call(Links.MapImageDblClick, *this); });
+    connect(MapImage, &TImage::Click, this, [this] { Handle(*this, Links.MapImageClick); });
+    connect(MapImage, &TImage::DblClick, this, [this] { Handle(*this, Links.MapImageDblClick); });
     connect(MapImage, &TImage::MouseDown, this,
             [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
-                Call(Links.MapImageMouseDown, *this, b, m, x, y);
+                Handle(*this, Links.MapImageMouseDown, b, m, x, y);
             });
     connect(MapImage, &TImage::MouseMove, this, [this](Qt::KeyboardModifiers m, int x, int y) {
         if (mouseMoveAttached_)
-            Call(Links.MapImageMouseMove, *this, m, x, y);
+            Handle(*this, Links.MapImageMouseMove, m, x, y);
     });
     connect(MapImage, &TImage::MouseUp, this,
             [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
-                Call(Links.MapImageMouseUp, *this, b, m, x, y);
+                Handle(*this, Links.MapImageMouseUp, b, m, x, y);
             });
 
     // FormCreate
@@ -326,6 +342,7 @@ bool TMapFrm::event(QEvent* event)
 {
     // What a handler raises is reported here, not unwound through Qt's delivery.
     bool handled = false;
+    const TWindowHold hold(*this);
     RunReported([&] {
         if (event->type() == QEvent::WindowActivate)
             FormActivate();
@@ -339,6 +356,7 @@ bool TMapFrm::event(QEvent* event)
 bool TMapFrm::eventFilter(QObject* watched, QEvent* event)
 {
     bool handled = false;
+    const TWindowHold hold(*this);
     RunReported([&] { handled = LabelEvent(watched, event); });
     return handled;
 }
@@ -433,7 +451,7 @@ void TMapFrm::FormClose()
     if (!(Links.ChartDialogOpen && Links.ChartDialogOpen()))
         Call(Links.ClearCurrentSheet);
 
-    deleteLater();
+    FreeWindowLater(*this);
     QCoreApplication::processEvents();
     if (FormListObj)
         FormListObj->SetFormState(MapFormSlot, 0);
@@ -441,6 +459,10 @@ void TMapFrm::FormClose()
 
 void TMapFrm::FormDestroy()
 {
+    // A window freed after the next map opened (it was held while closed) leaves
+    // that map's menu state alone.
+    if (MapFrm != nullptr && MapFrm != this)
+        return;
     IMenuItems& menu = MenuItems();
     menu.SetVisible("Redraw1", false);
     menu.SetVisible("RedrawSeparator", false);

@@ -5,6 +5,7 @@
 // are reached through TMapFrm::Links, which the upper layers fill.
 #include <QFont>
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -123,6 +124,8 @@ public:
     void FormDeactivate();
     void FormResize();
     void FormClose();
+    // Set once FormClose has run: the window is on its way out.
+    bool Closed() const { return closed_; }
 
     // Window-message handlers.
     void WMEnterSizeMove();
@@ -200,5 +203,12 @@ private:
 
 // The one map window, or nil.
 extern TMapFrm* MapFrm;
+
+// Whether a map window is still there and not closed: for code that ran the event
+// loop and would go on with the window.
+inline bool IsOpen(const QPointer<TMapFrm>& Map)
+{
+    return Map && !Map->Closed();
+}
 
 } // namespace torva

@@ -61,23 +61,30 @@ void SelectSheet(TMapFrm& Map)
     tChartObj& chart = *CurrentChart;
     QPointer<TMapFrm> map(&Map);
 
+    // The event loop runs on the way: a map closed meanwhile ends the pick.
     const bool autoRedraw = menu.Checked("AutoRedraw1");
     {
         const HourGlass busy;
         QCoreApplication::processEvents();
-        Map.SheetMode = 0;
+        if (!IsOpen(map))
+            return;
+        map->SheetMode = 0;
         if (links.RestoreCursorSwitches)
             links.RestoreCursorSwitches();
         if (links.EndOverviewPick)
             links.EndOverviewPick();
         // The sheet is drawn at once, whatever the switch says.
         menu.SetChecked("AutoRedraw1", true);
-        Map.NeedsFullRedraw = 1;
+        map->NeedsFullRedraw = 1;
         try {
             // The zoom history goes; the queue runs with the new area in place, so no
             // handler meets a chart without one.
             chart.Area = std::make_unique<tAreaDefObj>(uint8_t(0), west, south, east, north);
             QCoreApplication::processEvents();
+            if (!IsOpen(map)) {
+                menu.SetChecked("AutoRedraw1", autoRedraw);
+                return;
+            }
 
             const bool polarSheet = name == "G.01" || name == "5.18";
             if (!polarSheet && chart.Projection == PolarProjection) {
@@ -90,11 +97,11 @@ void SelectSheet(TMapFrm& Map)
                 menu.SetChecked("Equidistant1", false);
                 menu.SetChecked("Polar1", true);
                 CreateProjection(name == "G.01");
-                if (map)
+                if (IsOpen(map))
                     map->SetMapSize();
             }
             SheetChart->HideLabels();
-            if (map)
+            if (IsOpen(map))
                 NewMap(*map, true);
         } catch (...) {
             menu.SetChecked("AutoRedraw1", autoRedraw);
@@ -103,7 +110,7 @@ void SelectSheet(TMapFrm& Map)
         CheckChartMenu();
         const std::string series = chart.IsTORVA() ? "TORVA " : "IBCM ";
         const std::string text = series + LoadStr(StrSheet) + " " + name;
-        if (map)
+        if (IsOpen(map))
             map->setWindowTitle(QCoreApplication::applicationName() + " : [" + ToQString(text) + "]");
         menu.SetChecked("AutoRedraw1", autoRedraw);
         if (!autoRedraw) {

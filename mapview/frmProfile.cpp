@@ -32,6 +32,7 @@
 #include "platform/MenuItems.h"
 #include "platform/RunError.h"
 #include "platform/StringConv.h"
+#include "platform/WindowHold.h"
 
 namespace torva {
 
@@ -231,6 +232,9 @@ void TProfileFrm::FormResize()
         WindowDef->SetClientSize(Narrow<uint16_t>(width()), Narrow<uint16_t>(height()));
     FillBackground();
     QCoreApplication::processEvents();
+    // Closed meanwhile: nothing is left to draw on.
+    if (closed_)
+        return;
     MetresPerPixel = Scale(Range(), height() - TopMargin - BottomMargin);
     DrawDepthAxis();
     if (ProfileLine && ProfileLine->Count >= 1)
@@ -287,6 +291,8 @@ void TProfileFrm::WMMove()
 
 bool TProfileFrm::event(QEvent* event)
 {
+    // A close while a handler runs the event loop frees the window after the handler.
+    const TWindowHold hold(*this);
     if (event->type() == QEvent::WindowActivate)
         FormActivate();
     return QWidget::event(event);
@@ -350,11 +356,12 @@ void TProfileFrm::FormClose()
     if (ProfileFrm == this)
         ProfileFrm = nullptr;
     hide();
-    deleteLater();
+    FreeWindowLater(*this);
 }
 
 void TProfileFrm::PrintProfile()
 {
+    const TWindowHold hold(*this);
     TPrintDialog* dialog = MainDialogs().PrintDialog();
     if (!dialog || !dialog->Execute() || closed_)
         return;
@@ -442,6 +449,9 @@ void InstallProfileWindowLinks()
         if (!ProfileFrm)
             return;
         ProfileFrm->CalcLayout(false);
+        // The layout runs the event loop: the window may have closed meanwhile.
+        if (!ProfileFrm)
+            return;
         ProfileFrm->DrawDepthAxis();
         if (ProfileLine->Count >= 1)
             ProfileFrm->UpdateProfile(ProfileLine->LonAt(ProfileLine->Count), ProfileLine->LatAt(ProfileLine->Count));

@@ -6,11 +6,13 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -67,6 +69,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempSettings.h"
 #include "support/TestProgramDirectory.h"
+#include "support/WindowInput.h"
 #include "vectile/VecTileWriter.h"
 
 namespace torva {
@@ -244,6 +247,9 @@ protected:
         QTest::mouseClick(Dialog.btnSelect, Qt::LeftButton);
     }
     tAreaDefObj& Area() const { return *CurrentChart->Area; }
+    // The map's close box clicked while the program works: the window system's close
+    // waits in the queue until the work next runs the event loop.
+    static void CloseBoxClickedMeanwhile() { QCoreApplication::postEvent(MapFrm->windowHandle(), new QCloseEvent); }
 
     test::ProgramTree tree_;
     const std::string program_ = tree_.Path();
@@ -803,6 +809,44 @@ TEST_F(MapByMouse, ChartDialogCancelledAfterAPickBringsTheMapBack)
         EXPECT_TRUE(Eventually([&] { return Differences(OnScreen(), before) == 0; }))
             << c.Pick << ": " << Differences(OnScreen(), before);
     }
+}
+
+// A double click on a sheet of the overview with the map's close box clicked
+// meanwhile (the close waits in the queue that the pick runs): the pick ends with the
+// map, and the window goes once the double click is done with.
+TEST_F(MapByMouse, TheOverviewClosedWhileASheetIsPicked)
+{
+    window_->show();
+    test::MenuDriver menu(*window_);
+    OpenChart("60", "-60", "-90", "90");
+    ASSERT_TRUE(menu.Click({"Select1", "SelectArea", "FromMap1", "ByChartArea1"}));
+    ASSERT_TRUE(MapFrm != nullptr && MapFrm->SheetMode == 1);
+    QPointer<TMapFrm> overview = MapFrm;
+    const QPoint sheet = Pixel(70, -35);
+    Click(sheet);
+    ASSERT_EQ(SheetChart->Current, 2);
+    CloseBoxClickedMeanwhile();
+    test::SendDoubleClick(*MapFrm, sheet);
+    ASSERT_TRUE(Eventually([&] { return overview.isNull(); }));
+    EXPECT_EQ(MapFrm, nullptr);
+    EXPECT_TRUE(window_->isEnabled());
+    EXPECT_TRUE(messages_.Texts.empty()) << messages_.Texts.front();
+}
+
+// The map's close box clicked while a feature query draws the feature queried before
+// (its name's drawing runs the event loop): the map goes once the click is done with.
+TEST_F(MapByMouse, TheMapClosedWhileAFeatureIsQueried)
+{
+    OpenChart("60", "-60", "-90", "90");
+    Trigger("SearchFeatures");
+    const QPoint deep = Pixel(60, -30);
+    Click(deep);
+    ASSERT_TRUE(MapFrm->Timer1->isActive());
+    QPointer<TMapFrm> map = MapFrm;
+    CloseBoxClickedMeanwhile();
+    test::SendClick(*MapFrm, deep);
+    ASSERT_TRUE(Eventually([&] { return map.isNull(); }));
+    EXPECT_EQ(MapFrm, nullptr);
 }
 
 TEST_F(MapByMouse, KeyWindowShowsItsCaptionsOnScreen)
