@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QApplication>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -184,6 +185,20 @@ protected:
     }
     QImage Grabbed() const { return MapFrm->grab().toImage().convertToFormat(QImage::Format_RGB32); }
     QRgb OnScreenAt(QPoint At) const { return OnScreen().pixel(At); }
+    // The colours the map window shows at `At` (grab()) as the event loop runs, until
+    // every colour of `Awaited` has been seen or 5 s have passed.
+    std::set<QRgb> ColoursShownAt(QPoint At, const std::set<QRgb>& Awaited) const
+    {
+        std::set<QRgb> seen;
+        (void)QTest::qWaitFor(
+            [&] {
+                QCoreApplication::processEvents();
+                seen.insert(Grabbed().pixel(At));
+                return std::includes(seen.begin(), seen.end(), Awaited.begin(), Awaited.end());
+            },
+            5000);
+        return seen;
+    }
 
     void Trigger(const char* Item) { window_->Item(Item)->trigger(); }
     void Press(const char* Button)
@@ -468,6 +483,26 @@ TEST_F(MapByMouseWithSymbols, FeatureQueryBlinksOnScreen)
     EXPECT_FALSE(MapFrm->Timer1->isActive());
 }
 
+// A profile line being drawn when the feature query is chosen keeps its not-XOR pen
+// on the map: the queried feature still blinks in its two colours.
+TEST_F(MapByMouseWithSymbols, FeatureQueryBlinksInItsColoursAfterAProfileLine)
+{
+    OpenChart("60", "-60", "-90", "90");
+    window_->show();
+    test::MenuDriver menu(*window_);
+    ASSERT_TRUE(menu.Click({"Map1", "Profile1"}));
+    Click(Pixel(-60, 20));
+    Move(Pixel(0, 20));
+    ASSERT_TRUE(menu.Click({"Map1", "Search1", "SearchFeatures"}));
+    const QPoint deep = Pixel(60, -30);
+    Click(deep);
+    const QRgb highlight = ToQColor(CurrentChart->Feature1.Colour).rgb();
+    const QRgb query = ToQColor(CurrentChart->QueryContourText).rgb();
+    // Inside the symbol, clear of the graticule lines through its centre and of its name.
+    const QPoint inSymbol = deep + QPoint(-1, -1);
+    EXPECT_EQ(ColoursShownAt(inSymbol, {highlight, query}), (std::set<QRgb>{highlight, query}));
+}
+
 TEST_F(MapByMouseWithSymbols, RedrawButtonDrawsTheSymbolsAsTheFirstDraw)
 {
     OpenChart("60", "-60", "-90", "90");
@@ -540,6 +575,48 @@ TEST_F(MapByMouseWithContours, ContourQueryHighlightAndBlinkAreOnScreen)
     Click(vertex, Qt::RightButton);
     EXPECT_EQ(QueryContour, nullptr);
     EXPECT_FALSE(MapFrm->Timer1->isActive());
+}
+
+// The queried contour blinks in the query colour and its own, whatever pen a map tool
+// used before left on the map: a profile line redrawn by the rebuild of Display >
+// Bathymetric Contours > Overlay, or a zoom box left open when the query is chosen.
+TEST_F(MapByMouseWithContours, QueriedContourBlinksInItsColoursAfterTheOtherTools)
+{
+    OpenChart("60", "40", "-20", "10");
+    window_->show();
+    test::MenuDriver menu(*window_);
+    const QPoint vertex = Pixel(-5.2, 55.2);
+    const QPoint along = Pixel(-5.5, 55.2);
+    const std::pair<const char*, std::function<void()>> toolsBefore[] = {
+        {"profile line, then Overlay",
+         [&] {
+             ASSERT_TRUE(menu.Click({"Map1", "Profile1"}));
+             Click(Pixel(-15, 45));
+             DoubleClick(Pixel(0, 45));
+             ASSERT_TRUE(menu.Click({"Display1", "Bathy1", "BathyOverlay1"}));
+         }},
+        {"zoom box left open",
+         [&] {
+             Press("sbZoomIn");
+             Click(Pixel(-15, 45));
+             Move(Pixel(0, 42));
+             ASSERT_EQ(MapFrm->ZoomState, 2);
+         }},
+    };
+    for (const auto& [Before, Act] : toolsBefore) {
+        Act();
+        ASSERT_TRUE(menu.Click({"Map1", "Search1", "SearchContours"})) << Before;
+        Click(vertex);
+        ASSERT_NE(QueryContour, nullptr) << Before;
+        const QRgb highlight = ToQColor(CurrentChart->QueryContourLine.Colour).rgb();
+        const QRgb own = ToQColor(QueryContour->Colour).rgb();
+        ASSERT_NE(highlight, own) << Before;
+        EXPECT_EQ(ColoursShownAt(along, {highlight, own}), (std::set<QRgb>{highlight, own})) << Before;
+        // The end of the tool leaves the line in its own colour.
+        ASSERT_TRUE(menu.Click({"Map1", "Search1", "SearchContours"})) << Before;
+        EXPECT_EQ(QueryContour, nullptr) << Before;
+        EXPECT_EQ(Grabbed().pixel(along), own) << Before;
+    }
 }
 
 class MapByMouseWithIslands : public MapByMouse {
