@@ -32,12 +32,14 @@
 #include "app/MainForm.h"
 #include "tests/app/MainWindowStart.h"
 #include "tests/app/MenuDriver.h"
+#include "tests/app/DialogAnswer.h"
 #include "tests/app/ProgramTree.h"
 #include "app/MainFormChart.h"
 #include "app/frmSelect.h"
 #include "core/uArea.h"
 #include "core/uChart.h"
 #include "core/uMercator.h"
+#include "core/Symbols.h"
 #include "core/uProjection.h"
 #include "data/GridFixture.h"
 #include "data/uCarter.h"
@@ -983,6 +985,65 @@ TEST_F(MapByMouse, UserDataQueryWithoutAnAnswerShowsNothing)
     EXPECT_TRUE(Eventually([] { return ShownQueryPanel() == nullptr; }));
     EXPECT_TRUE(Eventually([&] { return Differences(OnScreen(), before) == 0; })) << Differences(OnScreen(), before);
     EXPECT_TRUE(messages_.Texts.empty()) << messages_.Texts.front();
+}
+
+class MapByMouseWithPointLayers : public MapByMouse {
+protected:
+    void SetUp() override
+    {
+        ShowIslands = true;
+        ShowPlaceNames = true;
+        MapByMouse::SetUp();
+    }
+};
+
+// Select > Style > Supplementary Data > Islands..., Place Names... and a user file's
+// item, the large triangle clicked in the picker, OK: the map and the key show the new
+// symbol at once, the key as it is drawn anew.
+TEST_F(MapByMouseWithPointLayers, NewSymbolReachesMapAndKeyTogether)
+{
+    std::ofstream(program_ + "wrecks.txt", std::ios::binary) << "-20 -30 Old Wreck\n";
+    OpenChart("60", "-60", "-90", "90");
+    window_->show();
+    test::MenuDriver menu(*window_);
+    {
+        test::ScriptedDialogs dialogs;
+        dialogs.FileName = program_ + "wrecks.txt";
+        ASSERT_TRUE(menu.Click({"Select1", "SelectSupplementaryData", "AddUserData1"}));
+    }
+    ASSERT_NE(KeyDockFrm, nullptr);
+    test::DialogAnswer picker([](QDialog& Dialog) {
+        auto& symbols = dynamic_cast<TfrmSymbolStyle&>(Dialog);
+        symbols.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&symbols));
+        // The large filled triangle: the fourth size of the seventh shape.
+        const QPoint cell(3 * TfrmSymbolStyle::CellWidth, 6 * TfrmSymbolStyle::CellHeight);
+        QTest::mouseClick(symbols.SymbolImage, Qt::LeftButton, {},
+                          cell + QPoint(TfrmSymbolStyle::CellWidth / 2, TfrmSymbolStyle::CellHeight / 2));
+        QTest::mouseClick(symbols.OKBtn, Qt::LeftButton);
+        return symbols.result();
+    });
+    const auto key = [] {
+        QCoreApplication::processEvents();
+        return KeyDockFrm->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const std::pair<const char*, QPoint> layers[] = {
+        {"Island2", Pixel(-30.5, 20.5)}, {"PlaceName2", Pixel(25.5, -35.5)}, {"UserStyle1", Pixel(-30, -20)}};
+    for (const auto& [Item, At] : layers) {
+        const QRect around(At - QPoint(6, 6), QSize(13, 13));
+        const QImage keyBefore = key();
+        const QImage mapBefore = Grabbed().copy(around);
+        ASSERT_TRUE(menu.Click({"Select1", "Style1", "SuppDataStyle1", Item})) << Item;
+        EXPECT_NE(Grabbed().copy(around), mapBefore) << Item;
+        const QImage keyAfter = key();
+        EXPECT_NE(keyAfter, keyBefore) << Item;
+        // Display > Key off and on: the key drawn anew from the chart is the same.
+        ASSERT_TRUE(menu.Click({"Display1", "Key1"})) << Item;
+        ASSERT_TRUE(menu.Click({"Display1", "Key1"})) << Item;
+        ASSERT_NE(KeyDockFrm, nullptr) << Item;
+        EXPECT_EQ(key(), keyAfter) << Item;
+    }
+    EXPECT_EQ(picker.Runs, 3);
 }
 
 class MapByMouseWithPlaceNames : public MapByMouse {
