@@ -253,9 +253,14 @@ void TMainFrm::LandColour1Click(QObject*)
 
 void TMainFrm::OverlayColour1Click(QObject*)
 {
-    const tChartObj& chart = *CurrentChart;
-    ChangeLayerColour(CurrentChart->BathymetryOverlay.Colour, Solid,
-                      chart.BathymetryOverlay.Visible != 0 && chart.BathymetryDisplay != 0, 1);
+    tChartObj& chart = *CurrentChart;
+    if (!ChangeColour(chart.BathymetryOverlay.Colour, Solid) || !chart.BathymetryOverlay.Visible)
+        return;
+    if (chart.BathymetryDisplay)
+        RedrawMapWith(1);
+    else if (KeyDockFrm)
+        // Beside the grid the key lists the overlay while no contour is drawn.
+        KeyDockFrm->DrawKey(false);
 }
 
 void TMainFrm::UnselectedContours1Click(QObject*)

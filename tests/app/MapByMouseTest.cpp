@@ -24,6 +24,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -998,19 +999,22 @@ protected:
 };
 
 // Select > Style > Supplementary Data > Islands..., Place Names... and a user file's
-// item, the large triangle clicked in the picker, OK: the map and the key show the new
-// symbol at once, the key as it is drawn anew.
-TEST_F(MapByMouseWithPointLayers, NewSymbolReachesMapAndKeyTogether)
+// item, the large triangle clicked in the picker, OK; Select > Colour > Contour
+// Overlay... beside the grid: the map and the key show the change at once, the key as
+// it is drawn anew.
+TEST_F(MapByMouseWithPointLayers, StyleAndColourReachMapAndKeyTogether)
 {
     std::ofstream(program_ + "wrecks.txt", std::ios::binary) << "-20 -30 Old Wreck\n";
     OpenChart("60", "-60", "-90", "90");
     window_->show();
     test::MenuDriver menu(*window_);
-    {
-        test::ScriptedDialogs dialogs;
-        dialogs.FileName = program_ + "wrecks.txt";
-        ASSERT_TRUE(menu.Click({"Select1", "SelectSupplementaryData", "AddUserData1"}));
-    }
+    test::ScriptedDialogs dialogs;
+    dialogs.FileName = program_ + "wrecks.txt";
+    dialogs.Color = 0x000000FF;
+    ASSERT_TRUE(menu.Click({"Select1", "SelectSupplementaryData", "AddUserData1"}));
+    // The overlay is listed by the key beside the grid while no contour is drawn.
+    ASSERT_FALSE(CurrentChart->BathymetryDisplay);
+    ASSERT_TRUE(menu.Click({"Display1", "Bathy1", "BathyOverlay1"}));
     ASSERT_NE(KeyDockFrm, nullptr);
     test::DialogAnswer picker([](QDialog& Dialog) {
         auto& symbols = dynamic_cast<TfrmSymbolStyle&>(Dialog);
@@ -1027,21 +1031,29 @@ TEST_F(MapByMouseWithPointLayers, NewSymbolReachesMapAndKeyTogether)
         QCoreApplication::processEvents();
         return KeyDockFrm->grab().toImage().convertToFormat(QImage::Format_RGB32);
     };
-    const std::pair<const char*, QPoint> layers[] = {
-        {"Island2", Pixel(-30.5, 20.5)}, {"PlaceName2", Pixel(25.5, -35.5)}, {"UserStyle1", Pixel(-30, -20)}};
-    for (const auto& [Item, At] : layers) {
-        const QRect around(At - QPoint(6, 6), QSize(13, 13));
+    // Each command with the place on the map that changes, if any.
+    const std::pair<std::vector<const char*>, std::optional<QPoint>> commands[] = {
+        {{"Select1", "Style1", "SuppDataStyle1", "Island2"}, Pixel(-30.5, 20.5)},
+        {{"Select1", "Style1", "SuppDataStyle1", "PlaceName2"}, Pixel(25.5, -35.5)},
+        {{"Select1", "Style1", "SuppDataStyle1", "UserStyle1"}, Pixel(-30, -20)},
+        {{"Select1", "Colour1", "OverlayColour1"}, std::nullopt},
+    };
+    for (const auto& [Path, At] : commands) {
+        const char* item = Path.back();
+        const QRect around = At ? QRect(*At - QPoint(6, 6), QSize(13, 13)) : QRect();
         const QImage keyBefore = key();
         const QImage mapBefore = Grabbed().copy(around);
-        ASSERT_TRUE(menu.Click({"Select1", "Style1", "SuppDataStyle1", Item})) << Item;
-        EXPECT_NE(Grabbed().copy(around), mapBefore) << Item;
+        ASSERT_TRUE(menu.Click(Path)) << item;
+        if (At) {
+            EXPECT_NE(Grabbed().copy(around), mapBefore) << item;
+        }
         const QImage keyAfter = key();
-        EXPECT_NE(keyAfter, keyBefore) << Item;
+        EXPECT_NE(keyAfter, keyBefore) << item;
         // Display > Key off and on: the key drawn anew from the chart is the same.
-        ASSERT_TRUE(menu.Click({"Display1", "Key1"})) << Item;
-        ASSERT_TRUE(menu.Click({"Display1", "Key1"})) << Item;
-        ASSERT_NE(KeyDockFrm, nullptr) << Item;
-        EXPECT_EQ(key(), keyAfter) << Item;
+        ASSERT_TRUE(menu.Click({"Display1", "Key1"})) << item;
+        ASSERT_TRUE(menu.Click({"Display1", "Key1"})) << item;
+        ASSERT_NE(KeyDockFrm, nullptr) << item;
+        EXPECT_EQ(key(), keyAfter) << item;
     }
     EXPECT_EQ(picker.Runs, 3);
 }
