@@ -1058,6 +1058,28 @@ TEST_F(MapByMouseWithPointLayers, StyleAndColourReachMapAndKeyTogether)
     EXPECT_EQ(picker.Runs, 3);
 }
 
+// A point layer's labels are black on every draw, whatever colour the text of the
+// layers drawn before them (feature names, graticule labels) left on the map.
+TEST_F(MapByMouseWithPointLayers, PointLabelsKeepTheirColourThroughRedraws)
+{
+    OpenChart("60", "-60", "-90", "90");
+    window_->show();
+    test::MenuDriver menu(*window_);
+    // "Demo Island" is placed above and left of its symbol.
+    const QPoint island = Pixel(-30.5, 20.5);
+    const QRect label(island - QPoint(100, 20), QSize(92, 20));
+    const QImage first = Grabbed().copy(label);
+    int black = 0;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x)
+            black += first.pixel(x, y) == qRgb(0, 0, 0);
+    ASSERT_GT(black, 20);
+    // Display > Graticule off and on: two redraws over the kept base map.
+    ASSERT_TRUE(menu.Click({"Display1", "DisplayGraticule"}));
+    ASSERT_TRUE(menu.Click({"Display1", "DisplayGraticule"}));
+    EXPECT_EQ(Grabbed().copy(label), first);
+}
+
 class MapByMouseWithPlaceNames : public MapByMouse {
 protected:
     void SetUp() override
