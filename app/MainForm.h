@@ -91,9 +91,11 @@ public:
     void DoExport();
 
     // The line-style and symbol pickers of the style commands (MainFormColours.cpp):
-    // store the choice in the byte and redraw when a shown layer has that value.
+    // store the choice in the byte and redraw when a shown layer has that value. A
+    // layer object's symbol also goes into its chart record (`ChartSymbol`) before the
+    // redraw: the key is drawn from the chart.
     void LineStyleDialog(uint8_t& Style);
-    void SymbolStyleDialog(uint8_t& Symbol);
+    void SymbolStyleDialog(uint8_t& Symbol, uint8_t* ChartSymbol = nullptr);
 
     void pToolBarMouseDown(QObject* Sender, Qt::MouseButton Button, int32_t X, int32_t Y);
 

@@ -100,13 +100,13 @@ void TMainFrm::LineStyleDialog(uint8_t& Style)
         RedrawMapWith(graticule ? 0 : 1);
 }
 
-void TMainFrm::SymbolStyleDialog(uint8_t& Symbol)
+void TMainFrm::SymbolStyleDialog(uint8_t& Symbol, uint8_t* ChartSymbol)
 {
     const uint8_t old = Symbol;
-    const std::optional<uint8_t> chosen = AskSymbol(this, Symbol);
-    if (!chosen)
-        return;
-    Symbol = *chosen;
+    if (const std::optional<uint8_t> chosen = AskSymbol(this, Symbol))
+        Symbol = *chosen;
+    if (ChartSymbol)
+        *ChartSymbol = Symbol;
     if (Symbol == old || !MapFrm)
         return;
     const tChartObj& chart = *CurrentChart;
@@ -253,9 +253,14 @@ void TMainFrm::LandColour1Click(QObject*)
 
 void TMainFrm::OverlayColour1Click(QObject*)
 {
-    const tChartObj& chart = *CurrentChart;
-    ChangeLayerColour(CurrentChart->BathymetryOverlay.Colour, Solid,
-                      chart.BathymetryOverlay.Visible != 0 && chart.BathymetryDisplay != 0, 1);
+    tChartObj& chart = *CurrentChart;
+    if (!ChangeColour(chart.BathymetryOverlay.Colour, Solid) || !chart.BathymetryOverlay.Visible)
+        return;
+    if (chart.BathymetryDisplay)
+        RedrawMapWith(1);
+    else if (KeyDockFrm)
+        // Beside the grid the key lists the overlay while no contour is drawn.
+        KeyDockFrm->DrawKey(false);
 }
 
 void TMainFrm::UnselectedContours1Click(QObject*)
@@ -283,22 +288,18 @@ void TMainFrm::FeatureStyleClick(QObject*)
 }
 
 // The island and place-name symbols live in their layer objects while the layers
-// are shown; a hidden layer's symbol is edited in the chart, which a new layer
-// object takes.
+// are shown, and in the chart, which the key reads; a hidden layer's symbol is edited
+// in the chart alone, which a new layer object takes.
 void TMainFrm::IslandStyleClick(QObject*)
 {
-    tChartObj& chart = *CurrentChart;
-    SymbolStyleDialog(IslandsData ? IslandsData->Symbol : chart.Feature2.Style);
-    if (IslandsData)
-        chart.Feature2.Style = IslandsData->Symbol;
+    uint8_t& chartSymbol = CurrentChart->Feature2.Style;
+    SymbolStyleDialog(IslandsData ? IslandsData->Symbol : chartSymbol, &chartSymbol);
 }
 
 void TMainFrm::PlaceNameStyleClick(QObject*)
 {
-    tChartObj& chart = *CurrentChart;
-    SymbolStyleDialog(PlaceNamesData ? PlaceNamesData->Symbol : chart.Feature3.Style);
-    if (PlaceNamesData)
-        chart.Feature3.Style = PlaceNamesData->Symbol;
+    uint8_t& chartSymbol = CurrentChart->Feature3.Style;
+    SymbolStyleDialog(PlaceNamesData ? PlaceNamesData->Symbol : chartSymbol, &chartSymbol);
 }
 
 void TMainFrm::OverlayStyle1Click(QObject*)

@@ -62,8 +62,7 @@ void TMainFrm::UserStyleClick(QObject* Sender)
     const int n = SlotOfSender(Sender);
     if (n == 0 || !UserDataFiles[size_t(n)])
         return;
-    SymbolStyleDialog(UserDataFiles[size_t(n)]->Symbol);
-    CurrentChart->UserData[size_t(n)].Style = UserDataFiles[size_t(n)]->Symbol;
+    SymbolStyleDialog(UserDataFiles[size_t(n)]->Symbol, &CurrentChart->UserData[size_t(n)].Style);
 }
 
 void TMainFrm::DisplayUserClick(QObject* Sender)

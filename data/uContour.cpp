@@ -1,4 +1,3 @@
-#include "platform/Colour.h"
 #include "data/uContour.h"
 
 #include <QCoreApplication>
@@ -59,6 +58,11 @@ void tContourObj::Draw(uint32_t Colour)
     IMapWindow* window = MapWindow();
     if (!window || Count == 0) return;
     TCanvas& canvas = *window->DrawTarget().GetCanvas();
+    // Copied in Colour, one pixel wide as plotted, whatever pen a line tool or the
+    // zoom box keeps on the map (a not-XOR pen would show neither colour).
+    const TPenKept kept(canvas);
+    canvas.SetPenMode(TPenMode::pmCopy);
+    canvas.SetPenWidth(1);
     canvas.SetPenColor(Colour);
     canvas.SetPenStyle(TPenStyle::psSolid);
     canvas.MoveTo(Points[0].x(), Points[0].y());

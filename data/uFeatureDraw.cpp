@@ -9,6 +9,7 @@
 #include "core/uProjection.h"
 #include "data/uFeature.h"
 #include "data/uFeatureView.h"
+#include "platform/Canvas.h"
 
 namespace torva {
 
@@ -122,6 +123,10 @@ void tFeatureObj::DrawFeature(uint16_t Index, uint32_t Colour)
     FeatureView v;
     if (!Shown(Index) || !v.Open())
         return;
+    // Copied in Colour (the query's blink too), whatever pen a line tool or the zoom
+    // box keeps on the map.
+    const TPenKept kept(*v.Canvas);
+    v.Canvas->SetPenMode(TPenMode::pmCopy);
     const FeatureRecord& f = Features[Index];
     const bool symbols = v.Chart->Feature1.Visible != 0;
     const bool names = v.Chart->FeatureName.Visible != 0;

@@ -10,6 +10,8 @@
 namespace torva {
 namespace {
 
+constexpr TColor LabelColour = 0x00000000; // black, a new canvas's font colour
+
 void DrawLabel(TCanvas& Canvas, int32_t X, int32_t Y, uint8_t Placement, const std::string& Label)
 {
     if (Placement < 1 || Placement > 9)
@@ -63,9 +65,10 @@ void tUserDataLayer::Plot()
     const bool printing = map->Printing();
     canvas->SetPenStyle(TPenStyle::psSolid);
     canvas->SetPenColor(data_.Colour);
-    // The labels have their own font, the one a new canvas starts with, whatever an
-    // earlier layer left on the canvas.
+    // The labels have their own font, the one a new canvas starts with, in black,
+    // whatever an earlier layer (feature names, graticule labels) left on the canvas.
     canvas->SetFont(FontOnTarget(TCanvas::DefaultFont(), target));
+    canvas->SetFontColor(LabelColour);
 
     const tUserDataPass pass(*this);
     QPoint pixel;

@@ -128,4 +128,32 @@ private:
     TColor fontColour_ = 0;
 };
 
+// Puts the canvas's pen (colour, width, style and mode) back as it was when it goes:
+// a figure drawn in a pen of its own on a canvas whose pen another figure relies on
+// (the not-XOR lines and box of the map tools).
+class TPenKept {
+public:
+    explicit TPenKept(TCanvas& canvas)
+        : canvas_(canvas), colour_(canvas.PenColor()), width_(canvas.PenWidth()), style_(canvas.PenStyle()),
+          mode_(canvas.PenMode())
+    {
+    }
+    ~TPenKept()
+    {
+        canvas_.SetPenColor(colour_);
+        canvas_.SetPenWidth(width_);
+        canvas_.SetPenStyle(style_);
+        canvas_.SetPenMode(mode_);
+    }
+    TPenKept(const TPenKept&) = delete;
+    TPenKept& operator=(const TPenKept&) = delete;
+
+private:
+    TCanvas& canvas_;
+    TColor colour_;
+    int width_;
+    TPenStyle style_;
+    TPenMode mode_;
+};
+
 } // namespace torva

@@ -23,9 +23,11 @@
 #include <QElapsedTimer>
 #include <QApplication>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -34,12 +36,14 @@
 #include "app/MainForm.h"
 #include "tests/app/MainWindowStart.h"
 #include "tests/app/MenuDriver.h"
+#include "tests/app/DialogAnswer.h"
 #include "tests/app/ProgramTree.h"
 #include "app/MainFormChart.h"
 #include "app/frmSelect.h"
 #include "core/uArea.h"
 #include "core/uChart.h"
 #include "core/uMercator.h"
+#include "core/Symbols.h"
 #include "core/uPolar.h"
 #include "core/uProjection.h"
 #include "data/GridFixture.h"
@@ -192,6 +196,20 @@ protected:
     }
     QImage Grabbed() const { return MapFrm->grab().toImage().convertToFormat(QImage::Format_RGB32); }
     QRgb OnScreenAt(QPoint At) const { return OnScreen().pixel(At); }
+    // The colours the map window shows at `At` (grab()) as the event loop runs, until
+    // every colour of `Awaited` has been seen or 5 s have passed.
+    std::set<QRgb> ColoursShownAt(QPoint At, const std::set<QRgb>& Awaited) const
+    {
+        std::set<QRgb> seen;
+        (void)QTest::qWaitFor(
+            [&] {
+                QCoreApplication::processEvents();
+                seen.insert(Grabbed().pixel(At));
+                return std::includes(seen.begin(), seen.end(), Awaited.begin(), Awaited.end());
+            },
+            5000);
+        return seen;
+    }
 
     void Trigger(const char* Item) { window_->Item(Item)->trigger(); }
     void Press(const char* Button)
@@ -573,6 +591,26 @@ TEST_F(MapByMouseWithSymbols, FeatureQueryBlinksOnScreen)
     EXPECT_FALSE(MapFrm->Timer1->isActive());
 }
 
+// A profile line being drawn when the feature query is chosen keeps its not-XOR pen
+// on the map: the queried feature still blinks in its two colours.
+TEST_F(MapByMouseWithSymbols, FeatureQueryBlinksInItsColoursAfterAProfileLine)
+{
+    OpenChart("60", "-60", "-90", "90");
+    window_->show();
+    test::MenuDriver menu(*window_);
+    ASSERT_TRUE(menu.Click({"Map1", "Profile1"}));
+    Click(Pixel(-60, 20));
+    Move(Pixel(0, 20));
+    ASSERT_TRUE(menu.Click({"Map1", "Search1", "SearchFeatures"}));
+    const QPoint deep = Pixel(60, -30);
+    Click(deep);
+    const QRgb highlight = ToQColor(CurrentChart->Feature1.Colour).rgb();
+    const QRgb query = ToQColor(CurrentChart->QueryContourText).rgb();
+    // Inside the symbol, clear of the graticule lines through its centre and of its name.
+    const QPoint inSymbol = deep + QPoint(-1, -1);
+    EXPECT_EQ(ColoursShownAt(inSymbol, {highlight, query}), (std::set<QRgb>{highlight, query}));
+}
+
 TEST_F(MapByMouseWithSymbols, RedrawButtonDrawsTheSymbolsAsTheFirstDraw)
 {
     OpenChart("60", "-60", "-90", "90");
@@ -645,6 +683,48 @@ TEST_F(MapByMouseWithContours, ContourQueryHighlightAndBlinkAreOnScreen)
     Click(vertex, Qt::RightButton);
     EXPECT_EQ(QueryContour, nullptr);
     EXPECT_FALSE(MapFrm->Timer1->isActive());
+}
+
+// The queried contour blinks in the query colour and its own, whatever pen a map tool
+// used before left on the map: a profile line redrawn by the rebuild of Display >
+// Bathymetric Contours > Overlay, or a zoom box left open when the query is chosen.
+TEST_F(MapByMouseWithContours, QueriedContourBlinksInItsColoursAfterTheOtherTools)
+{
+    OpenChart("60", "40", "-20", "10");
+    window_->show();
+    test::MenuDriver menu(*window_);
+    const QPoint vertex = Pixel(-5.2, 55.2);
+    const QPoint along = Pixel(-5.5, 55.2);
+    const std::pair<const char*, std::function<void()>> toolsBefore[] = {
+        {"profile line, then Overlay",
+         [&] {
+             ASSERT_TRUE(menu.Click({"Map1", "Profile1"}));
+             Click(Pixel(-15, 45));
+             DoubleClick(Pixel(0, 45));
+             ASSERT_TRUE(menu.Click({"Display1", "Bathy1", "BathyOverlay1"}));
+         }},
+        {"zoom box left open",
+         [&] {
+             Press("sbZoomIn");
+             Click(Pixel(-15, 45));
+             Move(Pixel(0, 42));
+             ASSERT_EQ(MapFrm->ZoomState, 2);
+         }},
+    };
+    for (const auto& [Before, Act] : toolsBefore) {
+        Act();
+        ASSERT_TRUE(menu.Click({"Map1", "Search1", "SearchContours"})) << Before;
+        Click(vertex);
+        ASSERT_NE(QueryContour, nullptr) << Before;
+        const QRgb highlight = ToQColor(CurrentChart->QueryContourLine.Colour).rgb();
+        const QRgb own = ToQColor(QueryContour->Colour).rgb();
+        ASSERT_NE(highlight, own) << Before;
+        EXPECT_EQ(ColoursShownAt(along, {highlight, own}), (std::set<QRgb>{highlight, own})) << Before;
+        // The end of the tool leaves the line in its own colour.
+        ASSERT_TRUE(menu.Click({"Map1", "Search1", "SearchContours"})) << Before;
+        EXPECT_EQ(QueryContour, nullptr) << Before;
+        EXPECT_EQ(Grabbed().pixel(along), own) << Before;
+    }
 }
 
 class MapByMouseWithIslands : public MapByMouse {
@@ -1090,6 +1170,98 @@ TEST_F(MapByMouse, SurveyQueryFindsAnOutlineBeyondThe180thMeridian)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(MemoFrm));
     EXPECT_EQ(MemoFrm->Memo1->toPlainText().split('\n').front(), "Survey around Hawaii");
     EXPECT_TRUE(messages_.Texts.empty()) << messages_.Texts.front();
+}
+
+class MapByMouseWithPointLayers : public MapByMouse {
+protected:
+    void SetUp() override
+    {
+        ShowIslands = true;
+        ShowPlaceNames = true;
+        MapByMouse::SetUp();
+    }
+};
+
+// Select > Style > Supplementary Data > Islands..., Place Names... and a user file's
+// item, the large triangle clicked in the picker, OK; Select > Colour > Contour
+// Overlay... beside the grid: the map and the key show the change at once, the key as
+// it is drawn anew.
+TEST_F(MapByMouseWithPointLayers, StyleAndColourReachMapAndKeyTogether)
+{
+    std::ofstream(program_ + "wrecks.txt", std::ios::binary) << "-20 -30 Old Wreck\n";
+    OpenChart("60", "-60", "-90", "90");
+    window_->show();
+    test::MenuDriver menu(*window_);
+    test::ScriptedDialogs dialogs;
+    dialogs.FileName = program_ + "wrecks.txt";
+    dialogs.Color = 0x000000FF;
+    ASSERT_TRUE(menu.Click({"Select1", "SelectSupplementaryData", "AddUserData1"}));
+    // The overlay is listed by the key beside the grid while no contour is drawn.
+    ASSERT_FALSE(CurrentChart->BathymetryDisplay);
+    ASSERT_TRUE(menu.Click({"Display1", "Bathy1", "BathyOverlay1"}));
+    ASSERT_NE(KeyDockFrm, nullptr);
+    test::DialogAnswer picker([](QDialog& Dialog) {
+        auto& symbols = dynamic_cast<TfrmSymbolStyle&>(Dialog);
+        symbols.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&symbols));
+        // The large filled triangle: the fourth size of the seventh shape.
+        const QPoint cell(3 * TfrmSymbolStyle::CellWidth, 6 * TfrmSymbolStyle::CellHeight);
+        QTest::mouseClick(symbols.SymbolImage, Qt::LeftButton, {},
+                          cell + QPoint(TfrmSymbolStyle::CellWidth / 2, TfrmSymbolStyle::CellHeight / 2));
+        QTest::mouseClick(symbols.OKBtn, Qt::LeftButton);
+        return symbols.result();
+    });
+    const auto key = [] {
+        QCoreApplication::processEvents();
+        return KeyDockFrm->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    // Each command with the place on the map that changes, if any.
+    const std::pair<std::vector<const char*>, std::optional<QPoint>> commands[] = {
+        {{"Select1", "Style1", "SuppDataStyle1", "Island2"}, Pixel(-30.5, 20.5)},
+        {{"Select1", "Style1", "SuppDataStyle1", "PlaceName2"}, Pixel(25.5, -35.5)},
+        {{"Select1", "Style1", "SuppDataStyle1", "UserStyle1"}, Pixel(-30, -20)},
+        {{"Select1", "Colour1", "OverlayColour1"}, std::nullopt},
+    };
+    for (const auto& [Path, At] : commands) {
+        const char* item = Path.back();
+        const QRect around = At ? QRect(*At - QPoint(6, 6), QSize(13, 13)) : QRect();
+        const QImage keyBefore = key();
+        const QImage mapBefore = Grabbed().copy(around);
+        ASSERT_TRUE(menu.Click(Path)) << item;
+        if (At) {
+            EXPECT_NE(Grabbed().copy(around), mapBefore) << item;
+        }
+        const QImage keyAfter = key();
+        EXPECT_NE(keyAfter, keyBefore) << item;
+        // Display > Key off and on: the key drawn anew from the chart is the same.
+        ASSERT_TRUE(menu.Click({"Display1", "Key1"})) << item;
+        ASSERT_TRUE(menu.Click({"Display1", "Key1"})) << item;
+        ASSERT_NE(KeyDockFrm, nullptr) << item;
+        EXPECT_EQ(key(), keyAfter) << item;
+    }
+    EXPECT_EQ(picker.Runs, 3);
+}
+
+// A point layer's labels are black on every draw, whatever colour the text of the
+// layers drawn before them (feature names, graticule labels) left on the map.
+TEST_F(MapByMouseWithPointLayers, PointLabelsKeepTheirColourThroughRedraws)
+{
+    OpenChart("60", "-60", "-90", "90");
+    window_->show();
+    test::MenuDriver menu(*window_);
+    // "Demo Island" is placed above and left of its symbol.
+    const QPoint island = Pixel(-30.5, 20.5);
+    const QRect label(island - QPoint(100, 20), QSize(92, 20));
+    const QImage first = Grabbed().copy(label);
+    int black = 0;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x)
+            black += first.pixel(x, y) == qRgb(0, 0, 0);
+    ASSERT_GT(black, 20);
+    // Display > Graticule off and on: two redraws over the kept base map.
+    ASSERT_TRUE(menu.Click({"Display1", "DisplayGraticule"}));
+    ASSERT_TRUE(menu.Click({"Display1", "DisplayGraticule"}));
+    EXPECT_EQ(Grabbed().copy(label), first);
 }
 
 class MapByMouseWithPlaceNames : public MapByMouse {
