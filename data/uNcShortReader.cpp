@@ -37,7 +37,7 @@ tNcShortReader::~tNcShortReader() { ::close(fd_); }
 void tNcShortReader::ReadRaw(uint64_t First, size_t Count, int16_t* Raw) const
 {
     if (First > values_ || Count > values_ - First)
-        throw EnetCDFError("NetCDF error: " + std::string(nc_strerror(NC_EEDGE)));
+        throw EnetCDFError(path_ + ": NetCDF error: " + std::string(nc_strerror(NC_EEDGE)));
     auto* to = reinterpret_cast<char*>(Raw);
     size_t left = Count * sizeof(int16_t);
     auto at = static_cast<off_t>(begin_ + First * sizeof(int16_t));

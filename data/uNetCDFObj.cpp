@@ -88,7 +88,8 @@ void tNetCDFObj::ReadHeader(const std::string& Path)
         MaxDepthFile = minimum > 0 || minimum == GridNoData ? 0 : static_cast<uint16_t>(-static_cast<int32_t>(minimum));
         NcGetVar1Short(CDF->NcId, ZRangeVar, &second, maximum);
         if (maximum < 0) {
-            ShowMessage("Invalid maximum height (negative not allowed) " + std::to_string(maximum) + " in " + Path);
+            // The grid scan, the chart dialog and its OK open the same file.
+            ShowMessageOnce("Invalid maximum height (negative not allowed) " + std::to_string(maximum) + " in " + Path);
             MaxHeightFile = 0;
         } else {
             MaxHeightFile = static_cast<uint16_t>(maximum);

@@ -79,7 +79,13 @@ void tNetCDFObj::ReadValues(uint64_t First, size_t Count, int16_t* Out) const
         return;
     }
     const size_t start = static_cast<size_t>(First);
-    NcGetVaraShort(CDF->NcId, CDF->NVars - 1, &start, &Count, Out);
+    try {
+        NcGetVaraShort(CDF->NcId, CDF->NVars - 1, &start, &Count, Out);
+    } catch (const EnetCDFError& e) {
+        // "z" shorter than the rows the grid's header promises, or values that do
+        // not fit 16 bits: the message names the file.
+        throw EnetCDFError(FileName + ": " + e.what());
+    }
 }
 
 int16_t tNetCDFObj::ReadValue(uint64_t Index) const

@@ -16,18 +16,19 @@ void OpenGlobalGrid(tVGridObj*& Grid)
     const std::filesystem::path path = std::filesystem::path(ProgramDirectory()) / "Grid" / name;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
-        ShowMessage("The Gridded data file (" + name + ") does not exist");
+        ShowOncePerAction("The Gridded data file (" + name + ") does not exist");
         return;
     }
     // A file that cannot serve as a grid is reported and left closed: the callers
-    // see no grid, as for a missing file.
+    // see no grid, as for a missing file. A command that tries again (the chart
+    // dialog's OK, then the new map) says so once.
     try {
         Grid = new tNetCDFObj(path.string());
     } catch (const EnetCDFError& e) {
-        ShowMessage(e.what());
+        ShowOncePerAction(e.what());
         return;
     } catch (const ERunError& e) {
-        ShowMessage(e.what());
+        ShowOncePerAction(e.what());
         return;
     }
     Grid->MaxDepthView = 0;

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <cstdio>
+#include <unordered_set>
 
 #include "platform/RunError.h"
 #include "platform/StringConv.h"
@@ -49,6 +51,20 @@ MessageSink& CurrentSink()
     return sink;
 }
 
+// Message boxes on screen: the sink is answering them.
+int& BoxesOnScreen()
+{
+    static int boxes = 0;
+    return boxes;
+}
+
+// The texts ShowOncePerAction showed since the action began.
+std::unordered_set<std::string>& ShownInAction()
+{
+    static std::unordered_set<std::string> texts;
+    return texts;
+}
+
 } // namespace
 
 MessageSink SetMessageSink(MessageSink sink)
@@ -68,8 +84,29 @@ std::string CutMessage(const std::string& text)
 TMsgDlgBtn MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons)
 {
     const MessageRequest request{CutMessage(text), type, buttons};
+    ++BoxesOnScreen();
+    const auto answered = qScopeGuard([] { --BoxesOnScreen(); });
     if (CurrentSink()) return CurrentSink()(request);
     return DefaultSink(request);
+}
+
+void ShowOncePerAction(const std::string& text)
+{
+    if (ShownInAction().insert(text).second)
+        ShowMessage(text);
+}
+
+void EndOfAction()
+{
+    if (BoxesOnScreen() == 0)
+        ShownInAction().clear();
+}
+
+void ShowMessageOnce(const std::string& text)
+{
+    static std::unordered_set<std::string> shown;
+    if (shown.insert(text).second)
+        ShowMessage(text);
 }
 
 void ShowMessage(const std::string& text)

@@ -41,6 +41,19 @@ MessageSink SetMessageSink(MessageSink sink);
 void ShowMessage(const std::string& text);
 TMsgDlgBtn MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons);
 
+// A failure's message once per user action: the same text again before the program
+// next waits for the user (a command that meets the same failing file twice, a
+// failure raised again while its message is on screen) is not shown.
+void ShowOncePerAction(const std::string& text);
+// The program waits for the user, or the user presses a key or a button: what comes
+// next is a new action. Ignored while a message box is on screen (its own wait and
+// the press that answers it belong to the action that showed it).
+void EndOfAction();
+
+// A message about a file's content once in the program's run: opening the same file
+// again (another window, another command) says nothing new.
+void ShowMessageOnce(const std::string& text);
+
 // Shows the message, then ends the program with a non-zero status: raises
 // EProgramEnd, which the application turns into the exit. Settings already stored
 // stay stored.

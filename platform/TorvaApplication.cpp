@@ -1,10 +1,11 @@
 #include "platform/TorvaApplication.h"
 
+#include <QAbstractEventDispatcher>
+
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <string>
-#include <utility>
 
 #include "platform/Messages.h"
 #include "platform/RunError.h"
@@ -14,20 +15,14 @@ namespace torva {
 TorvaApplication::TorvaApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName("TORVA Digital Atlas");
+    // Waiting for the user ends an action.
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [] { EndOfAction(); });
 }
 
 void ReportException(std::exception_ptr error)
 {
-    // A failure raised again while its own message is on screen (a focus change
-    // behind the box, a repaint) is not shown a second time.
-    static std::string showing;
-    const auto report = [](const std::string& text) {
-        if (!showing.empty() && text == showing)
-            return;
-        const std::string previous = std::exchange(showing, text);
-        ShowMessage(text);
-        showing = previous;
-    };
+    // A failure met again in the same action (a second attempt at the same file, a
+    // focus change or a repaint behind its message box) is shown once.
     try {
         std::rethrow_exception(error);
     } catch (const EProgramEnd& end) {
@@ -35,16 +30,35 @@ void ReportException(std::exception_ptr error)
         std::fflush(nullptr);
         std::exit(end.Status);
     } catch (const std::bad_alloc&) {
-        report("Out of memory");
+        ShowOncePerAction("Out of memory");
     } catch (const std::exception& e) {
-        report(e.what());
+        ShowOncePerAction(e.what());
     } catch (...) {
-        report("Unknown error");
+        ShowOncePerAction("Unknown error");
     }
 }
 
+namespace {
+
+// A press of a key or a mouse button: the user starts an action.
+bool StartsAction(const QEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+        return event.spontaneous();
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 bool TorvaApplication::notify(QObject* receiver, QEvent* event)
 {
+    if (StartsAction(*event))
+        EndOfAction();
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {

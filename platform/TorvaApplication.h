@@ -20,6 +20,8 @@ public:
 template <typename Fn>
 bool RunReported(Fn&& fn);
 
+// Shows what was raised, once per user action (ShowOncePerAction); an EProgramEnd
+// ends the program.
 void ReportException(std::exception_ptr error);
 
 // A callable that runs fn with RunReported: for slots and timer functions, which Qt

@@ -11,7 +11,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextEdit>
 
 #include "app/DialogControls.h"
@@ -204,10 +206,13 @@ TEST_F(SelectFrmPages, ThePalettePageReloadsTheGridOnlyForAChangedArea)
     f.PageControl1->setCurrentWidget(f.tsPalette);
     EXPECT_TRUE(messages.Texts.empty());
 
-    // A new area: the grid is opened for it (here it is missing, which is said).
+    // A new area: the grid is opened for it (here it is missing, which is said) when
+    // the user clicks the page's tab.
     f.PageControl1->setCurrentWidget(f.tsArea);
     CurrentChart->Area = std::make_unique<tAreaDefObj>(-20.0, -40.0, 35.0, 10.0);
-    f.PageControl1->setCurrentWidget(f.tsPalette);
+    QTabBar* tabs = f.PageControl1->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(f.PageControl1->indexOf(f.tsPalette)).center());
+    ASSERT_EQ(f.PageControl1->currentWidget(), f.tsPalette);
     ASSERT_EQ(messages.Texts.size(), 1u);
     EXPECT_NE(messages.Texts[0].find("does not exist"), std::string::npos) << messages.Texts[0];
 }

@@ -57,7 +57,7 @@ std::string WriteGrid(const std::string& path, const GridSpec& spec)
     PutText(nc, zr, "units", "m");
     Ok(nc_def_var(nc, "spacing", NC_DOUBLE, 1, spec.SpacingOnOtherDimension ? &other : &side, &sp));
     Ok(nc_def_var(nc, "dimension", NC_INT, 1, &side, &dm));
-    Ok(nc_def_var(nc, "z", NC_SHORT, 1, &xysize, &z));
+    Ok(nc_def_var(nc, "z", spec.FloatZ ? NC_FLOAT : NC_SHORT, 1, &xysize, &z));
     const double one = 1.0, zero = 0.0;
     Ok(nc_put_att_double(nc, z, "scale_factor", NC_DOUBLE, 1, &one));
     Ok(nc_put_att_double(nc, z, "add_offset", NC_DOUBLE, 1, &zero));

@@ -20,6 +20,8 @@ struct GridSpec {
     size_t ZLength = 0;
     // nc_create's mode: NC_CLOBBER writes CDF-1; or NC_64BIT_OFFSET, NC_64BIT_DATA, NC_NETCDF4.
     int CreateMode = 0;
+    // "z" stored as float (the same values).
+    bool FloatZ = false;
 };
 
 // A value that tells row and column apart within 90 rows: -(1 + k + 361 (r mod 90)).

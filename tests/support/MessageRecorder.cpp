@@ -6,6 +6,8 @@ namespace torva::test {
 
 MessageRecorder::MessageRecorder(TMsgDlgBtn answer) : Answer(answer)
 {
+    // What the test does next is a new action of the user's.
+    EndOfAction();
     previous_ = SetMessageSink([this](const MessageRequest& request) {
         Texts.push_back(request.Text);
         return Answer;

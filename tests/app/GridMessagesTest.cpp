@@ -1,0 +1,171 @@
+// A damaged global grid met through the chart dialog's OK: each action says what is
+// wrong once, naming the file, and the next action says it again; a fault of the
+// file's header is said once in the whole run.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+
+#include <netcdf.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "MenuDriver.h"
+#include "ProgramTree.h"
+#include "app/MainFormChart.h"
+#include "app/frmSelect.h"
+#include "data/GridFixture.h"
+#include "mapview/frmMap.h"
+#include "support/MessageRecorder.h"
+#include "support/TempSettings.h"
+#include "tests/app/MainWindowStart.h"
+
+namespace torva {
+namespace {
+
+class GridMessages : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        menu_.reset();
+        if (window_)
+            test::CloseMainWindow(window_);
+    }
+
+    // The program starts on the grid file; its first chart dialog answers Answer.
+    void Start(std::function<int(TSelectFrm&)> Answer)
+    {
+        window_ = test::StartMainWindow();
+        ExecuteChartDialog = std::move(Answer);
+        window_->FormActivate(window_.get());
+        window_->setEnabled(true);
+        window_->show();
+        menu_ = std::make_unique<test::MenuDriver>(*window_);
+    }
+
+    // The chart dialog's answer: the area from 0 to 10 E between North and South,
+    // BeforeOk, then a click on OK; OkFrom is the number of messages before it.
+    std::function<int(TSelectFrm&)> ClickOk(double North, double South, std::function<void()> BeforeOk = {})
+    {
+        return [=, this](TSelectFrm& dialog) {
+            dialog.show();
+            QApplication::setActiveWindow(&dialog);
+            dialog.SetArea(North, South, 0, 10);
+            if (BeforeOk)
+                BeforeOk();
+            OkFrom = std::ssize(messages_.Texts);
+            QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+            return dialog.result();
+        };
+    }
+
+    test::ProgramTree tree_;
+    const std::string grid_ = tree_.Path() + "Grid/TORVA_08.nc";
+    test::TempSettings settings_;
+    test::MessageRecorder messages_;
+    std::unique_ptr<TMainFrm> window_;
+    std::unique_ptr<test::MenuDriver> menu_;
+    std::ptrdiff_t OkFrom = 0;
+};
+
+struct DamagedGrid {
+    const char* Name;
+    // Writes the grid file before the start.
+    std::function<void(const std::string& Path)> Write;
+    // Runs in the open chart dialog before OK.
+    std::function<void(const std::string& Path)> BeforeOk;
+    // The message, after the file's path.
+    std::string Says;
+};
+
+void PrintTo(const DamagedGrid& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+// A one-degree grid: rows 0 .. 180 from 90 N, 361 values each.
+constexpr size_t RowLength = 361;
+
+std::vector<DamagedGrid> DamagedGrids()
+{
+    return {
+        {"RowsPastItsValues",
+         [](const std::string& path) {
+             test::GridSpec spec;
+             spec.ZLength = RowLength * 120; // "dimension" says 181 rows
+             test::WriteGrid(path, spec);
+         },
+         nullptr, ": NetCDF error: NetCDF: Start+count exceeds dimension bound"},
+        {"FloatDepthBeyond16Bits",
+         [](const std::string& path) {
+             test::GridSpec spec;
+             spec.FloatZ = true;
+             test::WriteGrid(path, spec);
+             int nc = 0;
+             ASSERT_EQ(nc_open(path.c_str(), NC_WRITE, &nc), NC_NOERR);
+             const size_t index = RowLength * 135 + 185; // 45 S, 5 E
+             const float deep = 1e10F;
+             EXPECT_EQ(nc_put_var1_float(nc, 5, &index, &deep), NC_NOERR);
+             nc_close(nc);
+         },
+         nullptr, ": NetCDF error: NetCDF: Numeric conversion not representable"},
+        {"CutShortWhileOpen", [](const std::string& path) { test::WriteGrid(path, test::GridSpec{}); },
+         [](const std::string& path) {
+             std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+         },
+         " is shorter than its header says: the grid file is incomplete"},
+    };
+}
+
+class DamagedGridMessages : public GridMessages, public ::testing::WithParamInterface<DamagedGrid> {};
+
+TEST_P(DamagedGridMessages, EveryOkSaysItOnceNamingTheFile)
+{
+    const DamagedGrid& c = GetParam();
+    c.Write(grid_);
+    Start([](TSelectFrm&) { return int(QDialog::Rejected); });
+    ASSERT_EQ(messages_.Texts, std::vector<std::string>{});
+
+    const std::vector<std::string> once{grid_ + c.Says};
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        messages_.Texts.clear();
+        ExecuteChartDialog = ClickOk(-40, -50, c.BeforeOk ? [&] { c.BeforeOk(grid_); } : std::function<void()>());
+        ASSERT_TRUE(menu_->Click({"Select1", "ChartDef"}));
+        // The click on OK and the new map it opens: one action.
+        const std::vector<std::string> ok(messages_.Texts.begin() + OkFrom, messages_.Texts.end());
+        EXPECT_EQ(ok, once);
+        // The dialog opens the grid file for its palettes: a file cut short is said
+        // there too, in that action of its own.
+        const std::vector<std::string> opening(messages_.Texts.begin(), messages_.Texts.begin() + OkFrom);
+        EXPECT_TRUE(opening.empty() || opening == once) << ::testing::PrintToString(opening);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, DamagedGridMessages, ::testing::ValuesIn(DamagedGrids()),
+                         [](const ::testing::TestParamInfo<DamagedGrid>& info) { return info.param.Name; });
+
+TEST_F(GridMessages, AHeightBelowSeaLevelInTheHeaderIsSaidOnceInTheRun)
+{
+    test::GridSpec spec;
+    spec.ZMax = -5;
+    test::WriteGrid(grid_, spec);
+    // The grid scan, the first chart dialog and its OK, then the chart dialog again.
+    Start(ClickOk(10, 0));
+    ASSERT_NE(MapFrm, nullptr);
+    ExecuteChartDialog = ClickOk(20, 10);
+    ASSERT_TRUE(menu_->Click({"Select1", "ChartDef"}));
+    EXPECT_NE(MapFrm, nullptr);
+    EXPECT_EQ(messages_.Texts,
+              std::vector<std::string>{"Invalid maximum height (negative not allowed) -5 in " + grid_});
+}
+
+} // namespace
+} // namespace torva
