@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QScopeGuard>
 
 #include "app/MainForm.h"
 #include "app/frmExport.h"
@@ -70,16 +71,17 @@ void TMainFrm::Export1Click(QObject*)
 
 void TMainFrm::ExportVectorClick(QObject*)
 {
+    // The mark says which export runs; a failed export takes it off too.
     MenuItems().SetChecked("ExportVector", true);
+    const auto done = qScopeGuard([] { MenuItems().SetChecked("ExportVector", false); });
     DoExport();
-    MenuItems().SetChecked("ExportVector", false);
 }
 
 void TMainFrm::ExportGridClick(QObject*)
 {
     MenuItems().SetChecked("ExportGrid", true);
+    const auto done = qScopeGuard([] { MenuItems().SetChecked("ExportGrid", false); });
     DoExport();
-    MenuItems().SetChecked("ExportGrid", false);
 }
 
 void TMainFrm::DoExport()

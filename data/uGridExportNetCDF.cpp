@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "data/uGridExport.h"
+#include "platform/FileErrors.h"
 #include "platform/MenuItems.h"
 #include "platform/Messages.h"
 
@@ -35,6 +36,18 @@ private:
     int32_t id_;
     bool open_ = true;
 };
+
+// Runs Fn, calls that write the output file: a failure there (a full disk, a file too
+// large) names the target and the system's reason.
+template <typename Fn>
+void Writing(const std::string& Target, Fn&& fn)
+{
+    try {
+        fn();
+    } catch (const EnetCDFError&) {
+        RaiseWriteError(Target, nc_strerror(NcStatus));
+    }
+}
 
 struct tExportVars {
     int32_t XRange = 0, YRange = 0, ZRange = 0, Spacing = 0, Dimension = 0, Z = 0;
@@ -98,15 +111,17 @@ void PutPair(int32_t nc, int32_t var, double first, double second)
     NcPutVar1Double(nc, var, &i1, second);
 }
 
-void WriteValues(int32_t nc, const tExportVars& v, tGridExportSource& Source)
+void WriteValues(int32_t nc, const tExportVars& v, tGridExportSource& Source, const std::string& Target)
 {
     const double p = Source.PointsPerDegree();
-    PutPair(nc, v.XRange, Source.West(), Source.East());
-    PutPair(nc, v.YRange, Source.South(), Source.North());
-    PutPair(nc, v.Spacing, 1 / p, 1 / p);
-    const size_t i0 = 0, i1 = 1;
-    NcPutVar1Long(nc, v.Dimension, &i0, Source.Cols());
-    NcPutVar1Long(nc, v.Dimension, &i1, Source.Rows());
+    Writing(Target, [&] {
+        PutPair(nc, v.XRange, Source.West(), Source.East());
+        PutPair(nc, v.YRange, Source.South(), Source.North());
+        PutPair(nc, v.Spacing, 1 / p, 1 / p);
+        const size_t i0 = 0, i1 = 1;
+        NcPutVar1Long(nc, v.Dimension, &i0, Source.Cols());
+        NcPutVar1Long(nc, v.Dimension, &i1, Source.Rows());
+    });
 
     // North to south, each row west to east.
     const int32_t n = Source.Cols();
@@ -114,16 +129,21 @@ void WriteValues(int32_t nc, const tExportVars& v, tGridExportSource& Source)
     tValueRange range;
     for (int32_t r = Source.FirstRow(); r <= Source.LastRow(); ++r) {
         Source.SetUpRow(r);
-        for (int32_t k = 0; k < n; ++k, ++index) {
-            const int16_t value = Source.Value(k);
-            NcPutVar1Short(nc, v.Z, &index, value);
-            range.Add(value);
-        }
+        Writing(Target, [&] {
+            for (int32_t k = 0; k < n; ++k, ++index) {
+                const int16_t value = Source.Value(k);
+                NcPutVar1Short(nc, v.Z, &index, value);
+                range.Add(value);
+            }
+        });
     }
 
     // The smallest and largest value written, no-data cells left out.
-    NcPutVar1Short(nc, v.ZRange, &i0, range.Lowest());
-    NcPutVar1Short(nc, v.ZRange, &i1, range.Highest());
+    Writing(Target, [&] {
+        const size_t i0 = 0, i1 = 1;
+        NcPutVar1Short(nc, v.ZRange, &i0, range.Lowest());
+        NcPutVar1Short(nc, v.ZRange, &i1, range.Highest());
+    });
 }
 
 } // namespace
@@ -140,18 +160,23 @@ void tNetCDFObj::ExportNetCDF()
     if (!CheckCanCreate(*name))
         return;
     tPartFile part(*name);
-    auto out = std::make_unique<tCDF>(part.Path(), true);
+    std::unique_ptr<tCDF> out;
+    Writing(*name, [&] { out = std::make_unique<tCDF>(part.Path(), true); });
     MenuItems().SetChecked("GriddedMin1Res", true);
     std::unique_ptr<tGridExportSource> source = tGridExportSource::Open(*this);
     if (!source)
         return;
 
-    const tExportVars vars = DefineLayout(*this, *out, *source);
-    // Closing ends define mode; the values go into the file opened again.
-    out->Close();
-    tWritableNc file(part.Path());
-    WriteValues(file.Id(), vars, *source);
-    file.Close();
+    tExportVars vars;
+    Writing(*name, [&] {
+        vars = DefineLayout(*this, *out, *source);
+        // Closing ends define mode; the values go into the file opened again.
+        out->Close();
+    });
+    std::unique_ptr<tWritableNc> file;
+    Writing(*name, [&] { file = std::make_unique<tWritableNc>(part.Path()); });
+    WriteValues(file->Id(), vars, *source, *name);
+    Writing(*name, [&] { file->Close(); });
     part.Commit();
     QCoreApplication::processEvents();
 }

@@ -9,6 +9,7 @@
 
 #include "core/uExportSettings.h"
 #include "data/uGridExport.h"
+#include "platform/FileWrites.h"
 #include "platform/MenuItems.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
@@ -18,8 +19,6 @@
 namespace torva {
 
 namespace {
-
-constexpr int DiskWriteError = 101;
 
 std::string Number(double value)
 {
@@ -64,9 +63,7 @@ public:
     }
     void Flush()
     {
-        if (!buffer_.empty() &&
-            file_.write(buffer_.data(), static_cast<qint64>(buffer_.size())) != static_cast<qint64>(buffer_.size()))
-            throw EInOutError(DiskWriteError);
+        WriteOrRaise(file_, FromQString(file_.fileName()), buffer_.data(), static_cast<qint64>(buffer_.size()));
         buffer_.clear();
     }
 
@@ -293,8 +290,7 @@ void tNetCDFObj::ExportAscii()
         WriteMatrix(settings.GridFormat, *source, out);
     out.Flush();
     source.reset();
-    if (!file.commit())
-        throw EInOutError(DiskWriteError, "Cannot write " + *name + ": " + FromQString(file.errorString()));
+    CommitOrRaise(file, *name);
 }
 
 } // namespace torva

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/FileErrors.h"
+#include "platform/FileWrites.h"
 #include "platform/RunError.h"
 #include "platform/StringConv.h"
 
@@ -62,8 +64,7 @@ void tBinaryFile::Write(const tBytes& Bytes)
 {
     if (!file_) throw EInOutError(FileNotOpen, "File not open: " + name_);
     const auto size = static_cast<qint64>(Bytes.size());
-    if (file_->write(reinterpret_cast<const char*>(Bytes.data()), size) != size)
-        throw EInOutError(WriteFault, "Disk write error: " + name_);
+    WriteOrRaise(*file_, name_, reinterpret_cast<const char*>(Bytes.data()), size);
 }
 
 void tBinaryFile::WriteAt(int64_t Position, const tBytes& Bytes)
@@ -79,11 +80,10 @@ void tBinaryFile::Finish()
 {
     if (finished_) return;
     if (!file_) throw EInOutError(FileNotOpen, "File not open: " + name_);
-    const bool ok = file_->flush();
-    file_->close();
-    const bool closed = file_->error() == QFileDevice::NoError;
-    file_.reset();
-    if (!ok || !closed) throw EInOutError(WriteFault, "Disk write error: " + name_);
+    FlushOrRaise(*file_, name_);
+    const std::unique_ptr<QFile> file = std::move(file_);
+    file->close();
+    if (file->error() != QFileDevice::NoError) RaiseWriteError(name_, FromQString(file->errorString()));
     finished_ = true;
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/FileErrors.h"
+#include "platform/FileWrites.h"
 #include "platform/LocaleNumbers.h"
 #include "platform/NumberText.h"
 #include "platform/RunError.h"
@@ -146,22 +148,20 @@ void tTextWriter::WriteLine(const std::string& Line)
 {
     if (!file_) throw EInOutError(FileNotOpen, "File not open: " + name_);
     const std::string text = Line + "\r\n";
-    if (file_->write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()))
-        throw EInOutError(WriteFault, "Disk write error: " + name_);
+    WriteOrRaise(*file_, name_, text.data(), static_cast<qint64>(text.size()));
 }
 
 void tTextWriter::Commit()
 {
     if (!file_) throw EInOutError(FileNotOpen, "File not open: " + name_);
-    bool ok = true;
-    if (auto* save = dynamic_cast<QSaveFile*>(file_.get()))
-        ok = save->commit();
-    else {
-        ok = file_->flush();
-        file_->close();
+    const std::unique_ptr<QFileDevice> file = std::move(file_);
+    if (auto* save = dynamic_cast<QSaveFile*>(file.get())) {
+        CommitOrRaise(*save, name_);
+        return;
     }
-    file_.reset();
-    if (!ok) throw EInOutError(WriteFault, "Disk write error: " + name_);
+    FlushOrRaise(*file, name_);
+    file->close();
+    if (file->error() != QFileDevice::NoError) RaiseWriteError(name_, FromQString(file->errorString()));
 }
 
 } // namespace torva

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QShortcut>
 #include <QStyle>
 #include <QTextBlock>
@@ -17,7 +18,6 @@
 #include <QTextLayout>
 #include <QTextOption>
 #include <cmath>
-#include <fstream>
 
 #include "core/FormList.h"
 #include "core/uFileUtils.h"
@@ -32,6 +32,8 @@
 #include "platform/Checked.h"
 #include "platform/CommonDialogs.h"
 #include "platform/Cursors.h"
+#include "platform/FileErrors.h"
+#include "platform/FileWrites.h"
 #include "platform/Messages.h"
 #include "platform/RunError.h"
 #include "platform/StringConv.h"
@@ -316,12 +318,15 @@ bool TMemoFrm::IsReadOnly(const std::string& Name)
 
 void TMemoFrm::WriteLines()
 {
-    std::ofstream file(FileName, std::ios::binary | std::ios::trunc);
+    // Written beside the old file, which it replaces only when whole.
+    std::string text;
     for (const std::string& line : Lines())
-        file << line << "\r\n";
-    file.close();
-    if (!file)
-        throw EInOutError(5, "Cannot write " + FileName);
+        text += line + "\r\n";
+    QSaveFile file(ToQString(FileName));
+    if (!file.open(QIODevice::WriteOnly))
+        RaiseWriteError(FileName, FromQString(file.errorString()));
+    WriteOrRaise(file, FileName, text.data(), static_cast<qint64>(text.size()));
+    CommitOrRaise(file, FileName);
     Memo1->document()->setModified(false);
 }
 

@@ -8,6 +8,7 @@ namespace torva {
 namespace {
 
 constexpr size_t MaxQuotedLine = 80;
+constexpr int DiskWriteError = 101;
 
 } // namespace
 
@@ -15,6 +16,11 @@ std::string SystemReason()
 {
     const int error = errno;
     return error != 0 ? std::string(std::strerror(error)) : std::string("unknown reason");
+}
+
+void RaiseWriteError(const std::string& Path, const std::string& Reason)
+{
+    throw EInOutError(DiskWriteError, "Cannot write " + Path + ": " + Reason);
 }
 
 std::string FileLineText(const std::string& Path, size_t Line)

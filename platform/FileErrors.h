@@ -15,6 +15,10 @@ std::string SystemReason();
 // "<path>: <count> bad line(s) left out, first line <line>: <text>" (text cut).
 std::string BadLinesText(const std::string& Path, int Count, int FirstLine, const std::string& FirstText);
 
+// Raises the I/O error "Disk write error" (101) as "Cannot write <path>: <reason>":
+// a write that failed (a full disk, a file too large).
+[[noreturn]] void RaiseWriteError(const std::string& Path, const std::string& Reason);
+
 // "<path> line <line>: ", the start of a message about one line of a file.
 std::string FileLineText(const std::string& Path, size_t Line);
 

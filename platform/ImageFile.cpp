@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <jpeglib.h>
 
+#include "platform/FileWrites.h"
 #include "platform/RunError.h"
 #include "platform/StringConv.h"
 
@@ -90,8 +91,10 @@ void SaveImageFile(const std::string& FileName, const QImage& Picture, TImageFil
             throw EInOutError(0, "Cannot create file " + FileName);
     }
     QSaveFile file(ToQString(FileName));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly))
         throw EInOutError(0, "Cannot create file " + FileName);
+    WriteOrRaise(file, FileName, bytes.constData(), bytes.size());
+    CommitOrRaise(file, FileName);
 }
 
 } // namespace torva

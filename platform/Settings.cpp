@@ -10,6 +10,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/FileWrites.h"
 #include "platform/Messages.h"
 #include "platform/RunError.h"
 #include "platform/StringConv.h"
@@ -257,9 +258,16 @@ void IniSettingsBackend::Commit()
     const QString path = ToQString(path_);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    ok = ok && file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
-    ok = ok && file.commit();
+    // Every byte reaches the disk before the new file replaces the old one.
+    const auto failure = [&]() -> std::string {
+        if (!file.open(QIODevice::WriteOnly))
+            return FromQString(file.errorString());
+        if (std::string reason = WriteFailure(file, text.data(), static_cast<qint64>(text.size())); !reason.empty())
+            return reason;
+        return CommitFailure(file);
+    };
+    const std::string reason = failure();
+    const bool ok = reason.empty();
     if (ok) {
         text_ = std::move(text);
         stamp_ = StampOf(path);
@@ -268,7 +276,6 @@ void IniSettingsBackend::Commit()
     if (!ok) {
         // The settings stay in memory and the next commit (at the latest the one at
         // exit) tries again; the user is told once, and the command goes on.
-        const std::string reason = FromQString(file.errorString());
         file.cancelWriting();
         if (!warned_) {
             warned_ = true;

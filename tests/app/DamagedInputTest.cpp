@@ -195,15 +195,14 @@ INSTANTIATE_TEST_SUITE_P(Readers, DamagedInput, ::testing::ValuesIn(Cases()),
                              return name;
                          });
 
-TEST(DamagedSettings, AnUnwritableSettingsFileWarnsOnceAndTheCommandsGoOn)
+// The program run on the settings file File: started, a map opened, the automatic
+// redraw switched twice, closed (the settings are written at exit); what it said.
+std::vector<std::string> RunOnSettingsFile(const std::string& File)
 {
-    QTemporaryDir dir;
-    Write(dir.filePath("blocked").toStdString(), "a file where the folder should be");
-    const std::string file = dir.filePath("blocked/settings.ini").toStdString();
-    auto previous = InstallSettings(std::make_unique<IniSettingsBackend>(file));
     test::ProgramTree tree;
     test::WriteGrid(tree.Path() + "Grid/TORVA_08.nc", test::GridSpec{});
     test::MessageRecorder messages;
+    auto previous = InstallSettings(std::make_unique<IniSettingsBackend>(File));
     {
         TMainFrm window;
         MainFrm = &window;
@@ -211,13 +210,22 @@ TEST(DamagedSettings, AnUnwritableSettingsFileWarnsOnceAndTheCommandsGoOn)
         OpenMap(window, -10, -10, 10, 10);
         Click(window, "AutoRedraw1");
         Click(window, "AutoRedraw1");
-        window.close(); // the settings are written at exit
+        window.close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MainFrm = nullptr;
     }
     InstallSettings(std::move(previous));
-    ASSERT_EQ(messages.Texts.size(), 1u) << ::testing::PrintToString(messages.Texts);
-    EXPECT_EQ(messages.Texts[0].rfind("Settings could not be saved to " + file + ": ", 0), 0u) << messages.Texts[0];
+    return messages.Texts;
+}
+
+TEST(DamagedSettings, AnUnwritableSettingsFileWarnsOnceAndTheCommandsGoOn)
+{
+    QTemporaryDir dir;
+    Write(dir.filePath("blocked").toStdString(), "a file where the folder should be");
+    const std::string file = dir.filePath("blocked/settings.ini").toStdString();
+    const std::vector<std::string> said = RunOnSettingsFile(file);
+    ASSERT_EQ(said.size(), 1u) << ::testing::PrintToString(said);
+    EXPECT_EQ(said[0].rfind("Settings could not be saved to " + file + ": ", 0), 0u) << said[0];
 }
 
 } // namespace

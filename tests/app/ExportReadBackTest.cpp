@@ -42,6 +42,7 @@
 #include "platform/NumberText.h"
 #include "support/DecimalCommaLocale.h"
 #include "support/EndedProcess.h"
+#include "support/FileSizeLimit.h"
 #include "vectile/VecTileWriter.h"
 
 namespace torva {
@@ -276,6 +277,51 @@ TEST_F(ExportReadBack, AFailedExportKeepsTheOldOutputAndLeavesNoFiles)
     EXPECT_EQ(messages_.Texts,
               (std::vector<std::string>{"Cannot create " + tree_.Path() + "set.dbf: It is a folder"}));
     EXPECT_EQ(FilesOf("set"), (std::vector<std::string>{"set.dbf"}));
+    EXPECT_TRUE(TempEmpty());
+}
+
+TEST_F(ExportReadBack, AnExportOntoAFullDiskNamesTheFileAndTheReasonAndKeepsTheOldFile)
+{
+    const std::string base = tree_.Path() + "full";
+    const std::string old(4096, 'o');
+    for (const char* ext : {".asc", ".dxf", ".shp", ".shx", ".dbf", ".txt", ".nc"}) std::ofstream(base + ext) << old;
+    const std::vector<std::string> before = FilesOf("full");
+    messages_.Answer = mbYes;
+    const std::string tooLarge = std::string(": ") + std::strerror(EFBIG);
+    const struct {
+        const char* Format;
+        std::function<void()> Export;
+        // The file named: the output, or (empty) a working file of the export.
+        std::string Names;
+    } exports[] = {
+        {"ASCII segments", [&] { ExportVector(base, 0, true, true); }, ""},
+        {"DXF", [&] { ExportVector(base, 1, true, true); }, ""},
+        {"shapefile", [&] { ExportVector(base, 2, true, true); }, ""},
+        {"grid text", [&] { ExportGrid(base + ".txt", 0); }, base + ".txt"},
+        {"grid netCDF", [&] { ExportGrid(base + ".nc", 3); }, base + ".nc"},
+    };
+    for (const auto& e : exports) {
+        SCOPED_TRACE(e.Format);
+        messages_.Texts.clear();
+        {
+            const test::FileSizeLimit full(64);
+            e.Export();
+        }
+        // Why the export failed comes last (after the question whether to replace the
+        // old file, and the settings that could not be saved either).
+        ASSERT_FALSE(messages_.Texts.empty());
+        const std::string& failure = messages_.Texts.back();
+        if (e.Names.empty()) {
+            EXPECT_EQ(failure.rfind("Cannot write " + tree_.Path() + "tmp/", 0), 0u) << failure;
+            EXPECT_TRUE(failure.ends_with(tooLarge)) << failure;
+        } else {
+            EXPECT_EQ(failure, "Cannot write " + e.Names + tooLarge);
+        }
+        EXPECT_TRUE(window_->isEnabled());
+    }
+    for (const char* ext : {".asc", ".dxf", ".shp", ".shx", ".dbf", ".txt", ".nc"})
+        EXPECT_EQ(ReadText(base + ext), old) << ext;
+    EXPECT_EQ(FilesOf("full"), before);
     EXPECT_TRUE(TempEmpty());
 }
 

@@ -12,6 +12,10 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
 #include "ChartRoad.h"
 #include "core/FormList.h"
 #include "core/uTextWindow.h"
@@ -20,6 +24,7 @@
 #include "platform/StringConv.h"
 #include "support/PdfPage.h"
 #include "support/PdfPrinter.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
 
 namespace torva {
@@ -137,6 +142,46 @@ TEST_F(MapOutputCommands, ANameThatCannotBeWrittenSaysSoAndLeavesNoFile)
     window_->Item("SaveAs1")->trigger();
     EXPECT_EQ(QImage(ToQString(existing)).size(), MapSize());
     EXPECT_EQ(QDir(out_.path()).entryList(QDir::Files), QStringList{"old.bmp"});
+}
+
+TEST_F(MapOutputCommands, ASaveOntoAFullDiskKeepsTheOldFileAndSaysWhy)
+{
+    const struct {
+        const char* Window;
+        std::function<void()> ToFront;
+        const char* Name;
+    } windows[] = {
+        {"map", [] { MapFrm->FormActivate(); }, "old.bmp"},
+        {"text",
+         [] {
+             ShowTextWindow("Atlas : Undersea Feature", {"Alpha Seamount", "Depth 1200"});
+             MemoFrm->FormActivate();
+         },
+         "old.txt"},
+    };
+    messages_.Answer = mbYes; // replace the old file
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.Window);
+        const std::string old = Path(w.Name);
+        {
+            QFile file(ToQString(old));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("an older file");
+        }
+        w.ToFront();
+        dialogs_.FileName = old;
+        dialogs_.FilterIndex = 1;
+        messages_.Texts.clear();
+        {
+            const test::FileSizeLimit full(16);
+            ClickButton("FileSaveSpdBtn");
+        }
+        ASSERT_FALSE(messages_.Texts.empty());
+        EXPECT_EQ(messages_.Texts.back(), "Cannot write " + old + ": " + std::strerror(EFBIG));
+        EXPECT_EQ(Bytes(old), "an older file");
+    }
+    EXPECT_EQ(QDir(out_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{"old.bmp", "old.txt"}));
 }
 
 TEST_F(MapOutputCommands, CopyPutsTheMapOnTheClipboard)

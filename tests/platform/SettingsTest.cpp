@@ -7,11 +7,14 @@
 #include <QTemporaryDir>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <optional>
 
 #include "platform/RunError.h"
 #include "platform/Settings.h"
+#include "support/FileSizeLimit.h"
 #include "support/MessageRecorder.h"
 
 namespace torva {
@@ -222,6 +225,29 @@ TEST_F(IniSettingsTest, AFailedSaveWarnsOnceKeepsTheSettingsAndSavesThemLater)
     EXPECT_EQ(IniSettingsBackend(file).Read("Map", "A"), "1");
     EXPECT_EQ(IniSettingsBackend(file).Read("Map", "B"), "2");
     EXPECT_EQ(messages.Texts.size(), 1u);
+}
+
+TEST_F(IniSettingsTest, ASaveOntoAFullDiskLeavesTheOldFileWhole)
+{
+    test::MessageRecorder messages;
+    IniSettingsBackend store(path);
+    store.Write("Map", "A", "1");
+    const std::string before = FileText();
+    const std::string longer(200, 'b');
+    {
+        // The disk takes a few bytes more than the old file, not the new one.
+        const test::FileSizeLimit full(static_cast<rlim_t>(before.size() + 8));
+        store.Write("Map", "B", longer);
+    }
+    ASSERT_EQ(messages.Texts.size(), 1u);
+    EXPECT_EQ(messages.Texts[0].rfind("Settings could not be saved to " + path + ": " + std::strerror(EFBIG), 0), 0u)
+        << messages.Texts[0];
+    EXPECT_EQ(FileText(), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"store.ini"});
+
+    // Room again: the next commit saves everything.
+    store.Write("Map", "C", "3");
+    EXPECT_EQ(IniSettingsBackend(path).Read("Map", "B"), longer);
 }
 
 TEST(SettingsKeyTest, HoldsTheInstalledStoreOpenForOneOperation)

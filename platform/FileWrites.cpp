@@ -1,0 +1,62 @@
+#include "platform/FileWrites.h"
+
+#include <QFileDevice>
+#include <QSaveFile>
+
+#include <cerrno>
+
+#include "platform/FileErrors.h"
+#include "platform/StringConv.h"
+
+namespace torva {
+
+namespace {
+
+// After a failed write: the system's reason when the write set one (a write cut short
+// leaves no error on the device), else the device's.
+std::string Reason(const QFileDevice& File)
+{
+    return errno != 0 ? SystemReason() : FromQString(File.errorString());
+}
+
+} // namespace
+
+std::string WriteFailure(QFileDevice& File, const char* Data, qint64 Size)
+{
+    errno = 0;
+    return File.write(Data, Size) == Size ? std::string() : Reason(File);
+}
+
+std::string FlushFailure(QFileDevice& File)
+{
+    errno = 0;
+    return File.flush() && File.bytesToWrite() == 0 && File.error() == QFileDevice::NoError ? std::string()
+                                                                                             : Reason(File);
+}
+
+std::string CommitFailure(QSaveFile& File)
+{
+    if (std::string reason = FlushFailure(File); !reason.empty())
+        return reason;
+    return File.commit() ? std::string() : FromQString(File.errorString());
+}
+
+void WriteOrRaise(QFileDevice& File, const std::string& Path, const char* Data, qint64 Size)
+{
+    if (const std::string reason = WriteFailure(File, Data, Size); !reason.empty())
+        RaiseWriteError(Path, reason);
+}
+
+void FlushOrRaise(QFileDevice& File, const std::string& Path)
+{
+    if (const std::string reason = FlushFailure(File); !reason.empty())
+        RaiseWriteError(Path, reason);
+}
+
+void CommitOrRaise(QSaveFile& File, const std::string& Path)
+{
+    if (const std::string reason = CommitFailure(File); !reason.empty())
+        RaiseWriteError(Path, reason);
+}
+
+} // namespace torva

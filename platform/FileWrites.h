@@ -1,0 +1,29 @@
+#pragma once
+// Writes that reach the file whole or say why not. QFileDevice counts a write that the
+// disk took only part of (a full disk, a file grown to its size limit) as done and
+// QSaveFile then commits the cut file: these check every byte and give the system's
+// reason.
+#include <QtGlobal>
+
+#include <string>
+
+class QFileDevice;
+class QSaveFile;
+
+namespace torva {
+
+// Writes Size bytes of Data to File: empty when all of them were taken, else the reason.
+std::string WriteFailure(QFileDevice& File, const char* Data, qint64 Size);
+// Writes out File's buffer: empty when all of it reached the file, else the reason.
+std::string FlushFailure(QFileDevice& File);
+
+// Writes out what File holds and commits it: the new file replaces the old one only
+// with every byte on the disk. Empty when it did, else the reason.
+std::string CommitFailure(QSaveFile& File);
+
+// The same, raising the write error "Cannot write <Path>: <reason>" (RaiseWriteError).
+void WriteOrRaise(QFileDevice& File, const std::string& Path, const char* Data, qint64 Size);
+void FlushOrRaise(QFileDevice& File, const std::string& Path);
+void CommitOrRaise(QSaveFile& File, const std::string& Path);
+
+} // namespace torva
