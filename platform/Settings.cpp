@@ -192,6 +192,8 @@ bool Settled(const IniSettingsBackend::FileStamp& stamp)
 
 void IniSettingsBackend::Load()
 {
+    // A file that could not be read is neither read again nor written over.
+    if (unreadable_) return;
     const QString path = ToQString(path_);
     const FileStamp stamp = StampOf(path);
     exists_ = stamp.Exists;
@@ -203,6 +205,13 @@ void IniSettingsBackend::Load()
         text.resize(static_cast<size_t>(std::max<qint64>(file.size(), 0)));
         const qint64 read = file.read(text.data(), static_cast<qint64>(text.size()));
         text.resize(static_cast<size_t>(std::max<qint64>(read, 0)));
+        if (read < 0) {
+            Unreadable(FromQString(file.errorString()));
+            return;
+        }
+    } else if (stamp.Exists) {
+        Unreadable(FromQString(file.errorString()));
+        return;
     }
     stamp_ = stamp;
     settled_ = Settled(stamp);
@@ -247,8 +256,22 @@ void IniSettingsBackend::Load()
     }
 }
 
+void IniSettingsBackend::Unreadable(const std::string& reason)
+{
+    // The settings in memory (the defaults, at start-up) serve this run; the file keeps
+    // what it holds for the user to mend.
+    unreadable_ = true;
+    MessageDlg("Settings cannot be read from " + path_ + ": " + reason +
+                   "\nThe program uses its default settings and leaves the file as it is.",
+               TMsgDlgType::mtWarning, mbOK);
+}
+
 void IniSettingsBackend::Commit()
 {
+    if (unreadable_) {
+        dirty_ = false;
+        return;
+    }
     std::string text = "; " + std::string(SettingsKeyName) + "\n";
     for (const Section& s : sections_) {
         text += "[" + Encode(s.Name, true) + "]\n";

@@ -50,7 +50,9 @@ public:
 // one, so the file is never half-written. A commit that fails (full disk, no
 // permission) leaves the old file as it was, warns once with the path and the
 // system's reason, keeps the settings in memory and is tried again by the next
-// commit (at the latest at exit).
+// commit (at the latest at exit). A file that exists but cannot be read (no
+// permission, a folder) warns once with the path and the system's reason; the
+// settings in memory serve the run and the file is neither read nor written again.
 class IniSettingsBackend : public SettingsBackend {
 public:
     struct FileStamp {
@@ -80,6 +82,7 @@ public:
 private:
     struct Section;
     void Load();
+    void Unreadable(const std::string& reason);
     void Commit();
     Section* Find(const std::string& section);
     const Section* Find(const std::string& section) const;
@@ -97,6 +100,7 @@ private:
     bool dirty_ = false;
     bool exists_ = false;
     bool warned_ = false; // a failed commit is waiting for the next one
+    bool unreadable_ = false; // the file exists but could not be read
 };
 
 // The user's settings file: "TORVA Digital Atlas.ini" in the user's configuration

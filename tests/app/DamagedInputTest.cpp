@@ -228,5 +228,18 @@ TEST(DamagedSettings, AnUnwritableSettingsFileWarnsOnceAndTheCommandsGoOn)
     EXPECT_EQ(said[0].rfind("Settings could not be saved to " + file + ": ", 0), 0u) << said[0];
 }
 
+TEST(DamagedSettings, AnUnreadableSettingsFileWarnsOnceAtTheStartAndIsLeftAsItIs)
+{
+    QTemporaryDir dir;
+    // A folder where the file should be: it exists, and reading it fails.
+    const std::string file = dir.filePath("settings.ini").toStdString();
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(file + "/kept")));
+    const std::vector<std::string> said = RunOnSettingsFile(file);
+    ASSERT_EQ(said.size(), 1u) << ::testing::PrintToString(said);
+    EXPECT_EQ(said[0].rfind("Settings cannot be read from " + file + ": ", 0), 0u) << said[0];
+    EXPECT_EQ(QDir(QString::fromStdString(file)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"kept"});
+}
+
 } // namespace
 } // namespace torva
