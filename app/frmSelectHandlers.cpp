@@ -30,6 +30,7 @@
 #include "data/uVirtualGrid.h"
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
+#include "platform/Cursors.h"
 #include "platform/Image.h"
 #include "platform/MenuItems.h"
 #include "platform/StringConv.h"
@@ -457,21 +458,26 @@ void TSelectFrm::PageControl1Change(QObject*)
         DrawNoAreaText();
         return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QCoreApplication::processEvents();
-    // A changed area: the grid's view learns the basemap depth range of the new area.
-    const tAreaDefObj& area = *CurrentChart->Area;
-    const tAreaDefObj& before = *FBackupChart->Area;
-    if (area.GetNorth() != before.GetNorth() || area.GetSouth() != before.GetSouth() ||
-        area.GetWest() != before.GetWest() || area.GetEast() != before.GetEast()) {
-        if (GlobalGrid != nullptr)
-            GlobalGrid->ClearViewMaxDepth();
-        if (GlobalGrid == nullptr)
-            OpenGlobalGrid(GlobalGrid);
-        if (GlobalGrid != nullptr)
-            GlobalGrid->Update();
+    {
+        const HourGlass busy;
+        QCoreApplication::processEvents();
+        // A changed area: the grid's view learns the basemap depth range of the new
+        // area. A grid that fails to load is said (once in the action), and the
+        // palettes are drawn all the same.
+        const tAreaDefObj& area = *CurrentChart->Area;
+        const tAreaDefObj& before = *FBackupChart->Area;
+        if (area.GetNorth() != before.GetNorth() || area.GetSouth() != before.GetSouth() ||
+            area.GetWest() != before.GetWest() || area.GetEast() != before.GetEast()) {
+            RunReported([] {
+                if (GlobalGrid != nullptr)
+                    GlobalGrid->ClearViewMaxDepth();
+                if (GlobalGrid == nullptr)
+                    OpenGlobalGrid(GlobalGrid);
+                if (GlobalGrid != nullptr)
+                    GlobalGrid->Update();
+            });
+        }
     }
-    QApplication::restoreOverrideCursor();
     const int scheme = rgColour->ItemIndex();
     if (scheme == 3 || scheme == 4)
         DrawLocalRainbowPalette();

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 
 #include <netcdf.h>
@@ -151,6 +152,27 @@ TEST_P(DamagedGridMessages, EveryOkSaysItOnceNamingTheFile)
 
 INSTANTIATE_TEST_SUITE_P(Grids, DamagedGridMessages, ::testing::ValuesIn(DamagedGrids()),
                          [](const ::testing::TestParamInfo<DamagedGrid>& info) { return info.param.Name; });
+
+TEST_F(GridMessages, ThePaletteTabOverAGridCutShortSaysItOnceAndLeavesNoWaitCursor)
+{
+    test::WriteGrid(grid_, test::GridSpec{});
+    Start([](TSelectFrm&) { return int(QDialog::Rejected); });
+    ExecuteChartDialog = [this](TSelectFrm& dialog) {
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        dialog.SetArea(-40, -50, 0, 10);
+        std::filesystem::resize_file(grid_, std::filesystem::file_size(grid_) / 2);
+        messages_.Texts.clear();
+        QTabBar* tabs = dialog.PageControl1->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(dialog.PageControl1->indexOf(dialog.tsPalette)).center());
+        EXPECT_EQ(dialog.PageControl1->currentWidget(), dialog.tsPalette);
+        EXPECT_EQ(messages_.Texts,
+                  std::vector<std::string>{grid_ + " is shorter than its header says: the grid file is incomplete"});
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        return int(QDialog::Rejected);
+    };
+    ASSERT_TRUE(menu_->Click({"Select1", "ChartDef"}));
+}
 
 TEST_F(GridMessages, AHeightBelowSeaLevelInTheHeaderIsSaidOnceInTheRun)
 {
