@@ -20,6 +20,7 @@ public:
     bool Printer = true;             // a printer is installed
     std::string FileName;            // chosen by the open and save dialogs
     std::vector<std::string> FileNames; // chosen first, one a run, before FileName
+    bool CancelAfterNames = false;   // once FileNames are used, the file dialogs cancel
     int FilterIndex = 0;             // the filter chosen there (0 keeps the dialog's)
     uint32_t Color = 0;              // chosen by the colour dialog
     QFont Font;                      // chosen by the font dialog
@@ -71,6 +72,8 @@ private:
     {
         Shown.push_back(kind);
         LastFileDialog = d;
+        if (CancelAfterNames && FileNames.empty())
+            return false;
         if (Answer) {
             if (FileNames.empty()) {
                 d.FileName = FileName;
