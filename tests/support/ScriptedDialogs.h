@@ -1,6 +1,8 @@
 #pragma once
 // Common dialogs that answer from a script instead of showing a window: each Run*
 // records the state it was given, applies the scripted choice and returns Answer.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -72,6 +74,12 @@ private:
     {
         Shown.push_back(kind);
         LastFileDialog = d;
+        // A command that asks again and again for a name the script cannot change
+        // would never end: the test fails and the dialog cancels.
+        if (++fileRuns_ > MaxFileRuns) {
+            ADD_FAILURE() << "the " << kind << " dialog ran more than " << MaxFileRuns << " times";
+            return false;
+        }
         if (CancelAfterNames && FileNames.empty())
             return false;
         if (Answer) {
@@ -85,6 +93,8 @@ private:
         }
         return Answer;
     }
+    static constexpr int MaxFileRuns = 1000;
+    int fileRuns_ = 0;
     ICommonDialogs* previous_;
 };
 
