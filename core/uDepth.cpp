@@ -1,6 +1,5 @@
 #include "core/uDepth.h"
 
-#include <cerrno>
 #include <charconv>
 #include <fstream>
 #include <functional>
@@ -14,6 +13,7 @@
 #include "core/uDebug.h"
 #include "platform/Checked.h"
 #include "platform/FileErrors.h"
+#include "platform/InputFile.h"
 #include "platform/MenuItems.h"
 #include "platform/Messages.h"
 
@@ -89,9 +89,8 @@ void tVectorDepthObj::ReadFile(const std::string& Path)
 {
     DepthCount = 0;
     IceCount = 0;
-    errno = 0;
-    std::ifstream in(Path, std::ios::binary);
-    if (!in)
+    std::ifstream in;
+    if (!OpenInputFile(in, Path))
         TerminateProgram(Path + " cannot be opened: " + SystemReason());
     const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 

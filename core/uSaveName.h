@@ -1,7 +1,7 @@
 #pragma once
 // The name of a file to save, chosen in the main window's save dialog and cleaned up
-// by MakeValidFileName. A name it rejects is not passed over in silence: the user
-// is told why and chooses again.
+// by MakeValidFileName. A name it rejects, or one no file can be written at, is not
+// passed over in silence: the user is told why and chooses again.
 #include <functional>
 #include <string>
 
@@ -12,7 +12,9 @@ struct TSaveDialog;
 // Runs `Dialog` until the user cancels or chooses a name MakeValidFileName accepts
 // with the extension `Extension` gives for the dialog as the user left it (its
 // chosen filter may decide). A rejected name gets the message "<name> is an invalid
-// filename: <reason>. Choose another name." and the dialog opens again with it.
+// filename: <reason>. Choose another name."; a valid name in a folder that does not
+// exist (or is a file), or a folder's own name, gets "<name> cannot be saved:
+// <reason>. Choose another name."; the dialog then opens again with it.
 // The valid name, or empty on Cancel.
 std::string ChooseSaveName(TSaveDialog& Dialog, const std::function<std::string(const TSaveDialog&)>& Extension);
 std::string ChooseSaveName(TSaveDialog& Dialog, const std::string& Extension);

@@ -7,6 +7,8 @@
 #include "core/uDebug.h"
 #include "core/uRegistry.h"
 #include "data/uFeatureTerms.h"
+#include "platform/FileErrors.h"
+#include "platform/InputFile.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/RunError.h"
@@ -108,9 +110,9 @@ tFeatureObj::~tFeatureObj()
 
 void tFeatureObj::Read(const std::string& FileName)
 {
-    std::ifstream in(FileName, std::ios::binary);
-    if (!in)
-        throw EInOutError(2, "Feature file missing : " + FileName);
+    std::ifstream in;
+    if (!OpenInputFile(in, FileName))
+        throw EInOutError(2, "Feature file missing : " + FileName + ": " + SystemReason());
     LastQueried = 0;
     Count = 0;
     Features.assign(1, FeatureRecord{});

@@ -40,8 +40,8 @@ struct FeatureRecord {
 
 class tFeatureObj {
 public:
-    // Reads the settings store's FeaturesFile. A missing file ends the program with
-    // "Feature file missing : " and the path.
+    // Reads the settings store's FeaturesFile. A file that is missing or cannot be
+    // opened (a folder) raises EInOutError "Feature file missing : <path>: <reason>".
     tFeatureObj();
     // Reads the named gazetteer (the same rules).
     explicit tFeatureObj(const std::string& FileName);
@@ -84,7 +84,7 @@ extern tFeatureObj* FeatureObj;
 
 // Creates FeatureObj (reading the gazetteer) when Shown and none exists; frees it
 // and sets it to nullptr when not Shown. A missing gazetteer turns both feature
-// layers of CurrentChart off with "Feature file missing : <path>".
+// layers of CurrentChart off with "Feature file missing : <path>: <reason>".
 void SwitchFeatureObj(bool Shown);
 
 // The map redraw's feature layer: DrawAllFeatures of FeatureObj when it exists and

@@ -1,5 +1,8 @@
 #include "mapview/TextPrintLayout.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "platform/Checked.h"
 #include "platform/CommonDialogs.h"
 
@@ -20,26 +23,44 @@ std::vector<std::string> WrapLine(const std::string& Line, int32_t Width,
                                   const std::function<int32_t(const std::string&)>& Measure)
 {
     std::vector<std::string> pieces;
-    std::string rest = Line;
-    while (!rest.empty() && Measure(rest) > Width) {
-        // The longest head that fits, at least one character.
+    const auto fits = [&](size_t start, size_t length) { return Measure(Line.substr(start, length)) <= Width; };
+    size_t start = 0;
+    while (start < Line.size()) {
+        // The longest head that fits, at least one character: found by doubling and
+        // halving, so a long line is measured in pieces about as long as a printed one.
+        const size_t rest = Line.size() - start;
         size_t fit = 1;
-        while (fit < rest.size() && Measure(rest.substr(0, fit + 1)) <= Width)
-            ++fit;
+        size_t over = rest + 1; // a length known not to fit, or past the end
+        while (fit < rest) {
+            const size_t next = std::min(2 * fit, rest);
+            if (!fits(start, next)) {
+                over = next;
+                break;
+            }
+            fit = next;
+        }
+        while (over - fit > 1) {
+            const size_t middle = fit + (over - fit) / 2;
+            (fits(start, middle) ? fit : over) = middle;
+        }
+        if (over > rest) { // the rest fits
+            pieces.push_back(Line.substr(start));
+            break;
+        }
         size_t cut = fit;
-        const size_t blank = rest.rfind(' ', fit);
-        if (blank != std::string::npos && blank > 0)
+        const size_t blank = std::string_view(Line).substr(start, fit + 1).rfind(' ');
+        if (blank != std::string_view::npos && blank > 0)
             cut = blank;
-        while (cut > 1 && rest[cut - 1] == ' ')
+        while (cut > 1 && Line[start + cut - 1] == ' ')
             --cut;
-        pieces.push_back(rest.substr(0, cut));
-        size_t next = cut;
-        while (next < rest.size() && rest[next] == ' ')
+        pieces.push_back(Line.substr(start, cut));
+        size_t next = start + cut;
+        while (next < Line.size() && Line[next] == ' ')
             ++next;
-        rest.erase(0, next);
+        start = next;
     }
-    if (!rest.empty() || pieces.empty())
-        pieces.push_back(rest);
+    if (pieces.empty())
+        pieces.push_back(std::string());
     return pieces;
 }
 

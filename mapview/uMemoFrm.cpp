@@ -10,13 +10,10 @@
 #include <QSaveFile>
 #include <QShortcut>
 #include <QStyle>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QTextFrameFormat>
-#include <QTextLayout>
-#include <QTextOption>
 #include <cmath>
 
 #include "core/FormList.h"
@@ -89,7 +86,7 @@ TMemoFrm::TMemoFrm(QWidget* Owner) : QWidget(Owner, Qt::Window)
     setBackgroundRole(QPalette::Button);
     resize(514, 267);
 
-    Memo1 = new QTextEdit(this);
+    Memo1 = new TMemoText(this);
     Memo1->setObjectName("Memo1");
     Memo1->setReadOnly(true);
     Memo1->setAcceptRichText(false);
@@ -120,21 +117,12 @@ TMemoFrm::~TMemoFrm()
 
 std::vector<std::string> TMemoFrm::Lines() const
 {
-    std::vector<std::string> lines;
-    const QString text = Memo1->toPlainText();
-    if (text.isEmpty())
-        return lines;
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        lines.push_back(FromQString(line));
-    return lines;
+    return Memo1->Lines();
 }
 
 void TMemoFrm::SetLines(const std::vector<std::string>& Lines)
 {
-    QStringList list;
-    for (const std::string& line : Lines)
-        list << ToQString(line);
-    Memo1->setPlainText(list.join(QLatin1Char('\n')));
+    Memo1->SetLines(Lines);
     SetTextMargins();
 }
 
@@ -193,33 +181,19 @@ void TMemoFrm::SetTextMargins()
     Memo1->document()->setModified(false);
 }
 
-int64_t TMemoFrm::ShownLineCount() const
+int64_t TMemoFrm::ShownLineCount(int64_t Limit) const
 {
     // The width the text wraps at: the text control's, less its scroll bar and the
     // text margins.
     const int width = Memo1->width() - (HasScrollBar() ? ScrollBarWidth() : 0) - 2 * TextMarginX;
-    QTextOption option;
-    option.setWrapMode(Memo1->wordWrapMode());
-    int64_t count = 0;
-    for (QTextBlock block = Memo1->document()->begin(); block.isValid(); block = block.next()) {
-        QTextLayout layout(block.text(), Memo1->font());
-        layout.setTextOption(option);
-        layout.beginLayout();
-        int lines = 0;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(std::max(1, width));
-            ++lines;
-        }
-        layout.endLayout();
-        count += std::max(1, lines);
-    }
-    return count;
+    return Memo1->RowCount(width, Limit);
 }
 
 void TMemoFrm::FitScrollBar()
 {
     const int lineHeight = std::abs(QFontInfo(Memo1->font()).pixelSize()) + 3;
-    const int64_t needed = int64_t{lineHeight} * ShownLineCount();
+    // Counted only as far as it takes to tell whether they fit.
+    const int64_t needed = int64_t{lineHeight} * ShownLineCount(Memo1->height() / lineHeight + 1);
     if (needed <= Memo1->height() && HasScrollBar()) {
         Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         resize(width() - ScrollBarWidth(), height());
@@ -282,10 +256,10 @@ void TMemoFrm::Memo1Click()
 void TMemoFrm::CopyToClipboard()
 {
     if (Memo1->textCursor().hasSelection()) {
-        QApplication::clipboard()->setText(Memo1->textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n'));
+        QApplication::clipboard()->setText(Memo1->SelectedText());
         return;
     }
-    QApplication::clipboard()->setText(Memo1->toPlainText());
+    QApplication::clipboard()->setText(Memo1->WholeText());
     QTextCursor cursor = Memo1->textCursor();
     cursor.clearSelection();
     Memo1->setTextCursor(cursor);

@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "mapview/MemoText.h"
+
 class QPushButton;
-class QTextEdit;
 
 namespace torva {
 
@@ -25,7 +26,7 @@ public:
     // FormDestroy: clears MemoFrm when it names this window.
     ~TMemoFrm() override;
 
-    QTextEdit* Memo1 = nullptr;
+    TMemoText* Memo1 = nullptr;
     // A "Close" button under the text (AddCloseButton), or nullptr.
     QPushButton* CloseButton = nullptr;
     std::string FileName; // the file of the last save
@@ -77,8 +78,9 @@ private:
     // not fit, takes it away when they do; the window widens or narrows by the bar's
     // width.
     void FitScrollBar();
-    // The lines Memo1 shows: each line of the text wrapped at the text's width.
-    int64_t ShownLineCount() const;
+    // The lines Memo1 shows, each line of the text wrapped at the text's width,
+    // counted up to Limit.
+    int64_t ShownLineCount(int64_t Limit) const;
     // The client area less the strip of the close button.
     QRect TextRect() const;
     void LayOut();

@@ -124,6 +124,12 @@ std::vector<DamagedCase> Cases()
              Store("Map", "Undersea Features Names", "TRUE");
          },
          nullptr, {"Features.Dat"}},
+        {"features folder",
+         [](const std::string& tree) {
+             Store("File", "Features", tree + "Atlas");
+             Store("Map", "Undersea Features Names", "TRUE");
+         },
+         nullptr, {"Feature file missing : ", "Atlas: Is a directory"}},
         {"sheets", [](const std::string& tree) { Write(tree + "Atlas/TORVA.Dat", "\x01\x02garbage\n"); }, nullptr,
          {"TORVA.Dat line 1: a sheet header"}},
         {"sheet vertex", [](const std::string& tree) { Write(tree + "Atlas/TORVA.Dat", "> 5.01\n0 0\n0 9e99\n"); },

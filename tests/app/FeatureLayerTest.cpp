@@ -113,7 +113,7 @@ TEST_F(FeatureLayer, MissingGazetteerTurnsTheLayerOffAndTheStartUpGoesOn)
     window.FormCreate(&window, {});
     EXPECT_EQ(FeatureObj, nullptr);
     ASSERT_EQ(messages.Texts.size(), 1u);
-    EXPECT_EQ(messages.Texts[0], "Feature file missing : " + tree_.Path() + "Atlas/Features.Dat");
+    EXPECT_EQ(messages.Texts[0], "Feature file missing : " + tree_.Path() + "Atlas/Features.Dat: No such file or directory");
     EXPECT_EQ(CurrentChart->FeatureName.Visible, 0);
     EXPECT_EQ(CurrentChart->Feature1.Visible, 0);
     window.FormClose(&window);

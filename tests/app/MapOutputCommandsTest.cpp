@@ -123,11 +123,14 @@ TEST_F(MapOutputCommands, TheMapIsSavedInTheChosenFormatWhateverTheExtension)
 
 TEST_F(MapOutputCommands, ANameThatCannotBeWrittenSaysSoAndLeavesNoFile)
 {
-    const std::string missing = Path("no-such-folder/map.jpg");
-    dialogs_.FileName = missing;
+    // A folder no one may create a file in, not even the super-user. (A folder that
+    // does not exist is asked again before anything is written: SaveNameTest.)
+    const std::string unwritable = "/proc/map.jpg";
+    dialogs_.FileName = unwritable;
     dialogs_.FilterIndex = 2;
     ClickButton("FileSaveSpdBtn");
-    EXPECT_EQ(messages_.Texts, std::vector<std::string>{"Cannot create file " + missing});
+    EXPECT_EQ(messages_.Texts, std::vector<std::string>{"Cannot create file " + unwritable});
+    EXPECT_FALSE(QFile::exists(ToQString(unwritable)));
     EXPECT_EQ(QDir(out_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 
     // An existing file is replaced by the whole new image.

@@ -20,6 +20,31 @@
 namespace torva {
 namespace {
 
+// Each window whose picture or text File > Save As saves: how the user brings it to
+// the front, and the name the good answer "good" is saved under.
+struct SavingWindow {
+    const char* Window;
+    std::function<QWidget*(test::MenuDriver&, const std::string& Program)> Open;
+    const char* Saved;
+};
+
+const SavingWindow SavingWindows[] = {
+    {"map", [](test::MenuDriver&, const std::string&) -> QWidget* { return MapFrm; }, "good.bmp"},
+    {"key", [](test::MenuDriver&, const std::string&) -> QWidget* { return KeyDockFrm; }, "good.bmp"},
+    {"profile",
+     [](test::MenuDriver& menu, const std::string&) -> QWidget* {
+         return menu.Click({"Map1", "Profile1"}) ? static_cast<QWidget*>(ProfileFrm) : nullptr;
+     },
+     "good.bmp"},
+    {"text",
+     [](test::MenuDriver& menu, const std::string& program) -> QWidget* {
+         QDir().mkpath(QString::fromStdString(program + "ASCIIDOC"));
+         std::ofstream(program + "ASCIIDOC/GEXPORT.TXT", std::ios::binary) << "Grid formats\r\n";
+         return menu.Click({"Info1", "DAEF1"}) ? static_cast<QWidget*>(MemoFrm) : nullptr;
+     },
+     "good.txt"},
+};
+
 class SaveUnderABadName : public ShownChartRoad {
 protected:
     void SetUp() override
@@ -30,6 +55,21 @@ protected:
         ASSERT_NE(MapFrm, nullptr);
     }
     std::string Path(const char* Name) const { return FromQString(out_.filePath(Name)); }
+    // Brings the window to the front as the user does, then File > Save As, the save
+    // dialog answering `Names` in turn and then "good".
+    void SaveFromTheFront(const SavingWindow& Window, std::vector<std::string> Names)
+    {
+        QWidget* front = Window.Open(*menu_, program_);
+        ASSERT_NE(front, nullptr);
+        front->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(front, 2000));
+        messages_.Texts.clear();
+        dialogs_.Shown.clear();
+        dialogs_.FilterIndex = 1;
+        dialogs_.FileNames = std::move(Names);
+        dialogs_.FileName = Path("good");
+        ASSERT_TRUE(menu_->Click({"File1", "SaveAs1"}));
+    }
 
     test::ScriptedDialogs dialogs_;
     QTemporaryDir out_;
@@ -37,39 +77,9 @@ protected:
 
 TEST_F(SaveUnderABadName, SaysWhyAndAsksAgainForEveryWindow)
 {
-    const struct {
-        const char* Window;
-        std::function<QWidget*(test::MenuDriver&)> Open;
-        const char* Saved;
-    } windows[] = {
-        {"map", [](test::MenuDriver&) -> QWidget* { return MapFrm; }, "good.bmp"},
-        {"key", [](test::MenuDriver&) -> QWidget* { return KeyDockFrm; }, "good.bmp"},
-        {"profile",
-         [](test::MenuDriver& menu) -> QWidget* {
-             return menu.Click({"Map1", "Profile1"}) ? static_cast<QWidget*>(ProfileFrm) : nullptr;
-         },
-         "good.bmp"},
-        {"text",
-         [this](test::MenuDriver& menu) -> QWidget* {
-             QDir().mkpath(QString::fromStdString(program_ + "ASCIIDOC"));
-             std::ofstream(program_ + "ASCIIDOC/GEXPORT.TXT", std::ios::binary) << "Grid formats\r\n";
-             return menu.Click({"Info1", "DAEF1"}) ? static_cast<QWidget*>(MemoFrm) : nullptr;
-         },
-         "good.txt"},
-    };
-    for (const auto& w : windows) {
+    for (const SavingWindow& w : SavingWindows) {
         SCOPED_TRACE(w.Window);
-        QWidget* front = w.Open(*menu_);
-        ASSERT_NE(front, nullptr);
-        front->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(front, 2000));
-        messages_.Texts.clear();
-        dialogs_.Shown.clear();
-        dialogs_.FilterIndex = 1;
-        dialogs_.FileNames = {Path("bad?name"), Path("   ")};
-        dialogs_.FileName = Path("good");
-
-        ASSERT_TRUE(menu_->Click({"File1", "SaveAs1"}));
+        SaveFromTheFront(w, {Path("bad?name"), Path("   ")});
         EXPECT_EQ(dialogs_.Shown, (std::vector<std::string>{"Save", "Save", "Save"}));
         EXPECT_EQ(messages_.Texts,
                   (std::vector<std::string>{
@@ -78,6 +88,37 @@ TEST_F(SaveUnderABadName, SaysWhyAndAsksAgainForEveryWindow)
         EXPECT_EQ(QDir(out_.path()).entryList(QDir::Files), QStringList{w.Saved});
         QFile::remove(out_.filePath(w.Saved));
     }
+}
+
+TEST_F(SaveUnderABadName, AFolderThatCannotHoldTheFileSaysWhyAndAsksAgainForEveryWindow)
+{
+    std::ofstream(Path("plain.txt")) << "a file, not a folder\n";
+    QDir(out_.path()).mkdir("taken.txt");
+    for (const SavingWindow& w : SavingWindows) {
+        SCOPED_TRACE(w.Window);
+        SaveFromTheFront(w, {Path("missing/deeper/x.txt"), Path("plain.txt/x.txt"), Path("taken.txt")});
+        EXPECT_EQ(dialogs_.Shown, (std::vector<std::string>{"Save", "Save", "Save", "Save"}));
+        EXPECT_EQ(messages_.Texts,
+                  (std::vector<std::string>{
+                      Path("missing/deeper/x.txt") + " cannot be saved: the folder " + Path("missing/deeper") +
+                          " does not exist. Choose another name.",
+                      Path("plain.txt/x.txt") + " cannot be saved: " + Path("plain.txt") +
+                          " is not a folder. Choose another name.",
+                      Path("taken.txt") + " cannot be saved: it is a folder. Choose another name."}));
+        EXPECT_FALSE(QFile::exists(out_.filePath("missing")));
+        EXPECT_EQ(QDir(out_.path()).entryList(QDir::Files), (QStringList{w.Saved, "plain.txt"}));
+        QFile::remove(out_.filePath(w.Saved));
+    }
+
+    // Cancel in the dialog opened again ends the save.
+    messages_.Texts.clear();
+    dialogs_.Shown.clear();
+    dialogs_.FileNames = {Path("missing/x.txt")};
+    dialogs_.CancelAfterNames = true;
+    ASSERT_TRUE(menu_->Click({"File1", "SaveAs1"}));
+    EXPECT_EQ(dialogs_.Shown, (std::vector<std::string>{"Save", "Save"}));
+    EXPECT_EQ(messages_.Texts.size(), 1u);
+    EXPECT_EQ(QDir(out_.path()).entryList(QDir::Files), QStringList{"plain.txt"});
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include "mapview/frmMap.h"
 #include "platform/CommonDialogs.h"
 #include "platform/MenuItems.h"
+#include "platform/RunError.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "platform/VersionInfo.h"
@@ -242,6 +243,19 @@ TEST_F(StartUp, WithoutAGlobalGridTheProgramEnds)
     EXPECT_FALSE(window.isEnabled());
     EXPECT_EQ(CurrentChart, nullptr);
     EXPECT_EQ(RegObj, nullptr);
+}
+
+TEST_F(StartUp, ADepthCodePathNamingAFolderEndsTheStartSayingWhy)
+{
+    GlobalGrid("TORVA_08.nc");
+    const std::string folder = tree_.Path() + "Atlas";
+    Settings().Write("File", "Depth File", folder);
+
+    test::MessageRecorder messages;
+    TMainFrm window;
+    EXPECT_THROW(window.FormCreate(&window, {}), EProgramEnd);
+    EXPECT_EQ(messages.Texts, std::vector<std::string>{folder + " cannot be opened: Is a directory"});
+    EXPECT_EQ(CurrentChart, nullptr);
 }
 
 TEST_F(StartUp, AnEmptyGridDirectoryIsReported)

@@ -106,6 +106,7 @@ TEST(DepthCodes, MissingEmptyOrUselessFileEndsTheProgramSayingWhy)
     const std::string missing = "/nonexistent/Depcodes.Dat";
     const std::pair<std::string, std::string> cases[] = {
         {missing, missing + " cannot be opened: No such file or directory"},
+        {empty.dir.path().toStdString(), empty.dir.path().toStdString() + " cannot be opened: Is a directory"},
         {empty.path, empty.path + " is empty"},
         {useless.path, useless.path + " holds no depth codes"},
     };

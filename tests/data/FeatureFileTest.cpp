@@ -152,15 +152,20 @@ TEST(FeatureFile, AtMost3500Features)
     }
 }
 
-TEST(FeatureFile, MissingFileRaisesAnInputError)
+TEST(FeatureFile, AMissingFileOrAFolderRaisesAnInputErrorSayingWhy)
 {
     FeatureWorld world(-180, -90, 180, 90);
-    const std::string path = world.Path("nowhere/Features.Dat");
-    try {
-        tFeatureObj obj(path);
-        FAIL() << "a missing file was read";
-    } catch (const EInOutError& missing) {
-        EXPECT_EQ(std::string(missing.what()), "Feature file missing : " + path);
+    const std::pair<std::string, std::string> cases[] = {
+        {world.Path("nowhere/Features.Dat"), "No such file or directory"},
+        {world.Path(""), "Is a directory"},
+    };
+    for (const auto& [path, reason] : cases) {
+        try {
+            tFeatureObj obj(path);
+            ADD_FAILURE() << path << " was read";
+        } catch (const EInOutError& unread) {
+            EXPECT_EQ(std::string(unread.what()), "Feature file missing : " + path + ": " + reason);
+        }
     }
 }
 

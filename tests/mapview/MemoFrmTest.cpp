@@ -294,6 +294,31 @@ TEST(TextPrintLayout, WrapsAtBlanksAndInsideLongWords)
     EXPECT_EQ(WrapLine("ab   cd", 40, measure), (std::vector<std::string>{"ab", "cd"}));
 }
 
+TEST(TextPrintLayout, ALongLineIsMeasuredInPiecesAboutAsLongAsAPrintedOne)
+{
+    size_t measured = 0;
+    const auto measure = [&measured](const std::string& s) {
+        measured += s.size();
+        return static_cast<int32_t>(s.size()) * 10;
+    };
+    std::string words;
+    while (words.size() < 100000)
+        words += "abcdefg ";
+    const struct {
+        std::string Line;
+        size_t Pieces;
+    } cases[] = {{std::string(100000, 'x'), 1250}, {words, 1250}};
+    for (const auto& c : cases) {
+        measured = 0;
+        const std::vector<std::string> pieces = WrapLine(c.Line, 800, measure);
+        EXPECT_EQ(pieces.size(), c.Pieces);
+        EXPECT_EQ(pieces.front(), c.Line.substr(0, pieces.front().size()));
+        // Each printed line of 80 characters is measured a few times over, not the
+        // whole rest of the line.
+        EXPECT_LT(measured, 20 * c.Line.size());
+    }
+}
+
 struct TextPrinting : TextWindow {
     QPrinter printer{QPrinter::HighResolution};
     std::vector<int> sheets;

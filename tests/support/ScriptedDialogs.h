@@ -1,6 +1,8 @@
 #pragma once
 // Common dialogs that answer from a script instead of showing a window: each Run*
 // records the state it was given, applies the scripted choice and returns Answer.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@ public:
     bool Printer = true;             // a printer is installed
     std::string FileName;            // chosen by the open and save dialogs
     std::vector<std::string> FileNames; // chosen first, one a run, before FileName
+    bool CancelAfterNames = false;   // once FileNames are used, the file dialogs cancel
     int FilterIndex = 0;             // the filter chosen there (0 keeps the dialog's)
     uint32_t Color = 0;              // chosen by the colour dialog
     QFont Font;                      // chosen by the font dialog
@@ -71,6 +74,14 @@ private:
     {
         Shown.push_back(kind);
         LastFileDialog = d;
+        // A command that asks again and again for a name the script cannot change
+        // would never end: the test fails and the dialog cancels.
+        if (++fileRuns_ > MaxFileRuns) {
+            ADD_FAILURE() << "the " << kind << " dialog ran more than " << MaxFileRuns << " times";
+            return false;
+        }
+        if (CancelAfterNames && FileNames.empty())
+            return false;
         if (Answer) {
             if (FileNames.empty()) {
                 d.FileName = FileName;
@@ -82,6 +93,8 @@ private:
         }
         return Answer;
     }
+    static constexpr int MaxFileRuns = 1000;
+    int fileRuns_ = 0;
     ICommonDialogs* previous_;
 };
 
