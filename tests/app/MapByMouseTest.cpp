@@ -19,8 +19,6 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTest>
-#include <QTimer>
-#include <QElapsedTimer>
 #include <QApplication>
 
 #include <algorithm>
@@ -36,6 +34,7 @@
 #include "app/MainForm.h"
 #include "tests/app/MainWindowStart.h"
 #include "tests/app/MenuDriver.h"
+#include "tests/app/ChartDialogUser.h"
 #include "tests/app/DialogAnswer.h"
 #include "tests/app/ProgramTree.h"
 #include "app/MainFormChart.h"
@@ -220,40 +219,7 @@ protected:
     }
     std::string Caption() const { return FromQString(MapFrm->windowTitle()); }
 
-    // One step of a user working the chart dialog: taken once the screen is Ready.
-    struct TUserStep {
-        std::function<bool(TSelectFrm&)> Ready;
-        std::function<void(TSelectFrm&)> Act;
-    };
-    // The chart dialog as the user works it, step by step; Taken counts the steps
-    // taken. A step that never comes ends the dialog after 10 s: the test fails, the
-    // run goes on.
-    void AnswerChartDialog(std::vector<TUserStep> Steps, int& Taken)
-    {
-        Taken = 0;
-        ExecuteChartDialog = [Steps, &Taken](TSelectFrm& Dialog) {
-            auto* user = new QTimer(&Dialog);
-            user->setInterval(20);
-            auto waited = std::make_shared<QElapsedTimer>();
-            waited->start();
-            QObject::connect(user, &QTimer::timeout, &Dialog, [&Dialog, &Taken, Steps, user, waited] {
-                if (waited->elapsed() > 10000) {
-                    user->stop();
-                    if (MapFrm != nullptr && !Dialog.isVisible())
-                        MapFrm->close();
-                    else
-                        Dialog.reject();
-                } else if (Taken < int(Steps.size()) && Steps[size_t(Taken)].Ready(Dialog)) {
-                    ++Taken;
-                    Steps[size_t(Taken - 1)].Act(Dialog);
-                }
-            });
-            user->start();
-            return RunChartDialogModal(Dialog);
-        };
-    }
-    // The steps' common conditions: the dialog on screen; the overview up for a pick.
-    static bool DialogShown(TSelectFrm& Dialog) { return Dialog.isVisible(); }
+    // The step's condition: the overview up for a pick.
     static bool Overview(TSelectFrm& Dialog, bool Sheets)
     {
         return !Dialog.isVisible() && MapFrm != nullptr && MapFrm->isVisible() &&
@@ -804,14 +770,15 @@ TEST_F(MapByMouse, ChartDialogPicksASheetOnTheMap)
     // the sheet, and the dialog is back with the sheet's area; OK draws it.
     // The user's steps, each taken when the screen is ready for it.
     int step = 0;
-    AnswerChartDialog({{DialogShown, [](TSelectFrm& Dialog) { SelectArea(Dialog, 0); }},
-                       {[](TSelectFrm& Dialog) { return Overview(Dialog, true); },
-                        [this](TSelectFrm&) {
-                            Click(Pixel(-70, -35));
-                            DoubleClick(Pixel(-70, -35));
-                        }},
-                       {DialogShown, [](TSelectFrm& Dialog) { QTest::mouseClick(Dialog.OKBtn, Qt::LeftButton); }}},
-                      step);
+    test::AnswerChartDialog(
+        {{test::DialogShown, [](TSelectFrm& Dialog) { SelectArea(Dialog, 0); }},
+         {[](TSelectFrm& Dialog) { return Overview(Dialog, true); },
+          [this](TSelectFrm&) {
+              Click(Pixel(-70, -35));
+              DoubleClick(Pixel(-70, -35));
+          }},
+         {test::DialogShown, [](TSelectFrm& Dialog) { QTest::mouseClick(Dialog.OKBtn, Qt::LeftButton); }}},
+        step);
     window_->FormActivate(window_.get());
     EXPECT_EQ(step, 3);
     EXPECT_TRUE(messages_.Texts.empty()) << messages_.Texts.front();
@@ -852,21 +819,21 @@ TEST_F(MapByMouse, ChartDialogCancelledAfterAPickBringsTheMapBack)
         const QImage before = OnScreen();
 
         const bool sheets = c.Pick == 0;
-        AnswerChartDialog({{DialogShown, [&c](TSelectFrm& Dialog) { SelectArea(Dialog, c.Pick); }},
-                           {[sheets](TSelectFrm& Dialog) { return Overview(Dialog, sheets); },
-                            [this, sheets](TSelectFrm&) {
-                                if (sheets) {
-                                    Click(Pixel(70, -35));
-                                    DoubleClick(Pixel(70, -35));
-                                } else {
-                                    Click(Pixel(-40, 20));
-                                    if (MapFrm != nullptr && MapFrm->ZoomState == 2)
-                                        Click(Pixel(20, -20));
-                                }
-                            }},
-                           {DialogShown,
-                            [](TSelectFrm& Dialog) { QTest::mouseClick(Dialog.CancelBtn, Qt::LeftButton); }}},
-                          step);
+        test::AnswerChartDialog(
+            {{test::DialogShown, [&c](TSelectFrm& Dialog) { SelectArea(Dialog, c.Pick); }},
+             {[sheets](TSelectFrm& Dialog) { return Overview(Dialog, sheets); },
+              [this, sheets](TSelectFrm&) {
+                  if (sheets) {
+                      Click(Pixel(70, -35));
+                      DoubleClick(Pixel(70, -35));
+                  } else {
+                      Click(Pixel(-40, 20));
+                      if (MapFrm != nullptr && MapFrm->ZoomState == 2)
+                          Click(Pixel(20, -20));
+                  }
+              }},
+             {test::DialogShown, [](TSelectFrm& Dialog) { QTest::mouseClick(Dialog.CancelBtn, Qt::LeftButton); }}},
+            step);
         ASSERT_TRUE(menu.Click({"Select1", "ChartDef"}));
         EXPECT_EQ(step, 3) << c.Pick;
         ASSERT_NE(MapFrm, nullptr) << c.Pick;
