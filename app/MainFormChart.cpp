@@ -249,6 +249,7 @@ void TMainFrm::RunChartDialog()
             MapFrm->setWindowTitle(ToQString(title));
     } else {
         PendingProjection = {true, centre};
+        pendingTitle_ = true;
         menu.SetVisible("btnRedraw", true);
         menu.SetBold("btnRedraw", true);
         menu.SetEnabled("Redraw1", true);
@@ -319,7 +320,7 @@ void TMainFrm::Redraw1Click(QObject*)
         if (!MapFrm)
             CreateMapWindow();
         // A chart confirmed while automatic redraw was off is drawn in the projection
-        // and with the central meridian chosen in the dialog.
+        // and with the central meridian chosen in the dialog, under its title.
         if (!CurrentProjection || PendingProjection.Pending) {
             const int16_t centre = PendingProjection.Pending ? PendingProjection.Centre : 0;
             const bool pending = PendingProjection.Pending;
@@ -328,6 +329,10 @@ void TMainFrm::Redraw1Click(QObject*)
                 SetPolarCentre(centre);
         }
         NewMap(*MapFrm, false);
+        if (pendingTitle_ && MapFrm) {
+            MapFrm->setWindowTitle(ToQString(MapTitle()));
+            pendingTitle_ = false;
+        }
     } catch (...) {
         restore();
         throw;
@@ -367,6 +372,7 @@ void TMainFrm::OpenMapArea(const std::string& Title, double West, double South, 
         throw;
     }
     keptArea.reset();
+    pendingTitle_ = false;
     if (MapFrm)
         MapFrm->setWindowTitle(ToQString(Title.empty() ? ApplicationTitle()
                                                        : ApplicationTitle() + " : [" + Title + "]"));

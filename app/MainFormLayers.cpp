@@ -6,6 +6,7 @@
 #include "data/uPointLists.h"
 #include "data/uSheet.h"
 #include "mapview/frmMap.h"
+#include "mapview/frmMapSheetSelect.h"
 #include "platform/Messages.h"
 #include "platform/RunError.h"
 
@@ -67,6 +68,7 @@ void InstallDataLayerHooks()
         if (Index < 0 || Index > SheetChart->Count)
             throw ERangeError();
         SheetChart->Current = uint8_t(Index);
+        CheckChartMenu();
     };
     hooks.SwitchIslands = [](bool Shown, const tLineObj& Layer) {
         SwitchList(IslandsData, Shown, &tRegObj::IslandsFile, Layer);

@@ -377,15 +377,16 @@ void TSelectFrm::OKBtnClick(QObject*)
         chart.Area = std::make_unique<tAreaDefObj>(kWindowStateNormal, west, south, east, north);
     }
 
-    // 8. The chart sheet named in the combo box.
+    // 8. The sheet the chart name gives (the stored area's, step 1) becomes current;
+    // an area that is no sheet leaves none, so that neither the map's title nor the
+    // sheet menu names a sheet the map does not show.
     const std::vector<TSelectSheet> sheets = SelectSheets();
-    for (size_t i = 0; i < sheets.size(); ++i) {
-        if (FromQString(cbChartNumber->currentText()) == sheets[i].Name) {
-            MenuItems().SetChecked("Chart" + std::to_string(i + 1), true);
-            if (SelectLayerHooks().SetCurrentSheet)
-                SelectLayerHooks().SetCurrentSheet(int(i + 1));
-        }
-    }
+    int sheet = 0;
+    for (size_t i = 0; i < sheets.size(); ++i)
+        if (FromQString(cbChartNumber->currentText()) == sheets[i].Name)
+            sheet = int(i + 1);
+    if (SelectLayerHooks().SetCurrentSheet)
+        SelectLayerHooks().SetCurrentSheet(sheet);
 
     // 9. Layer objects follow the layers switched on or off; the feature types.
     const tChartObj& backup = *FBackupChart;

@@ -279,6 +279,8 @@ private:
     bool RefuseEdit(int Row);
     // The queued half of RefuseEdit: the message and the focus back in the edit.
     void ShowRefusal(int Row);
+    // The chart name follows the stored area: the last sheet it shows, or none.
+    void MatchChartName();
     void ShowLongitudeRows();
     void UpdateHemisphereButtons();
     int RowOf(QObject* Sender) const;

@@ -22,6 +22,7 @@
 #include "app/frmSelectLayers.h"
 #include "app/MainForm.h"
 #include "mapview/frmMap.h"
+#include "core/uArea.h"
 #include "core/uChart.h"
 #include "core/uLanguage.h"
 #include "mapview/frmProfile.h"
@@ -101,6 +102,19 @@ void SetSeconds(TAreaRow& row, double seconds)
         return;
     }
     row.Sec->setValue(sec);
+}
+
+// Whether the area shows the sheet: the same latitudes, and the same longitudes east
+// of the same western meridian, to the fields' precision of a second. A sheet across
+// the 180th meridian ends east of 180; the stored area ends west of it.
+bool ShowsSheet(const tAreaDefObj& Area, const TSelectSheet& Sheet)
+{
+    constexpr double halfSecond = 0.5 / 3600;
+    const auto near = [](double a, double b) { return std::abs(a - b) < halfSecond; };
+    const auto width = [](double west, double east) { return east < west ? east - west + 360 : east - west; };
+    const double turn = std::remainder(Area.GetWest() - Sheet.West, 360.0);
+    return near(Area.GetNorth(), Sheet.North) && near(Area.GetSouth(), Sheet.South) && near(turn, 0) &&
+           near(width(Area.GetWest(), Area.GetEast()), width(Sheet.West, Sheet.East));
 }
 
 } // namespace
@@ -209,16 +223,17 @@ void TSelectFrm::SpinEditChange(QObject* Sender)
     else if (!DecimalMode() && SPanel1->Caption() == "Decimal Seconds")
         value = row.Sec->value();
     row.Edit->setText(EditText(value));
+    MatchChartName();
+}
 
-    // The chart name follows the area: the last sheet with the same bounds.
+void TSelectFrm::MatchChartName()
+{
     const QSignalBlocker blocker(cbChartNumber);
     cbChartNumber->setCurrentIndex(0);
     const std::vector<TSelectSheet> sheets = SelectSheets();
-    for (size_t i = 0; i < sheets.size(); ++i) {
-        const TSelectSheet& s = sheets[i];
-        if (CurrentChart->Area->SameArea(s.North, s.South, s.West, s.East))
+    for (size_t i = 0; i < sheets.size(); ++i)
+        if (ShowsSheet(*CurrentChart->Area, sheets[i]))
             cbChartNumber->setCurrentIndex(int(i + 1));
-    }
 }
 
 bool TSelectFrm::gbAreaExit(QObject*)
@@ -270,6 +285,7 @@ bool TSelectFrm::gbAreaExit(QObject*)
     if (area.GetNorth() != before.GetNorth() || area.GetSouth() != before.GetSouth() ||
         area.GetWest() != before.GetWest() || area.GetEast() != before.GetEast())
         CloseProfileWindow();
+    MatchChartName();
     return true;
 }
 

@@ -22,7 +22,8 @@ struct TSelectSheet {
 struct TSelectLayerHooks {
     // Sheets 1..(count - continuation count) of the active sheet set, in order.
     std::function<std::vector<TSelectSheet>()> Sheets;
-    // Makes sheet `Index` (1-based) the set's current sheet.
+    // Makes sheet `Index` (1-based, 0 none) the set's current sheet and the only one
+    // the sheet menu marks.
     std::function<void(int Index)> SetCurrentSheet;
     // Creates (true) or frees (false) the undersea-feature object.
     std::function<void(bool Shown)> SwitchFeatures;

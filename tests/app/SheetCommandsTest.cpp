@@ -1,19 +1,27 @@
 // The chart-sheet commands: the sheet overview and the sheet picked on it, the sheets
-// of the Chart Number menu, the series switch and the exact-area command. The map's
-// base layer is a fake that counts the drawings.
+// of the Chart Number menu, the series switch, the exact-area command and the sheet of
+// an area typed into the chart dialog. The map's base layer is a fake that counts the
+// drawings.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <memory>
 
+#include "ChartDialogUser.h"
 #include "MenuDriver.h"
 #include "ProgramTree.h"
 #include "app/Geogsrch5.h"
@@ -175,21 +183,50 @@ TEST_F(SheetCommands, PolarSheetsKeepThePolarProjection)
     }
 }
 
-// The overview map is equidistant whatever the chart's projection; chart code, menu marks
-// and projection agree during its pick and after it, however the pick ends.
-class PolarOverviewByMenu : public SheetCommands {
+// The main window on screen, worked through its menus.
+class SheetsByMenu : public SheetCommands {
 protected:
     void TearDown() override
     {
         ExecuteChartDialog = RunChartDialogModal;
         SheetCommands::TearDown();
     }
+    // The window as the first activation leaves it: its chart dialog cancelled.
+    void ShowWindow()
+    {
+        ExecuteChartDialog = [](TSelectFrm&) { return int(QDialog::Rejected); };
+        window_->FormActivate(window_.get());
+        window_->setEnabled(true);
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    }
+    // A menu command that leaves a map on screen.
     void Menu(std::initializer_list<const char*> Path)
     {
         ASSERT_TRUE(test::MenuDriver(*window_).Click(Path)) << *(Path.end() - 1);
         ASSERT_TRUE(QTest::qWaitFor([] { return MapFrm != nullptr && MapFrm->isVisible(); }, 5000));
     }
     void Sheet(const char* Item) { Menu({"Select1", "SelectArea", "ChartNumber1", Item}); }
+    // The Chart Number items the opened menu shows checked.
+    std::vector<std::string> MarkedSheets()
+    {
+        test::MenuDriver menu(*window_);
+        QMenu* sheets = menu.Open({"Select1", "SelectArea", "ChartNumber1"});
+        if (sheets == nullptr)
+            return {"(menu not reached)"};
+        std::vector<std::string> names;
+        for (QAction* item : sheets->actions())
+            if (item->isVisible() && item->isChecked())
+                names.push_back(FromQString(item->objectName()));
+        menu.CloseMenus();
+        return names;
+    }
+};
+
+// The overview map is equidistant whatever the chart's projection; chart code, menu marks
+// and projection agree during its pick and after it, however the pick ends.
+class PolarOverviewByMenu : public SheetsByMenu {
+protected:
     // Polar north (1), polar south (-1) or the cylindrical projection of Code.
     void ExpectProjection(int Polar, uint8_t Code, const char* Step)
     {
@@ -232,12 +269,7 @@ protected:
 
 TEST_F(PolarOverviewByMenu, AbandonedSheetAndAreaPicksLeaveOneProjection)
 {
-    // The chart dialog of the first activation is cancelled.
-    ExecuteChartDialog = [](TSelectFrm&) { return int(QDialog::Rejected); };
-    window_->FormActivate(window_.get());
-    window_->setEnabled(true);
-    window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    ShowWindow();
     OpenPolarNorthMap();
 
     // By Chart Area, closed without a pick: the polar chart comes back.
@@ -283,6 +315,103 @@ TEST_F(PolarOverviewByMenu, AbandonedSheetAndAreaPicksLeaveOneProjection)
     ExpectProjection(1, 0, "zoom overview closed");
     Sheet("Chart1");
     ExpectProjection(0, 1, "5.01 after the closed zoom overview");
+}
+
+// A bound typed into the chart dialog's decimal fields: the number, then its letter.
+struct TTypedBound {
+    const char* Value;
+    char Letter;
+};
+
+// Types the four bounds (N, S, W, E) as a user does: a click into each field, the
+// number, a click into its hemisphere field and the letter.
+void TypeArea(TSelectFrm& Dialog, const std::array<TTypedBound, 4>& Area)
+{
+    const char rows[] = {'N', 'S', 'W', 'E'};
+    for (size_t r = 0; r < 4; ++r) {
+        auto* edit = Dialog.findChild<QLineEdit*>(QString("%1Edit1").arg(rows[r]));
+        auto* hemi = Dialog.findChild<QLineEdit*>(QString("%1Hemi1").arg(rows[r]));
+        ASSERT_NE(edit, nullptr);
+        ASSERT_NE(hemi, nullptr);
+        test::MenuDriver::ClickControl(*edit);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, Area[r].Value);
+        test::MenuDriver::ClickControl(*hemi);
+        QTest::keyClick(hemi, Area[r].Letter);
+    }
+}
+
+// Over the map of sheet 5.02 (across the 180th meridian), Select > Chart Definition
+// with an area typed into the decimal fields and OK: the new map is that of a sheet
+// (caption, Chart Number mark) only when the area is one; any other area is no sheet's,
+// also when automatic redraw is off and the Redraw button draws it.
+TEST_F(SheetsByMenu, TheAreaTypedInTheChartDialogNamesItsSheetOrNone)
+{
+    ShowWindow();
+    const std::array<TTypedBound, 4> world = {{{"90", 'n'}, {"90", 's'}, {"180", 'w'}, {"180", 'e'}}};
+    const std::string title = "TORVA Digital Atlas";
+    const struct {
+        const char* What;
+        std::array<TTypedBound, 4> Area;
+        bool AutoRedraw;
+        QString ChartName; // as the dialog shows it once the area is left
+        std::string Caption;
+        std::vector<std::string> Marked;
+        int Current;
+    } cases[] = {
+        {"the world", world, true, "", title, {}, 0},
+        {"the world drawn by Redraw", world, false, "", title, {}, 0},
+        {"the sheet's own area",
+         {{{"0", 's'}, {"10", 's'}, {"170", 'e'}, {"170", 'w'}}},
+         true,
+         "5.02",
+         title + " : [TORVA Sheet 5.02]",
+         {"Chart4"},
+         4},
+        {"another sheet's area",
+         {{{"10", 'n'}, {"0", 'n'}, {"0", 'e'}, {"10", 'e'}}},
+         true,
+         "5.01",
+         title + " : [TORVA Sheet 5.01]",
+         {"Chart1"},
+         1},
+    };
+    for (const auto& c : cases) {
+        Sheet("Chart4");
+        ASSERT_EQ(MapCaption(), title + " : [TORVA Sheet 5.02]") << c.What;
+        ASSERT_EQ(MarkedSheets(), std::vector<std::string>{"Chart4"}) << c.What;
+        if (!c.AutoRedraw) {
+            ASSERT_TRUE(test::MenuDriver(*window_).Click({"Display1", "AutoRedraw1"})) << c.What;
+        }
+
+        QString shownName, typedName;
+        int step = 0;
+        test::AnswerChartDialog({{test::DialogShown,
+                                  [&](TSelectFrm& Dialog) {
+                                      shownName = Dialog.cbChartNumber->currentText();
+                                      TypeArea(Dialog, c.Area);
+                                      test::MenuDriver::ClickControl(*Dialog.ProjectionButtons[0]);
+                                      typedName = Dialog.cbChartNumber->currentText();
+                                      test::MenuDriver::ClickControl(*Dialog.OKBtn);
+                                  }}},
+                                step);
+        Menu({"Select1", "ChartDef"});
+        EXPECT_EQ(step, 1) << c.What;
+        EXPECT_EQ(shownName, "5.02") << c.What;
+        EXPECT_EQ(typedName, c.ChartName) << c.What;
+        if (!c.AutoRedraw) {
+            auto* redraw = window_->findChild<QAbstractButton*>("btnRedraw");
+            ASSERT_NE(redraw, nullptr);
+            EXPECT_TRUE(redraw->font().bold()) << c.What;
+            test::MenuDriver::ClickControl(*redraw);
+            EXPECT_FALSE(redraw->font().bold()) << c.What;
+            ASSERT_TRUE(test::MenuDriver(*window_).Click({"Display1", "AutoRedraw1"})) << c.What;
+        }
+        EXPECT_EQ(MapCaption(), c.Caption) << c.What;
+        EXPECT_EQ(MarkedSheets(), c.Marked) << c.What;
+        EXPECT_EQ(int(SheetChart->Current), c.Current) << c.What;
+        EXPECT_TRUE(messages_.Texts.empty()) << c.What << ": " << messages_.Texts.front();
+    }
 }
 
 TEST_F(SheetCommands, WithAutomaticRedrawOffThePickedSheetIsDrawnAtOnce)
