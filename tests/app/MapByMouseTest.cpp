@@ -97,6 +97,8 @@ public:
     bool ShowPlaceNames = false;
     // The grid's node spacing in degrees.
     double GridSpacing = 1.0;
+    // The grid's value at row r (from the north), column k (from 180 W).
+    std::function<int16_t(int32_t r, int32_t k)> GridValue = Relief;
 
 protected:
     void SetUp() override
@@ -122,7 +124,7 @@ protected:
         if (ShowPlaceNames)
             Settings().Write("Map", "Place Names", "TRUE");
         test::GridSpec spec;
-        spec.Value = Relief;
+        spec.Value = GridValue;
         spec.SpacingDegrees = GridSpacing;
         test::WriteGrid(program_ + "Grid/TORVA_08.nc", spec);
 
@@ -520,6 +522,80 @@ TEST_F(MapByMouse, AZoomedPolarMapShowsNothingOfTheMapBefore)
     EXPECT_GT(outside, 10000);
     EXPECT_EQ(old, 0);
     EXPECT_TRUE(messages_.Texts.empty());
+}
+
+// Land of two heights north of 50 N in cells of 5 degrees by 10: a map whose every
+// part shows where it lies.
+class MapByMouseOnPolarCells : public MapByMouse {
+protected:
+    void SetUp() override
+    {
+        GridValue = [](int32_t r, int32_t k) { return int16_t((r / 5 + k / 10) % 2 ? 500 : 2500); };
+        MapByMouse::SetUp();
+    }
+};
+
+// Zoom In on the toolbar and a box dragged on a north-polar map, whatever its shape:
+// the zoomed map shows what the box enclosed, whole, centred and at one scale (the
+// box's longer side, for the square map, fills it); Zoom Out brings back the map before.
+TEST_F(MapByMouseOnPolarCells, AZoomBoxOnAPolarMapShowsWhatItEnclosed)
+{
+    OpenChart("90", "50", "-180", "180");
+    window_->show();
+    test::MenuDriver menu(*window_);
+    ASSERT_TRUE(menu.Click({"Select1", "Projection1", "Polar1"}));
+    ASSERT_NE(dynamic_cast<tPolarObj*>(CurrentProjection), nullptr);
+    // Without the graticule, whose lines differ with the scale.
+    ASSERT_TRUE(menu.Click({"Display1", "DisplayGraticule"}));
+    const QImage before = Grabbed();
+    const int w = MapFrm->MapImageWidth(), h = MapFrm->MapImageHeight();
+    ASSERT_EQ(w, h);
+    const QPoint pole = Pixel(0, 90);
+    // Corners as fractions of the map's size from the pole, in the order dragged.
+    struct TBox {
+        const char* Shape;
+        double X1, Y1, X2, Y2;
+    };
+    const TBox boxes[] = {
+        {"tall and narrow, left of the pole", -0.30, -0.05, -0.24, 0.30},
+        {"wide and low, round the pole", 0.30, 0.06, -0.25, -0.06},
+        {"square, below right of the pole", 0.08, 0.10, 0.30, 0.32},
+        {"no wider than a line, right of the pole", 0.25, 0.20, 0.25, -0.15},
+    };
+    for (const TBox& box : boxes) {
+        const QPoint from = pole + QPoint(int(box.X1 * w), int(box.Y1 * h));
+        const QPoint to = pole + QPoint(int(box.X2 * w), int(box.Y2 * h));
+        Press("sbZoomIn");
+        Click(from);
+        Move(to);
+        Click(to);
+        ASSERT_TRUE(Eventually([&] { return Area().HasPrevious(); })) << box.Shape;
+        const QImage zoomed = Grabbed();
+        // Where a pixel of the box lies after the zoom.
+        const QRect dragged = QRect(from, to).normalized();
+        const double left = dragged.left(), top = dragged.top();
+        const double right = left + std::abs(to.x() - from.x()), bottom = top + std::abs(to.y() - from.y());
+        const double stretch = std::min(right > left ? w / (right - left) : 1e9, h / (bottom - top));
+        const auto after = [&](double X, double Y) {
+            return QPoint(int(std::lround(w / 2.0 + stretch * (X - (left + right) / 2))),
+                          int(std::lround(h / 2.0 + stretch * (Y - (top + bottom) / 2))));
+        };
+        // Across the box (and along a line box) the zoomed map shows the cells it
+        // enclosed where they now lie.
+        int same = 0;
+        for (int i = 0; i < 12; ++i)
+            for (int j = 0; j < 12; ++j) {
+                const double x = left + (right - left) * (i + 0.5) / 12, y = top + (bottom - top) * (j + 0.5) / 12;
+                const QPoint at = after(x, y);
+                same += zoomed.rect().contains(at) && zoomed.pixel(at) == before.pixel(int(x), int(y));
+            }
+        EXPECT_GT(same, 144 * 8 / 10) << box.Shape;
+
+        Press("sbZoomOut");
+        ASSERT_TRUE(Eventually([&] { return !Area().HasPrevious(); })) << box.Shape;
+        EXPECT_EQ(Differences(Grabbed(), before), 0) << box.Shape;
+    }
+    EXPECT_TRUE(messages_.Texts.empty()) << messages_.Texts.front();
 }
 
 TEST_F(MapByMouse, MagnifierCopiesTheMapUnderThePointer)
