@@ -170,6 +170,15 @@ protected:
         messages_.Texts.clear();
     }
 
+    // A north-polar map down to 50 N: the chart typed in, then Select > Projection > Polar.
+    void OpenNorthPolarChart()
+    {
+        OpenChart("90", "50", "-180", "180");
+        window_->show();
+        ASSERT_TRUE(test::MenuDriver(*window_).Click({"Select1", "Projection1", "Polar1"}));
+        ASSERT_NE(dynamic_cast<tPolarObj*>(CurrentProjection), nullptr);
+    }
+
     QPoint Pixel(double Lon, double Lat) const
     {
         int32_t x = 0, y = 0;
@@ -197,6 +206,20 @@ protected:
         return MapFrm->screen()->grabWindow(MapFrm->winId()).toImage().convertToFormat(QImage::Format_RGB32);
     }
     QImage Grabbed() const { return MapFrm->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // The key window as it shows.
+    static QImage KeyShown()
+    {
+        QCoreApplication::processEvents();
+        return KeyDockFrm->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    // Display > Key off and on: the key drawn anew from the chart shows `Shown`.
+    void ExpectKeyAsDrawnAnew(test::MenuDriver& Menu, const QImage& Shown, const std::string& Command)
+    {
+        ASSERT_TRUE(Menu.Click({"Display1", "Key1"})) << Command;
+        ASSERT_TRUE(Menu.Click({"Display1", "Key1"})) << Command;
+        ASSERT_NE(KeyDockFrm, nullptr) << Command;
+        EXPECT_EQ(KeyShown(), Shown) << Command;
+    }
     QRgb OnScreenAt(QPoint At) const { return OnScreen().pixel(At); }
     // The colours the map window shows at `At` (grab()) as the event loop runs, until
     // every colour of `Awaited` has been seen or 5 s have passed.
@@ -492,11 +515,7 @@ TEST_F(MapByMouse, AreaPickBoxStartsAtTheFirstClick)
 // and beyond them the map shows its background, nothing of the map drawn before.
 TEST_F(MapByMouse, AZoomedPolarMapShowsNothingOfTheMapBefore)
 {
-    OpenChart("90", "50", "-180", "180");
-    window_->show();
-    test::MenuDriver menu(*window_);
-    ASSERT_TRUE(menu.Click({"Select1", "Projection1", "Polar1"}));
-    ASSERT_NE(dynamic_cast<tPolarObj*>(CurrentProjection), nullptr);
+    OpenNorthPolarChart();
     const QPoint pole = Pixel(0, 90);
     const QImage before = Grabbed();
     // Land of one colour all over the map before.
@@ -540,13 +559,9 @@ protected:
 // box's longer side, for the square map, fills it); Zoom Out brings back the map before.
 TEST_F(MapByMouseOnPolarCells, AZoomBoxOnAPolarMapShowsWhatItEnclosed)
 {
-    OpenChart("90", "50", "-180", "180");
-    window_->show();
-    test::MenuDriver menu(*window_);
-    ASSERT_TRUE(menu.Click({"Select1", "Projection1", "Polar1"}));
-    ASSERT_NE(dynamic_cast<tPolarObj*>(CurrentProjection), nullptr);
+    OpenNorthPolarChart();
     // Without the graticule, whose lines differ with the scale.
-    ASSERT_TRUE(menu.Click({"Display1", "DisplayGraticule"}));
+    ASSERT_TRUE(test::MenuDriver(*window_).Click({"Display1", "DisplayGraticule"}));
     const QImage before = Grabbed();
     const int w = MapFrm->MapImageWidth(), h = MapFrm->MapImageHeight();
     ASSERT_EQ(w, h);
@@ -1035,6 +1050,43 @@ TEST_F(MapByMouse, KeyWindowShowsItsCaptionsOnScreen)
     EXPECT_TRUE(Eventually(captionsShown)) << markPixels << " " << backgroundPixels;
 }
 
+// The Display menu's layer switches, each clicked on and off again: the key window
+// shows what the map now shows in the same step, as the key drawn anew does
+// (Display > Key off and on). The contour switches with the contours off leave the
+// map as it was, but beside the grid the key lists the contour layers.
+TEST_F(MapByMouse, DisplaySwitchesReachMapAndKeyTogether)
+{
+    OpenChart("60", "-60", "-90", "90");
+    window_->show();
+    test::MenuDriver menu(*window_);
+    ASSERT_FALSE(CurrentChart->BathymetryDisplay);
+    ASSERT_NE(KeyDockFrm, nullptr);
+    struct TSwitch {
+        std::vector<const char*> Path;
+        bool MapChanges;
+    };
+    const TSwitch switches[] = {
+        {{"Display1", "Bathy1", "Unselected1"}, false},
+        {{"Display1", "Bathy1", "BathyOverlay1"}, false},
+        {{"Display1", "DisplayLandCol1"}, true},
+        {{"Display1", "DisplayGraticule"}, true},
+        {{"Display1", "DisplaySupplementaryData1", "DisplayIsland"}, true},
+        {{"Display1", "DisplaySupplementaryData1", "DisplayPlaceName"}, true},
+    };
+    for (const TSwitch& layer : switches)
+        for (const char* turn : {"on", "off"}) {
+            const std::string item = std::string(layer.Path.back()) + " " + turn;
+            const QImage keyBefore = KeyShown();
+            const QImage mapBefore = Grabbed();
+            ASSERT_TRUE(menu.Click(layer.Path)) << item;
+            EXPECT_EQ(Grabbed() != mapBefore, layer.MapChanges) << item;
+            const QImage keyAfter = KeyShown();
+            EXPECT_NE(keyAfter, keyBefore) << item;
+            ExpectKeyAsDrawnAnew(menu, keyAfter, item);
+        }
+    EXPECT_TRUE(messages_.Texts.empty()) << messages_.Texts.front();
+}
+
 // A grid with more nodes than the map has pixels: the view is thinned.
 class MapByMouseOnAFineGrid : public MapByMouse {
 protected:
@@ -1287,10 +1339,6 @@ TEST_F(MapByMouseWithPointLayers, StyleAndColourReachMapAndKeyTogether)
         QTest::mouseClick(symbols.OKBtn, Qt::LeftButton);
         return symbols.result();
     });
-    const auto key = [] {
-        QCoreApplication::processEvents();
-        return KeyDockFrm->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    };
     // Each command with the place on the map that changes, if any.
     const std::pair<std::vector<const char*>, std::optional<QPoint>> commands[] = {
         {{"Select1", "Style1", "SuppDataStyle1", "Island2"}, Pixel(-30.5, 20.5)},
@@ -1301,19 +1349,15 @@ TEST_F(MapByMouseWithPointLayers, StyleAndColourReachMapAndKeyTogether)
     for (const auto& [Path, At] : commands) {
         const char* item = Path.back();
         const QRect around = At ? QRect(*At - QPoint(6, 6), QSize(13, 13)) : QRect();
-        const QImage keyBefore = key();
+        const QImage keyBefore = KeyShown();
         const QImage mapBefore = Grabbed().copy(around);
         ASSERT_TRUE(menu.Click(Path)) << item;
         if (At) {
             EXPECT_NE(Grabbed().copy(around), mapBefore) << item;
         }
-        const QImage keyAfter = key();
+        const QImage keyAfter = KeyShown();
         EXPECT_NE(keyAfter, keyBefore) << item;
-        // Display > Key off and on: the key drawn anew from the chart is the same.
-        ASSERT_TRUE(menu.Click({"Display1", "Key1"})) << item;
-        ASSERT_TRUE(menu.Click({"Display1", "Key1"})) << item;
-        ASSERT_NE(KeyDockFrm, nullptr) << item;
-        EXPECT_EQ(key(), keyAfter) << item;
+        ExpectKeyAsDrawnAnew(menu, keyAfter, item);
     }
     EXPECT_EQ(picker.Runs, 3);
 }
