@@ -14,7 +14,6 @@
 #include "core/uDepth.h"
 #include "core/uUserData.h"
 #include "data/uPointLists.h"
-#include "mapview/KeyDock.h"
 #include "mapview/frmMap.h"
 #include "platform/Checked.h"
 #include "platform/Colour.h"
@@ -173,8 +172,8 @@ void TMainFrm::SelectBackgroundClick(QObject*)
     const bool polarDisc = chart.Projection == PolarProjection && !chart.Area->HasPrevious();
     if (chart.GridDataDisplay == 0 || polarDisc)
         RebuildMap();
-    else if (KeyDockFrm)
-        KeyDockFrm->DrawKey(false);
+    else
+        RedrawKey();
     RepaintProfileWindow();
 }
 
@@ -258,9 +257,8 @@ void TMainFrm::OverlayColour1Click(QObject*)
         return;
     if (chart.BathymetryDisplay)
         RedrawMapWith(1);
-    else if (KeyDockFrm)
-        // Beside the grid the key lists the overlay while no contour is drawn.
-        KeyDockFrm->DrawKey(false);
+    else
+        RedrawKey();
 }
 
 void TMainFrm::UnselectedContours1Click(QObject*)

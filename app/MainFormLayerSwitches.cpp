@@ -127,6 +127,8 @@ void TMainFrm::BathyOverlay1Click(QObject*)
     CurrentChart->BathymetryOverlay.Visible = items.Checked("BathyOverlay1") ? 1 : 0;
     if (CurrentChart->BathymetryDisplay)
         RebuildMap();
+    else
+        RedrawKey();
 }
 
 void TMainFrm::DisplayLandCol1Click(QObject*)

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/MainForm.h"
-#include "app/MapRebuild.h"
+#include "app/MapRedrawRequests.h"
 #include "core/uChart.h"
 #include "mapview/frmMap.h"
 #include "platform/MenuItems.h"
@@ -157,6 +157,8 @@ void TMainFrm::Unselected1Click(QObject*)
     if (CurrentChart->BathymetryDisplay != 0) {
         Recolour();
         RebuildMap();
+    } else {
+        RedrawKey();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/MapRedrawRequests.h"
 
+#include "mapview/KeyDock.h"
 #include "mapview/frmMap.h"
 
 namespace torva {
@@ -18,6 +19,12 @@ void RedrawOverlays()
 {
     if (MapFrm)
         MapFrm->RedrawMap(false);
+}
+
+void RedrawKey()
+{
+    if (KeyDockFrm)
+        KeyDockFrm->DrawKey(false);
 }
 
 } // namespace torva

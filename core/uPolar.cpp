@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "core/uMapWindow.h"
@@ -101,6 +102,20 @@ int32_t tPolarObj::GetCentreY()
 {
     const int32_t stored = SetUnsetCentre(PoleDefs->Last().CentreY);
     return stored == tPoleDef::Unset ? 0 : Trunc(stored * FFactorY);
+}
+
+void tPolarObj::PushViewOfBox(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, int32_t Width,
+                              int32_t Height)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double boxWidth = double(Right) - Left, boxHeight = double(Bottom) - Top;
+    double stretch = std::min(boxWidth > 0 ? Width / boxWidth : inf, boxHeight > 0 ? Height / boxHeight : inf);
+    if (stretch == inf)
+        stretch = 1;
+    // The box's centre goes to the target's centre.
+    const double centreX = Width / 2.0 + stretch * (GetCentreX() - (double(Left) + Right) / 2);
+    const double centreY = Height / 2.0 + stretch * (GetCentreY() - (double(Top) + Bottom) / 2);
+    PoleDefs->Push(Round(centreX), Round(centreY), PolarScale() * stretch);
 }
 
 void tPolarObj::LatLonToXY(double Lon, double Lat, double& X, double& Y)

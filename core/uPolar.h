@@ -77,6 +77,12 @@ public:
     // the map image first.
     int32_t GetCentreX();
     int32_t GetCentreY();
+    // Zoom: pushes the view that shows the box Left..Right, Top..Bottom (pixels of
+    // the current view) whole and centred on a drawing target of Width x Height, at
+    // one scale in both directions (the map is conformal): the side of the box that
+    // is longer for the target fills it. A box without width is fitted by its height
+    // and one without height by its width; a point is centred at the current scale.
+    void PushViewOfBox(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, int32_t Width, int32_t Height);
 
 private:
     double PolarScale() const { return PoleDefs->Last().Scale * FFactorX; }

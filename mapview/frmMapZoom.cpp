@@ -5,8 +5,6 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <algorithm>
-#include <cmath>
-#include <utility>
 
 #include "core/uArea.h"
 #include "core/uChart.h"
@@ -19,7 +17,6 @@
 #include "mapview/frmMapMouse.h"
 #include "mapview/frmMapRedraw.h"
 #include "mapview/frmMapTools.h"
-#include "platform/Checked.h"
 #include "platform/Image.h"
 #include "platform/MenuItems.h"
 #include "platform/Messages.h"
@@ -45,70 +42,6 @@ uint8_t WindowStateByte(const TMapFrm& Map)
     if (Map.isMinimized())
         return 1;
     return 0;
-}
-
-// A new view on the polar projection's chain for the box stretched over the
-// drawing target (centre and scale of the pole).
-void PushPolarView(TMapFrm& Map, tPolarObj& Polar, int X1, int Y1, int X2, int Y2, bool PoleInside)
-{
-    const int32_t W = Map.DrawTarget().GetWidth();
-    const int32_t H = Map.DrawTarget().GetHeight();
-    const int32_t CX = Polar.GetCentreX();
-    const int32_t CY = Polar.GetCentreY();
-    const double CM = Polar.GetCentreLon();
-    const bool north = Polar.IsNorth != 0;
-    if (X2 == X1 || Y2 == Y1)
-        return;
-    const int32_t centreX = Narrow<int32_t>(Round(double(CX - X1) * W / (X2 - X1)));
-    const int32_t centreY = Narrow<int32_t>(Round(double(CY - Y1) * H / (Y2 - Y1)));
-
-    double lonA = 0, latA = 0, lonB = 0, latB = 0;
-    double P = 0;
-    double lonSmall = CM, lonLarge = CM; // meridians of y1 (smaller latitude) and y2
-    if (PoleInside) {
-        PixelToLatLon(CX, Y1, lonA, latA);
-        PixelToLatLon(CX, Y2, lonB, latB);
-        if (north) {
-            lonSmall = CM + 180;
-            P = -H;
-        } else {
-            lonLarge = CM + 180;
-            P = H;
-        }
-    } else if ((X1 + X2) / 2 == CX) {
-        PixelToLatLon(CX, Y1, lonA, latA);
-        PixelToLatLon(CX, Y2, lonB, latB);
-        P = H;
-    } else {
-        const double cx = (X1 + X2) / 2, cy = (Y1 + Y2) / 2;
-        const double m = (cy - CY) / (cx - CX);
-        const double b = CY - m * CX;
-        auto cut = [&](int X, int Y) {
-            const double y = Round(m * X + b);
-            if (y >= Y1 && y <= Y2)
-                return std::pair<int32_t, int32_t>(X, Narrow<int32_t>(y));
-            return std::pair<int32_t, int32_t>(Narrow<int32_t>(Round((Y - b) / m)), Y);
-        };
-        const auto [ax, ay] = cut(X1, Y1);
-        const auto [bx, by] = cut(X2, Y2);
-        PixelToLatLon(ax, ay, lonA, latA);
-        PixelToLatLon(bx, by, lonB, latB);
-        const int64_t dx = int64_t{bx} - ax, dy = int64_t{by} - ay;
-        const double L = std::sqrt(static_cast<double>(dx * dx + dy * dy));
-        P = north ? L * H / (Y2 - Y1) : L * H / (Y1 - Y2);
-    }
-    const double latSmall = std::min(latA, latB), latLarge = std::max(latA, latB);
-    double x = 0, y1 = 0, y2 = 0;
-    Polar.LatLonToXY(lonSmall, latSmall, x, y1);
-    Polar.LatLonToXY(lonLarge, latLarge, x, y2);
-    if (y1 == y2)
-        return;
-    // The sign follows the current view, so the new view is never mirrored.
-    const double current = Polar.PoleDefs->Last().Scale;
-    double scale = std::abs(P / (y1 - y2));
-    if (current < 0)
-        scale = -scale;
-    Polar.PoleDefs->Push(centreX, centreY, scale);
 }
 
 // Drops the whole zoom history: the current area becomes the only one.
@@ -287,7 +220,7 @@ void ApplyZoom(TMapFrm& Map)
             }
             area.Push(WindowStateByte(Map), z.West, z.South, z.East, z.North);
             if (polar != nullptr)
-                PushPolarView(Map, *polar, X1, Y1, X2, Y2, z.FarLat != 0);
+                polar->PushViewOfBox(X1, Y1, X2, Y2, Map.DrawTarget().GetWidth(), Map.DrawTarget().GetHeight());
             Map.NeedsFullRedraw = 1;
             if (TMapFrm::Links.ClearCurrentSheet)
                 TMapFrm::Links.ClearCurrentSheet();

@@ -96,6 +96,8 @@ public:
     bool ShowPlaceNames = false;
     // The grid's node spacing in degrees.
     double GridSpacing = 1.0;
+    // The grid's value at row r (from the north), column k (from 180 W).
+    std::function<int16_t(int32_t r, int32_t k)> GridValue = Relief;
 
 protected:
     void SetUp() override
@@ -121,7 +123,7 @@ protected:
         if (ShowPlaceNames)
             Settings().Write("Map", "Place Names", "TRUE");
         test::GridSpec spec;
-        spec.Value = Relief;
+        spec.Value = GridValue;
         spec.SpacingDegrees = GridSpacing;
         test::WriteGrid(program_ + "Grid/TORVA_08.nc", spec);
 
@@ -167,6 +169,15 @@ protected:
         messages_.Texts.clear();
     }
 
+    // A north-polar map down to 50 N: the chart typed in, then Select > Projection > Polar.
+    void OpenNorthPolarChart()
+    {
+        OpenChart("90", "50", "-180", "180");
+        window_->show();
+        ASSERT_TRUE(test::MenuDriver(*window_).Click({"Select1", "Projection1", "Polar1"}));
+        ASSERT_NE(dynamic_cast<tPolarObj*>(CurrentProjection), nullptr);
+    }
+
     QPoint Pixel(double Lon, double Lat) const
     {
         int32_t x = 0, y = 0;
@@ -194,6 +205,20 @@ protected:
         return MapFrm->screen()->grabWindow(MapFrm->winId()).toImage().convertToFormat(QImage::Format_RGB32);
     }
     QImage Grabbed() const { return MapFrm->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // The key window as it shows.
+    static QImage KeyShown()
+    {
+        QCoreApplication::processEvents();
+        return KeyDockFrm->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    // Display > Key off and on: the key drawn anew from the chart shows `Shown`.
+    void ExpectKeyAsDrawnAnew(test::MenuDriver& Menu, const QImage& Shown, const std::string& Command)
+    {
+        ASSERT_TRUE(Menu.Click({"Display1", "Key1"})) << Command;
+        ASSERT_TRUE(Menu.Click({"Display1", "Key1"})) << Command;
+        ASSERT_NE(KeyDockFrm, nullptr) << Command;
+        EXPECT_EQ(KeyShown(), Shown) << Command;
+    }
     QRgb OnScreenAt(QPoint At) const { return OnScreen().pixel(At); }
     // The colours the map window shows at `At` (grab()) as the event loop runs, until
     // every colour of `Awaited` has been seen or 5 s have passed.
@@ -456,11 +481,7 @@ TEST_F(MapByMouse, AreaPickBoxStartsAtTheFirstClick)
 // and beyond them the map shows its background, nothing of the map drawn before.
 TEST_F(MapByMouse, AZoomedPolarMapShowsNothingOfTheMapBefore)
 {
-    OpenChart("90", "50", "-180", "180");
-    window_->show();
-    test::MenuDriver menu(*window_);
-    ASSERT_TRUE(menu.Click({"Select1", "Projection1", "Polar1"}));
-    ASSERT_NE(dynamic_cast<tPolarObj*>(CurrentProjection), nullptr);
+    OpenNorthPolarChart();
     const QPoint pole = Pixel(0, 90);
     const QImage before = Grabbed();
     // Land of one colour all over the map before.
@@ -486,6 +507,76 @@ TEST_F(MapByMouse, AZoomedPolarMapShowsNothingOfTheMapBefore)
     EXPECT_GT(outside, 10000);
     EXPECT_EQ(old, 0);
     EXPECT_TRUE(messages_.Texts.empty());
+}
+
+// Land of two heights north of 50 N in cells of 5 degrees by 10: a map whose every
+// part shows where it lies.
+class MapByMouseOnPolarCells : public MapByMouse {
+protected:
+    void SetUp() override
+    {
+        GridValue = [](int32_t r, int32_t k) { return int16_t((r / 5 + k / 10) % 2 ? 500 : 2500); };
+        MapByMouse::SetUp();
+    }
+};
+
+// Zoom In on the toolbar and a box dragged on a north-polar map, whatever its shape:
+// the zoomed map shows what the box enclosed, whole, centred and at one scale (the
+// box's longer side, for the square map, fills it); Zoom Out brings back the map before.
+TEST_F(MapByMouseOnPolarCells, AZoomBoxOnAPolarMapShowsWhatItEnclosed)
+{
+    OpenNorthPolarChart();
+    // Without the graticule, whose lines differ with the scale.
+    ASSERT_TRUE(test::MenuDriver(*window_).Click({"Display1", "DisplayGraticule"}));
+    const QImage before = Grabbed();
+    const int w = MapFrm->MapImageWidth(), h = MapFrm->MapImageHeight();
+    ASSERT_EQ(w, h);
+    const QPoint pole = Pixel(0, 90);
+    // Corners as fractions of the map's size from the pole, in the order dragged.
+    struct TBox {
+        const char* Shape;
+        double X1, Y1, X2, Y2;
+    };
+    const TBox boxes[] = {
+        {"tall and narrow, left of the pole", -0.30, -0.05, -0.24, 0.30},
+        {"wide and low, round the pole", 0.30, 0.06, -0.25, -0.06},
+        {"square, below right of the pole", 0.08, 0.10, 0.30, 0.32},
+        {"no wider than a line, right of the pole", 0.25, 0.20, 0.25, -0.15},
+    };
+    for (const TBox& box : boxes) {
+        const QPoint from = pole + QPoint(int(box.X1 * w), int(box.Y1 * h));
+        const QPoint to = pole + QPoint(int(box.X2 * w), int(box.Y2 * h));
+        Press("sbZoomIn");
+        Click(from);
+        Move(to);
+        Click(to);
+        ASSERT_TRUE(Eventually([&] { return Area().HasPrevious(); })) << box.Shape;
+        const QImage zoomed = Grabbed();
+        // Where a pixel of the box lies after the zoom.
+        const QRect dragged = QRect(from, to).normalized();
+        const double left = dragged.left(), top = dragged.top();
+        const double right = left + std::abs(to.x() - from.x()), bottom = top + std::abs(to.y() - from.y());
+        const double stretch = std::min(right > left ? w / (right - left) : 1e9, h / (bottom - top));
+        const auto after = [&](double X, double Y) {
+            return QPoint(int(std::lround(w / 2.0 + stretch * (X - (left + right) / 2))),
+                          int(std::lround(h / 2.0 + stretch * (Y - (top + bottom) / 2))));
+        };
+        // Across the box (and along a line box) the zoomed map shows the cells it
+        // enclosed where they now lie.
+        int same = 0;
+        for (int i = 0; i < 12; ++i)
+            for (int j = 0; j < 12; ++j) {
+                const double x = left + (right - left) * (i + 0.5) / 12, y = top + (bottom - top) * (j + 0.5) / 12;
+                const QPoint at = after(x, y);
+                same += zoomed.rect().contains(at) && zoomed.pixel(at) == before.pixel(int(x), int(y));
+            }
+        EXPECT_GT(same, 144 * 8 / 10) << box.Shape;
+
+        Press("sbZoomOut");
+        ASSERT_TRUE(Eventually([&] { return !Area().HasPrevious(); })) << box.Shape;
+        EXPECT_EQ(Differences(Grabbed(), before), 0) << box.Shape;
+    }
+    EXPECT_TRUE(messages_.Texts.empty()) << messages_.Texts.front();
 }
 
 TEST_F(MapByMouse, MagnifierCopiesTheMapUnderThePointer)
@@ -926,6 +1017,43 @@ TEST_F(MapByMouse, KeyWindowShowsItsCaptionsOnScreen)
     EXPECT_TRUE(Eventually(captionsShown)) << markPixels << " " << backgroundPixels;
 }
 
+// The Display menu's layer switches, each clicked on and off again: the key window
+// shows what the map now shows in the same step, as the key drawn anew does
+// (Display > Key off and on). The contour switches with the contours off leave the
+// map as it was, but beside the grid the key lists the contour layers.
+TEST_F(MapByMouse, DisplaySwitchesReachMapAndKeyTogether)
+{
+    OpenChart("60", "-60", "-90", "90");
+    window_->show();
+    test::MenuDriver menu(*window_);
+    ASSERT_FALSE(CurrentChart->BathymetryDisplay);
+    ASSERT_NE(KeyDockFrm, nullptr);
+    struct TSwitch {
+        std::vector<const char*> Path;
+        bool MapChanges;
+    };
+    const TSwitch switches[] = {
+        {{"Display1", "Bathy1", "Unselected1"}, false},
+        {{"Display1", "Bathy1", "BathyOverlay1"}, false},
+        {{"Display1", "DisplayLandCol1"}, true},
+        {{"Display1", "DisplayGraticule"}, true},
+        {{"Display1", "DisplaySupplementaryData1", "DisplayIsland"}, true},
+        {{"Display1", "DisplaySupplementaryData1", "DisplayPlaceName"}, true},
+    };
+    for (const TSwitch& layer : switches)
+        for (const char* turn : {"on", "off"}) {
+            const std::string item = std::string(layer.Path.back()) + " " + turn;
+            const QImage keyBefore = KeyShown();
+            const QImage mapBefore = Grabbed();
+            ASSERT_TRUE(menu.Click(layer.Path)) << item;
+            EXPECT_EQ(Grabbed() != mapBefore, layer.MapChanges) << item;
+            const QImage keyAfter = KeyShown();
+            EXPECT_NE(keyAfter, keyBefore) << item;
+            ExpectKeyAsDrawnAnew(menu, keyAfter, item);
+        }
+    EXPECT_TRUE(messages_.Texts.empty()) << messages_.Texts.front();
+}
+
 // A grid with more nodes than the map has pixels: the view is thinned.
 class MapByMouseOnAFineGrid : public MapByMouse {
 protected:
@@ -1178,10 +1306,6 @@ TEST_F(MapByMouseWithPointLayers, StyleAndColourReachMapAndKeyTogether)
         QTest::mouseClick(symbols.OKBtn, Qt::LeftButton);
         return symbols.result();
     });
-    const auto key = [] {
-        QCoreApplication::processEvents();
-        return KeyDockFrm->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    };
     // Each command with the place on the map that changes, if any.
     const std::pair<std::vector<const char*>, std::optional<QPoint>> commands[] = {
         {{"Select1", "Style1", "SuppDataStyle1", "Island2"}, Pixel(-30.5, 20.5)},
@@ -1192,19 +1316,15 @@ TEST_F(MapByMouseWithPointLayers, StyleAndColourReachMapAndKeyTogether)
     for (const auto& [Path, At] : commands) {
         const char* item = Path.back();
         const QRect around = At ? QRect(*At - QPoint(6, 6), QSize(13, 13)) : QRect();
-        const QImage keyBefore = key();
+        const QImage keyBefore = KeyShown();
         const QImage mapBefore = Grabbed().copy(around);
         ASSERT_TRUE(menu.Click(Path)) << item;
         if (At) {
             EXPECT_NE(Grabbed().copy(around), mapBefore) << item;
         }
-        const QImage keyAfter = key();
+        const QImage keyAfter = KeyShown();
         EXPECT_NE(keyAfter, keyBefore) << item;
-        // Display > Key off and on: the key drawn anew from the chart is the same.
-        ASSERT_TRUE(menu.Click({"Display1", "Key1"})) << item;
-        ASSERT_TRUE(menu.Click({"Display1", "Key1"})) << item;
-        ASSERT_NE(KeyDockFrm, nullptr) << item;
-        EXPECT_EQ(key(), keyAfter) << item;
+        ExpectKeyAsDrawnAnew(menu, keyAfter, item);
     }
     EXPECT_EQ(picker.Runs, 3);
 }

@@ -297,8 +297,9 @@ TEST_F(PolarZoom, ABoxAroundThePoleTakesEveryMeridian)
     map->ZoomState = 2;
     map->MousePoint = QPoint(cx + 60, cy + 20); // dragged up and left
     map->BoxCorner = QPoint(cx - 40, cy - 30);
-    double rightLon = 0, rightLat = 0, lowLon = 0, lowLat = 0, topLon = 0, topLat = 0;
+    double rightLon = 0, rightLat = 0, lowLon = 0, lowLat = 0, topLon = 0, topLat = 0, leftLon = 0, leftLat = 0;
     PixelToLatLon(cx + 10, cy - 30, topLon, topLat);
+    PixelToLatLon(cx - 40, cy, leftLon, leftLat);
     PixelToLatLon(cx + 20, cy, rightLon, rightLat);
     PixelToLatLon(cx, cy + 10, lowLon, lowLat);
     ApplyZoom(*map);
@@ -313,9 +314,14 @@ TEST_F(PolarZoom, ABoxAroundThePoleTakesEveryMeridian)
     EXPECT_GT(x, polar->GetCentreX());
     CurrentProjection->LatLonToScreen(lowLon, lowLat, x, y);
     EXPECT_GT(y, polar->GetCentreY());
-    // The box fills the map: its top edge is the map's top edge.
+    // The box, twice as wide as high, is shown whole and centred at one scale: its
+    // left edge is the map's left edge, its top edge a quarter down the map (within a
+    // pixel of the map before, which reads the position of its middle).
+    const double pixel = map->MapImageWidth() / 100.0;
+    CurrentProjection->LatLonToScreen(leftLon, leftLat, x, y);
+    EXPECT_NEAR(x, 0, pixel);
     CurrentProjection->LatLonToScreen(topLon, topLat, x, y);
-    EXPECT_NEAR(y, 0, 3);
+    EXPECT_NEAR(y, map->MapImageHeight() / 4, pixel);
     EXPECT_EQ(map->ZoomState, 0); // automatic redraw off
 }
 
