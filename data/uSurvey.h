@@ -55,9 +55,10 @@ public:
     void QuerySurvey(int32_t X, int32_t Y);
 
     // Reads the polygons of `FileText` in order, projecting them to the screen where
-    // they are drawn (PlotLongitude on the current area), until one holds `Click`; its survey number goes into `Number`. A damaged record (a
-    // number that does not read or fit, a point off the map's range, more than
-    // MaxSurveyPoints points) raises its error with SurveyFile and the line.
+    // they are drawn (PlotLongitude on the current area), until one holds `Click`;
+    // its survey number goes into `Number`. A damaged record (a number that does not
+    // read or fit, a point off the map's range, more than MaxSurveyPoints points)
+    // raises its error with SurveyFile and the line.
     bool FindSurveyAtClick(const std::string& FileText, QPoint Click, uint16_t& Number);
     // Lists the references of survey `Number` in the text window.
     void ShowSurveyDetails(uint16_t Number);

@@ -46,11 +46,11 @@ public:
 // The INI-file backend. The file is read when the backend is created and at each
 // outermost Open whose file has another size or time of change than at the last
 // reading or writing (or changed so recently that the time could not tell), and
-// parsed again only when its text changed; values are looked up by hash. A commit writes a new file beside it and renames it over the old
-// one, so the file is never half-written. A commit that fails (full disk, no
-// permission) leaves the old file as it was, warns once with the path and the
-// system's reason, keeps the settings in memory and is tried again by the next
-// commit (at the latest at exit). A file that exists but cannot be read (no
+// parsed again only when its text changed; values are looked up by hash. A commit
+// writes a new file beside it and renames it over the old one, so the file is never
+// half-written. A commit that fails (full disk, no permission) leaves the old file as
+// it was, warns once with the path and the system's reason, keeps the settings in
+// memory and is tried again by the next commit (at the latest at exit). A file that exists but cannot be read (no
 // permission, a folder) warns once with the path and the system's reason; the
 // settings in memory serve the run and the file is neither read nor written again.
 class IniSettingsBackend : public SettingsBackend {
