@@ -4,6 +4,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <csignal>
 
 #include "platform/FileErrors.h"
 #include "platform/StringConv.h"
@@ -57,6 +58,13 @@ void CommitOrRaise(QSaveFile& File, const std::string& Path)
 {
     if (const std::string reason = CommitFailure(File); !reason.empty())
         RaiseWriteError(Path, reason);
+}
+
+void FailWritesPastTheSizeLimit()
+{
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 } // namespace torva

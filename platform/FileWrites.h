@@ -26,4 +26,9 @@ void WriteOrRaise(QFileDevice& File, const std::string& Path, const char* Data, 
 void FlushOrRaise(QFileDevice& File, const std::string& Path);
 void CommitOrRaise(QSaveFile& File, const std::string& Path);
 
+// A write past the process's file-size limit (RLIMIT_FSIZE, "ulimit -f") then fails
+// with "File too large" like a write onto a full disk, instead of the system ending
+// the process (SIGXFSZ). The application does this before it writes anything.
+void FailWritesPastTheSizeLimit();
+
 } // namespace torva

@@ -7,12 +7,15 @@
 #include <new>
 #include <string>
 
+#include "platform/FileWrites.h"
 #include "platform/Messages.h"
 #include "platform/RunError.h"
 
 namespace torva {
 
-TorvaApplication::TorvaApplication(int& argc, char** argv) : QApplication(argc, argv)
+// A write past the file-size limit fails and says so from the very start, before the
+// application's own set-up.
+TorvaApplication::TorvaApplication(int& argc, char** argv) : QApplication((FailWritesPastTheSizeLimit(), argc), argv)
 {
     setApplicationName("TORVA Digital Atlas");
     // Waiting for the user ends an action.
