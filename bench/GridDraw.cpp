@@ -1,8 +1,9 @@
 // Times the grid view on a 30-second global grid (tools/make-demo-atlas --spacing 30s):
-// for each map, the view load (Update) against its floor (bare reads of the bytes of the
-// same rows and columns from the file, neither converted nor kept, by turns with it) and
-// against the netCDF library's reads of those values, the colour image (Draw), the
-// view's peak memory and the pointer's depth read-out (getPoint, one value from the file).
+// for each map, the view load (Update) against its floor (the load's own reads of the
+// file, bare: the same bytes in the same reads, neither converted nor kept, by turns
+// with it) and against the netCDF library's reads of those values in the same reads,
+// the colour image (Draw), the view's peak memory and the pointer's depth read-out
+// (getPoint, one value from the file).
 // Prints a markdown table (medians over the runs, the ratio's range in brackets) and
 // last the line "worst load/bytes ratio: R", R the largest median ratio.
 //
@@ -70,48 +71,34 @@ std::string Machine()
     return cpu + ", " + std::to_string(std::thread::hardware_concurrency()) + " threads, Linux " + name.release;
 }
 
-// The pieces of file "z" the view reads: per cached row, the window's columns, in one
-// piece or two across the 180th meridian (first value, count).
-template <typename Read>
-void ForEachPiece(const tNetCDFObj& grid, Read read)
+// The buffer a bare read goes into: the largest read the load makes.
+std::vector<short> ReadBuffer(const tNetCDFObj& grid)
 {
-    const int32_t n = grid.RowLength();
-    const int32_t span = grid.ColCount() + 1;
-    for (int32_t r = 0; r < grid.fDataBitMap.Height(); ++r) {
-        const size_t gridRow = static_cast<size_t>(grid.FirstRow) + static_cast<size_t>(r) * grid.Step;
-        int32_t pos = 0;
-        int64_t column = grid.FirstCol;
-        while (pos < span) {
-            const int64_t inRow = column < n ? column : column - grid.GetGridCols();
-            const size_t count = static_cast<size_t>(std::min<int64_t>(span - pos, n - inRow));
-            read(gridRow * n + inRow, count, pos);
-            pos += static_cast<int32_t>(count);
-            column += static_cast<int64_t>(count);
-        }
-    }
+    return std::vector<short>(std::max<size_t>(tNetCDFObj::ReadValuesAtOnce, size_t(grid.ColCount()) + 1));
 }
 
-// The rows and columns the view holds, read by the netCDF library.
+// The values the view's load reads, in the same reads, by the netCDF library.
 double LibrarySeconds(const tNetCDFObj& grid)
 {
     const int nc = grid.GetNcId();
     const int z = grid.CDF->NVars - 1;
-    std::vector<short> row(static_cast<size_t>(grid.ColCount() + 1));
+    std::vector<short> values = ReadBuffer(grid);
     const auto start = Clock::now();
-    ForEachPiece(grid, [&](size_t first, size_t count, int32_t pos) {
-        nc_get_vara_short(nc, z, &first, &count, row.data() + pos);
+    grid.ForEachLoadRead([&](uint64_t first, size_t count) {
+        const size_t from = first;
+        nc_get_vara_short(nc, z, &from, &count, values.data());
     });
     return Seconds(start);
 }
 
-// The floor: the same values' bytes read as they lie in the file, neither converted
-// nor kept.
+// The floor: the bytes of the load's reads, in the same reads, as they lie in the
+// file, neither converted nor kept.
 double BytesSeconds(const tNetCDFObj& grid, int fd, uint64_t begin)
 {
-    std::vector<short> row(static_cast<size_t>(grid.ColCount() + 1));
+    std::vector<short> values = ReadBuffer(grid);
     const auto start = Clock::now();
-    ForEachPiece(grid, [&](size_t first, size_t count, int32_t pos) {
-        if (pread(fd, row.data() + pos, count * 2, static_cast<off_t>(begin + first * 2)) < 0)
+    grid.ForEachLoadRead([&](uint64_t first, size_t count) {
+        if (pread(fd, values.data(), count * 2, static_cast<off_t>(begin + first * 2)) < 0)
             std::perror("pread");
     });
     return Seconds(start);

@@ -7,6 +7,9 @@
 //   (double), 4 "dimension" (int), all on "side"; 5 "z" (short) on "xysize", rows
 //   north to south, each west to east, with "node_offset" 0 for gridline
 //   registration (a row holds 360 p + 1 values) or 1 for pixel registration (360 p).
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +58,15 @@ public:
     int32_t RowLength() const;
     int32_t GetNcId() const { return CDF->NcId; }
 
+    // The reads of "z" that loading the current window makes, in their order, each as
+    // Count values from value First: a window of whole rows at step 1 is read
+    // ReadValuesAtOnce values at a time, any other a cached row at a time, in one
+    // piece or two across the 180th meridian.
+    void ForEachLoadRead(const std::function<void(uint64_t First, size_t Count)>& Read) const;
+    // Values read at once over whole rows: each read stays small enough to be
+    // converted while it is still in the processor's cache.
+    static constexpr uint64_t ReadValuesAtOnce = 128 * 1024;
+
     std::unique_ptr<tCDF> CDF;
     std::string Source = "Unknown";
     std::string Title = "Unknown";
@@ -84,6 +96,14 @@ private:
     // The window's columns of grid row Row, unthinned (ColCount() + 1 of them), into
     // Out in the reader's order.
     void ReadWindow(uint16_t Row, int16_t* Out) const;
+    // The pieces of grid row Row that hold the window's columns: Piece(First, Count,
+    // Pos) for Count values from value First, the window's columns Pos .. onward.
+    template <typename Piece>
+    void ForEachWindowPiece(uint16_t Row, Piece piece) const;
+    // The window is whole rows at step 1 (every column from column 0, as cached).
+    bool LoadsWholeRows() const;
+    // The grid row of cached row r.
+    uint16_t CachedGridRow(int32_t r) const;
     // The window's number of columns; raises ERangeError beyond one row.
     int32_t WindowSpan() const;
     // Values read into host order in place, their extremes taken in.

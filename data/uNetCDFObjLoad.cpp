@@ -15,10 +15,6 @@ namespace torva {
 
 namespace {
 
-// Values read at once when the window spans the file's rows: each read stays small
-// enough to be converted while it is still in the processor's cache.
-constexpr uint64_t ReadValuesAtOnce = 128 * 1024;
-
 template <bool Swap>
 int16_t Host(int16_t v)
 {
@@ -125,7 +121,8 @@ int32_t tNetCDFObj::WindowSpan() const
     return span;
 }
 
-void tNetCDFObj::ReadWindow(uint16_t Row, int16_t* Out) const
+template <typename Piece>
+void tNetCDFObj::ForEachWindowPiece(uint16_t Row, Piece piece) const
 {
     const int32_t n = RowLength();
     const int32_t span = ColCount() + 1;
@@ -138,11 +135,42 @@ void tNetCDFObj::ReadWindow(uint16_t Row, int16_t* Out) const
         if (inRow < 0 || inRow >= n)
             throw ERangeError();
         const int32_t count = static_cast<int32_t>(std::min<int64_t>(span - pos, n - inRow));
-        ReadValues(static_cast<uint64_t>(Row) * static_cast<uint64_t>(n) + static_cast<uint64_t>(inRow),
-                   static_cast<size_t>(count), Out + pos);
+        piece(static_cast<uint64_t>(Row) * static_cast<uint64_t>(n) + static_cast<uint64_t>(inRow),
+              static_cast<size_t>(count), pos);
         pos += count;
         column += count;
     }
+}
+
+void tNetCDFObj::ReadWindow(uint16_t Row, int16_t* Out) const
+{
+    ForEachWindowPiece(Row, [&](uint64_t first, size_t count, int32_t pos) { ReadValues(first, count, Out + pos); });
+}
+
+bool tNetCDFObj::LoadsWholeRows() const
+{
+    const int32_t span = ColCount() + 1;
+    return Step == 1 && FirstCol == 0 && span == RowLength() && fDataBitMap.Width() == span;
+}
+
+uint16_t tNetCDFObj::CachedGridRow(int32_t r) const
+{
+    return Narrow<uint16_t>(static_cast<int64_t>(FirstRow) + static_cast<int64_t>(r) * Step);
+}
+
+void tNetCDFObj::ForEachLoadRead(const std::function<void(uint64_t First, size_t Count)>& Read) const
+{
+    WindowSpan();
+    if (LoadsWholeRows()) {
+        const auto n = static_cast<uint64_t>(RowLength());
+        const uint64_t first = static_cast<uint64_t>(FirstRow) * n;
+        const uint64_t total = static_cast<uint64_t>(fDataBitMap.Height()) * n;
+        for (uint64_t done = 0; done < total; done += ReadValuesAtOnce)
+            Read(first + done, static_cast<size_t>(std::min<uint64_t>(ReadValuesAtOnce, total - done)));
+        return;
+    }
+    for (int32_t r = 0; r < fDataBitMap.Height(); ++r)
+        ForEachWindowPiece(CachedGridRow(r), [&](uint64_t first, size_t count, int32_t) { Read(first, count); });
 }
 
 void tNetCDFObj::ReadRow(uint16_t Row)
@@ -169,22 +197,20 @@ void tNetCDFObj::LoadRows(int32_t& r)
     const int32_t width = fDataBitMap.Width();
     const int32_t stored = std::min(width, (span - 1) / Step + 1);
     tRowExtremes extremes;
-    if (Step == 1 && FirstCol == 0 && span == RowLength() && width == span) {
+    if (LoadsWholeRows()) {
         // Whole rows, one after another both in the file and in the cache.
         const auto n = static_cast<uint64_t>(span);
-        const uint64_t total = static_cast<uint64_t>(height) * n;
         const uint64_t first = static_cast<uint64_t>(FirstRow) * n;
         int16_t* cache = fDataBitMap.Row(0);
-        for (uint64_t done = 0; done < total;) {
-            const auto count = static_cast<size_t>(std::min<uint64_t>(ReadValuesAtOnce, total - done));
-            ReadValues(first + done, count, cache + done);
-            ToHost(cache + done, count, extremes);
-            done += count;
-            r = static_cast<int32_t>(done / n);
-        }
+        ForEachLoadRead([&](uint64_t from, size_t count) {
+            int16_t* at = cache + (from - first);
+            ReadValues(from, count, at);
+            ToHost(at, count, extremes);
+            r = static_cast<int32_t>((from - first + count) / n);
+        });
     }
     for (; r < height; ++r) {
-        const auto row = Narrow<uint16_t>(static_cast<int64_t>(FirstRow) + static_cast<int64_t>(r) * Step);
+        const uint16_t row = CachedGridRow(r);
         int16_t* out = fDataBitMap.Row(r);
         if (Step == 1 && width >= span) {
             ReadWindow(row, out);

@@ -35,6 +35,8 @@ struct Plain {
     std::vector<int16_t> Cache;
     uint16_t Depth = 0;
     uint16_t Height = 0;
+    // The index in "z" of every value of the window's rows, in order, unthinned.
+    std::vector<uint64_t> Indexes;
 };
 
 // The window as the view should hold it, read one library call per window row.
@@ -52,6 +54,7 @@ Plain PlainRead(const std::string& path, const tNetCDFObj& g)
         for (int32_t x = 0; x < span; ++x) {
             const int32_t c = g.FirstCol + x < n ? g.FirstCol + x : g.FirstCol + x - g.GetGridCols();
             const int16_t v = row[static_cast<size_t>(c)];
+            plain.Indexes.push_back(start + static_cast<uint64_t>(c));
             if (x % g.Step == 0)
                 plain.Cache.push_back(v);
             if (v != GridNoData && -v > plain.Depth)
@@ -110,6 +113,23 @@ TEST(GridLoad, CacheAndExtremesMatchPlainRowReads)
                 << "row " << y;
         EXPECT_EQ(grid.GetMaxDepth(true), plain.Depth);
         EXPECT_EQ(grid.GetMaxHeight(true), plain.Height);
+
+        // The load's reads as listed for the bench's floor: every value of the window
+        // once, in order; whole rows at step 1 in runs of ReadValuesAtOnce, any other
+        // window in one read or two a row.
+        std::vector<uint64_t> listed;
+        size_t reads = 0;
+        grid.ForEachLoadRead([&](uint64_t first, size_t count) {
+            ++reads;
+            for (size_t i = 0; i < count; ++i)
+                listed.push_back(first + i);
+        });
+        EXPECT_EQ(listed, plain.Indexes);
+        const auto rows = static_cast<size_t>(grid.fDataBitMap.Height());
+        if (c.Step == 1 && grid.FirstCol == 0 && grid.ColCount() + 1 == grid.RowLength())
+            EXPECT_EQ(reads, (listed.size() + tNetCDFObj::ReadValuesAtOnce - 1) / tNetCDFObj::ReadValuesAtOnce);
+        else
+            EXPECT_TRUE(reads >= rows && reads <= 2 * rows) << reads << " reads for " << rows << " rows";
 
         // One row through ReadRow, as the export reads: the same values at its front.
         grid.ReadRow(grid.FirstRow);
