@@ -13,11 +13,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "app/ProgramIcons.h"
 #include "core/uDebug.h"
 #include "data/uNetCDFObj.h"
 #include "data/uVirtualGrid.h"
 #include "mapview/uMemoFrm.h"
+#include "platform/MainFrm.h"
 #include "platform/Settings.h"
 #include "platform/StringConv.h"
 #include "platform/VersionInfo.h"
@@ -28,16 +31,32 @@ std::function<int(TAboutBox&)> ExecuteAboutBox = [](TAboutBox& box) { return box
 
 namespace {
 
-constexpr int PanelWidth = 320;
-constexpr int TextLeft = 72;
+// The layout's fixed measures; the rest comes from the font (LayOutFromFont).
+constexpr int Margin = 8;      // the panel in the window, the lines below the bevel in the panel
+constexpr int MinPanelWidth = 320;
+constexpr int ImageTop = 10;
+constexpr int ImageSize = 52;
+constexpr int TextLeft = 72;   // the lines beside the picture
+constexpr int LinePitch = 20;  // from line to line beside the picture, or more for a tall font
+constexpr int BevelGap = 7;    // between the hidden line and the bevel
+constexpr int LowerGap = 5;    // between the lines below the bevel
 constexpr const char* HiddenText = "Charting the deep, one sounding at a time";
 
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, int left, int top, int width)
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption)
 {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
-    label->setGeometry(left, top, width, label->fontMetrics().height() + 2);
     return label;
+}
+
+// The size of a one-line label showing Text in its font, measured as the label
+// measures itself.
+QSize LineSize(const QLabel& Label, const QString& Text)
+{
+    const QFontMetrics metrics = Label.fontMetrics();
+    const QMargins around = Label.contentsMargins();
+    const int width = metrics.boundingRect(QRect(), Qt::TextSingleLine, Text).width();
+    return {width + around.left() + around.right() + 2 * Label.margin(), metrics.height() + 2};
 }
 
 uint64_t PhysicalMemoryKilobytes()
@@ -52,8 +71,8 @@ uint64_t PhysicalMemoryKilobytes()
 // Centres a one-line label in the panel: left := (panel width - text width) >> 1.
 void CentreInPanel(QLabel& label, const QWidget& panel)
 {
-    const int width = label.fontMetrics().horizontalAdvance(label.text());
-    label.setGeometry((panel.width() - width) >> 1, label.y(), width, label.height());
+    const QSize size = LineSize(label, label.text());
+    label.setGeometry((panel.width() - size.width()) >> 1, label.y(), size.width(), size.height());
 }
 
 } // namespace
@@ -80,37 +99,38 @@ TAboutBox::TAboutBox(QWidget* Owner) : QDialog(Owner)
     setObjectName("AboutBox");
     setWindowTitle("About");
 
+    // The main window's font (bold under "Bold Text"), as the other dialogs.
+    setFont(MainFrmGeometry().Font());
+
     Panel1 = new QFrame(this);
     Panel1->setObjectName("Panel1");
     Panel1->setFrameShape(QFrame::Panel);
     Panel1->setFrameShadow(QFrame::Sunken);
-    Panel1->setGeometry(8, 8, PanelWidth, 200);
+    Panel1->move(Margin, Margin);
 
     Image1 = new QLabel(Panel1);
     Image1->setObjectName("Image1");
-    Image1->setGeometry(10, 10, 52, 52);
+    Image1->setGeometry(10, ImageTop, ImageSize, ImageSize);
     Image1->setPixmap(AtlasIcon(0).pixmap(48, 48));
 
-    const int textWidth = PanelWidth - TextLeft - 8;
-    ProductName = AddLabel(Panel1, "ProductName", "", TextLeft, 10, textWidth);
+    ProductName = AddLabel(Panel1, "ProductName", "");
     QFont bold = ProductName->font();
     bold.setBold(true);
     ProductName->setFont(bold);
-    Version = AddLabel(Panel1, "Version", "Software Interface v", TextLeft, 30, textWidth);
-    CompanyName = AddLabel(Panel1, "CompanyName", "", TextLeft, 50, textWidth);
-    LegalCopyRight = AddLabel(Panel1, "LegalCopyRight", "", TextLeft, 70, textWidth);
-    Copyright = AddLabel(Panel1, "Copyright", "A desktop atlas of the ocean floor", TextLeft, 90, textWidth);
-    Hidden = AddLabel(Panel1, "Hidden", "", TextLeft, 110, textWidth);
+    Version = AddLabel(Panel1, "Version", "Software Interface v");
+    CompanyName = AddLabel(Panel1, "CompanyName", "");
+    LegalCopyRight = AddLabel(Panel1, "LegalCopyRight", "");
+    Copyright = AddLabel(Panel1, "Copyright", "A desktop atlas of the ocean floor");
+    Hidden = AddLabel(Panel1, "Hidden", "");
     Hidden->installEventFilter(this);
 
     Bevel1 = new QFrame(Panel1);
     Bevel1->setObjectName("Bevel1");
     Bevel1->setFrameShape(QFrame::HLine);
     Bevel1->setFrameShadow(QFrame::Sunken);
-    Bevel1->setGeometry(8, 136, PanelWidth - 16, 2);
-    lblGridVer = AddLabel(Panel1, "lblGridVer", "Grid File v", 8, 146, PanelWidth - 16);
-    OS = AddLabel(Panel1, "OS", "", 8, 166, PanelWidth - 16);
-    PhysMem = AddLabel(Panel1, "PhysMem", "Memory Available to Windows:", 8, 186, PanelWidth - 16);
+    lblGridVer = AddLabel(Panel1, "lblGridVer", "Grid File v");
+    OS = AddLabel(Panel1, "OS", "");
+    PhysMem = AddLabel(Panel1, "PhysMem", "Memory Available to Windows:");
 
     OKButton = new QPushButton("&Ok", this);
     OKButton->setObjectName("OKButton");
@@ -145,13 +165,10 @@ void TAboutBox::FormCreate()
 {
     KeyName.clear();
     ImageCounter = 0;
-    SetPanelBottom(Hidden->geometry().bottom() + 1 + 2);
 
     LoadVersionInfo();
     OS->setText(ToQString(GetOSName()));
-    CentreInPanel(*OS, *Panel1);
     PhysMem->setText(PhysMem->text() + ToQString(MemoryText(PhysicalMemoryKilobytes())));
-    CentreInPanel(*PhysMem, *Panel1);
     ProductName->setText(ToQString(GetVersionString("ProductName")));
     Version->setText(Version->text() + ToQString(GetVersionLabel()));
     CompanyName->setText(ToQString(GetVersionString("CompanyName")));
@@ -160,16 +177,51 @@ void TAboutBox::FormCreate()
 
     if (const auto* grid = dynamic_cast<const tNetCDFObj*>(GlobalGrid))
         lblGridVer->setText(lblGridVer->text() + ToQString(grid->Source));
-    // A long source text wraps; the system and memory lines follow it.
-    lblGridVer->setWordWrap(true);
-    lblGridVer->setAlignment(Qt::AlignHCenter);
-    lblGridVer->resize(lblGridVer->width(), lblGridVer->heightForWidth(lblGridVer->width()));
-    OS->move(OS->x(), lblGridVer->geometry().bottom() + 5);
-    PhysMem->move(PhysMem->x(), OS->geometry().bottom() + 5);
+
+    // The short form: the panel ends 2 pixels below the hidden line.
+    LayOutFromFont();
+    SetPanelBottom(Hidden->geometry().bottom() + 1 + 2);
 
     CursorForward = 1;
     CursorNumber = 32;
     CursorFrame = 0;
+}
+
+void TAboutBox::LayOutFromFont()
+{
+    // Beside the picture, line under line, each as tall as its font; the hidden line
+    // as wide as its text when it shows.
+    const std::array<QLabel*, 6> upper = {ProductName, Version, CompanyName, LegalCopyRight, Copyright, Hidden};
+    int textWidth = 0;
+    for (QLabel* line : upper)
+        textWidth = std::max(textWidth, LineSize(*line, line == Hidden ? HiddenText : line->text()).width());
+    int panelWidth = std::max(MinPanelWidth, TextLeft + textWidth + Margin);
+    for (QLabel* line : {OS, PhysMem})
+        panelWidth = std::max(panelWidth, LineSize(*line, line->text()).width() + 2 * Margin);
+    Panel1->resize(panelWidth, Panel1->height());
+
+    int top = ImageTop;
+    for (QLabel* line : upper) {
+        const int height = LineSize(*line, "").height();
+        line->setGeometry(TextLeft, top, panelWidth - TextLeft - Margin, height);
+        top += std::max(LinePitch, height + 1);
+    }
+
+    // Under the bevel: the grid's source (a long one wraps), the system and the memory,
+    // centred in the panel.
+    Bevel1->setGeometry(Margin, Hidden->geometry().bottom() + 1 + BevelGap, panelWidth - 2 * Margin, 2);
+    const int lowerWidth = panelWidth - 2 * Margin;
+    lblGridVer->setWordWrap(true);
+    lblGridVer->setAlignment(Qt::AlignHCenter);
+    lblGridVer->setGeometry(Margin, Bevel1->geometry().bottom() + 1 + Margin, lowerWidth,
+                            lblGridVer->heightForWidth(lowerWidth));
+    OS->move(OS->x(), lblGridVer->geometry().bottom() + 1 + LowerGap);
+    CentreInPanel(*OS, *Panel1);
+    PhysMem->move(PhysMem->x(), OS->geometry().bottom() + 1 + LowerGap);
+    CentreInPanel(*PhysMem, *Panel1);
+
+    const QSize button = OKButton->sizeHint();
+    OKButton->resize(std::max(75, button.width()), std::max(25, button.height()));
 }
 
 void TAboutBox::FormClose()
@@ -192,11 +244,8 @@ bool TAboutBox::LongForm() const
 void TAboutBox::SetPanelBottom(int Bottom)
 {
     Panel1->resize(Panel1->width(), Bottom);
-    const int buttonTop = Panel1->geometry().bottom() + 1 + 10;
-    const int buttonWidth = 75;
-    OKButton->setGeometry((width() > 0 ? Panel1->x() + (Panel1->width() - buttonWidth) / 2 : 0), buttonTop,
-                          buttonWidth, 25);
-    setFixedSize(Panel1->x() + Panel1->width() + 8, OKButton->geometry().bottom() + 1 + 10);
+    OKButton->move(Panel1->x() + (Panel1->width() - OKButton->width()) / 2, Panel1->geometry().bottom() + 1 + 10);
+    setFixedSize(Panel1->geometry().right() + 1 + Margin, OKButton->geometry().bottom() + 1 + 10);
 }
 
 void TAboutBox::OKButtonKeyPress(char Key)

@@ -67,6 +67,8 @@ protected:
 
 private:
     void FormCreate();
+    // Sizes the panel to the widest line in the form's font and stacks the lines.
+    void LayOutFromFont();
     void FormClose();
     void SetPanelBottom(int Bottom);
     void ListSettings();

@@ -30,6 +30,7 @@
 #include "app/DialogControls.h"
 #include "app/Geogsrch5.h"
 #include "app/MainFormChart.h"
+#include "app/frmAbout.h"
 #include "app/frmExport.h"
 #include "app/frmSelect.h"
 #include "app/frmTempDir.h"
@@ -59,6 +60,7 @@ protected:
     {
         ExecuteExactAreaDialog = exact_;
         TExportFrm::ShowModal = export_;
+        ExecuteAboutBox = about_;
         menu_.reset();
         ChartRoad::TearDown();
     }
@@ -109,6 +111,7 @@ protected:
 
     std::function<int(TGeographicSearch&)> exact_ = ExecuteExactAreaDialog;
     std::function<int(TExportFrm&)> export_ = TExportFrm::ShowModal;
+    std::function<int(TAboutBox&)> about_ = ExecuteAboutBox;
     std::unique_ptr<test::MenuDriver> menu_;
 };
 
@@ -281,6 +284,51 @@ TEST_F(DialogLayout, TempDirectoryDialogShowsItsTextWholeCentredOnTheScreen)
     }
     // Cancelled: nothing written.
     EXPECT_TRUE(QDir(out.path()).isEmpty());
+}
+
+// Help > About at the default font and with Bold Text, in the short form and the long
+// one ("v" on the OK button), with the line a click under the copyright line shows:
+// every line shows whole, and the sunken panel lies inside the window with its four
+// edges.
+TEST_F(DialogLayout, TheAboutBoxShowsEveryLineWholeInsideItsPanel)
+{
+    for (const bool bold : {false, true}) {
+        SCOPED_TRACE(bold ? "bold" : "default font");
+        if (bold)
+            ASSERT_TRUE(menu_->Click({"Window1", "BoldText1"}));
+        bool ran = false;
+        ExecuteAboutBox = [&](TAboutBox& box) {
+            ran = true;
+            box.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&box));
+            EXPECT_EQ(box.Copyright->font().bold(), bold);
+            QTest::mouseClick(box.Hidden, Qt::LeftButton);
+            for (const bool longForm : {false, true}) {
+                SCOPED_TRACE(longForm ? "long form" : "short form");
+                if (longForm)
+                    QTest::keyClick(box.OKButton, 'v');
+                EXPECT_EQ(box.LongForm(), longForm);
+                // The hidden line blinks: looked at while it shows.
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !box.Hidden->text().isEmpty(); }, 3000));
+                EXPECT_TRUE(box.rect().adjusted(4, 4, -4, -4).contains(box.Panel1->geometry()))
+                    << box.width() << "x" << box.height();
+                EXPECT_TRUE(test::ShownWhole(*box.Panel1));
+                std::vector<QLabel*> lines = {box.ProductName,    box.Version,   box.CompanyName,
+                                              box.LegalCopyRight, box.Copyright, box.Hidden};
+                if (longForm)
+                    lines.insert(lines.end(), {box.lblGridVer, box.OS, box.PhysMem});
+                for (QLabel* line : lines)
+                    EXPECT_TRUE(test::CaptionFits(*line) && test::ShownWhole(*line))
+                        << line->objectName().toStdString() << " '" << line->text().toStdString() << "'";
+                EXPECT_TRUE(test::ShownWhole(*box.OKButton));
+                EXPECT_TRUE(test::CaptionFits(*box.OKButton));
+            }
+            box.reject();
+            return int(QDialog::Rejected);
+        };
+        ASSERT_TRUE(menu_->Click({"Help1", "About1"}));
+        EXPECT_TRUE(ran);
+    }
 }
 
 } // namespace
