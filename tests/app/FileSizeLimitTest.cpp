@@ -17,11 +17,11 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
 #include "ChartRoad.h"
+#include "ExportFiles.h"
 #include "MenuDriver.h"
 #include "app/frmExport.h"
 #include "core/uChart.h"
@@ -30,12 +30,6 @@
 
 namespace torva {
 namespace {
-
-std::string Bytes(const std::string& Path)
-{
-    std::ifstream file(Path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 // The started program with a map, its menus reached by the mouse.
 class FileSizeLimitInTheProgram : public ChartRoad {
@@ -85,7 +79,7 @@ TEST_F(FileSizeLimitInTheProgram, DISABLED_AnExportPastTheLimitSaysWhyAndKeepsTh
     // file, and the settings that could not be saved either).
     ASSERT_FALSE(messages_.Texts.empty());
     EXPECT_EQ(messages_.Texts.back(), "Cannot write " + target + ": " + std::strerror(EFBIG));
-    EXPECT_EQ(Bytes(target), old);
+    EXPECT_EQ(test::ReadText(target), old);
     EXPECT_TRUE(window_->isVisible());
     EXPECT_TRUE(window_->isEnabled());
 }
@@ -95,7 +89,7 @@ TEST_F(FileSizeLimitInTheProgram, DISABLED_ExitPastTheLimitSaysWhyAndEnds)
     // Window > Bold Text, then File > Exit: the settings cannot be saved; the message
     // says so and the run ends.
     ASSERT_TRUE(menu_->Click({"Window1", "BoldText1"}));
-    const std::string settings = Bytes(settings_.Path());
+    const std::string settings = test::ReadText(settings_.Path());
     ASSERT_FALSE(settings.empty());
     messages_.Texts.clear();
     {
@@ -106,7 +100,7 @@ TEST_F(FileSizeLimitInTheProgram, DISABLED_ExitPastTheLimitSaysWhyAndEnds)
     EXPECT_EQ(messages_.Texts[0].rfind("Settings could not be saved to " + settings_.Path() + ": " + std::strerror(EFBIG), 0),
               0u)
         << messages_.Texts[0];
-    EXPECT_EQ(Bytes(settings_.Path()), settings);
+    EXPECT_EQ(test::ReadText(settings_.Path()), settings);
     EXPECT_FALSE(window_->isVisible());
     EXPECT_EQ(CurrentChart, nullptr);
 }
