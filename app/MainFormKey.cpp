@@ -5,6 +5,7 @@
 
 #include "app/MainForm.h"
 #include "core/uChart.h"
+#include "mapview/AboveMap.h"
 #include "mapview/KeyDock.h"
 #include "mapview/MapLayers.h"
 #include "mapview/frmMap.h"
@@ -28,7 +29,7 @@ void TMainFrm::ShowKeyWindow()
     if (KeyDockFrm != key)
         return;
     key->PlaceBesideMap(*MapFrm);
-    key->show();
+    ShowAboveMap(*key);
 }
 
 void TMainFrm::LinkKeyWindow()

@@ -5,6 +5,7 @@
 
 #include "app/MainForm.h"
 #include "core/uChart.h"
+#include "mapview/AboveMap.h"
 #include "mapview/ToolCursors.h"
 #include "mapview/frmMap.h"
 #include "mapview/frmMapPosition.h"
@@ -41,7 +42,7 @@ void RepaintProfileWindow()
     ProfileFrm->FillBackground();
     ProfileFrm->DrawDepthAxis();
     UpdateProfileToLastVertex();
-    ProfileFrm->show();
+    ShowAboveMap(*ProfileFrm);
     SetProfileCursor();
 }
 
@@ -65,7 +66,7 @@ void StartProfileWindow(QWidget* Owner)
     tMapToolActions& tools = MapTools();
     tools.OpenProfileWindow = [Owner] {
         ProfileFrm = new TProfileFrm(Owner);
-        ProfileFrm->show();
+        ShowAboveMap(*ProfileFrm);
     };
     tools.PrepareProfileWindow = [] {
         if (ProfileFrm != nullptr)

@@ -60,7 +60,7 @@ double Scale(int32_t R, double Pixels)
 
 } // namespace
 
-TProfileFrm::TProfileFrm(QWidget* Owner) : QWidget(Owner, Qt::Window)
+TProfileFrm::TProfileFrm(QWidget* Owner) : QWidget(Owner, Qt::Tool)
 {
     setObjectName("ProfileFrm");
     setWindowTitle("Bathymetry Profile");

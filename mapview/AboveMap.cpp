@@ -1,0 +1,119 @@
+#include "mapview/AboveMap.h"
+
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <vector>
+
+#include "mapview/frmMap.h"
+
+namespace torva {
+
+namespace {
+
+// Shows `Window` and leaves the activation where it is.
+void ShowWithoutActivating(QWidget& Window)
+{
+    const bool activates = !Window.testAttribute(Qt::WA_ShowWithoutActivating);
+    Window.setAttribute(Qt::WA_ShowWithoutActivating);
+    Window.show();
+    Window.setAttribute(Qt::WA_ShowWithoutActivating, !activates);
+}
+
+// The windows above one map window. The map's hide event comes after the window system
+// was asked to unmap it, its show-to-parent event after it was asked to map it: a
+// window mapped from there is mapped after the map. A window's own show event comes
+// before it is mapped, when its transient parent is still taken as the link.
+class MapFollowers : public QObject {
+public:
+    explicit MapFollowers(TMapFrm& Map) : QObject(&Map), map_(Map)
+    {
+        setObjectName(Name);
+        Map.installEventFilter(this);
+    }
+
+    static MapFollowers& Of(TMapFrm& Map)
+    {
+        auto* followers = Map.findChild<MapFollowers*>(Name, Qt::FindDirectChildrenOnly);
+        return followers ? *followers : *new MapFollowers(Map);
+    }
+
+    void Show(QWidget& Window)
+    {
+        std::erase_if(followers_, [](const Follower& f) { return f.Window.isNull(); });
+        auto it = std::find_if(followers_.begin(), followers_.end(),
+                               [&](const Follower& f) { return f.Window == &Window; });
+        if (it == followers_.end()) {
+            it = followers_.insert(followers_.end(), Follower{&Window, false});
+            Window.installEventFilter(this);
+        }
+        // A redraw hides the map until its end.
+        it->Waiting = map_.Redrawing && !map_.isVisible();
+        if (!it->Waiting)
+            Window.show();
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Watched == &map_) {
+            if (Event->type() == QEvent::Hide)
+                HideFollowers();
+            else if (Event->type() == QEvent::ShowToParent)
+                ShowWaitingFollowers();
+        } else if (Event->type() == QEvent::Show) {
+            auto* window = static_cast<QWidget*>(Watched)->windowHandle();
+            if (window != nullptr && map_.windowHandle() != nullptr)
+                window->setTransientParent(map_.windowHandle());
+        }
+        return false;
+    }
+
+private:
+    void HideFollowers()
+    {
+        for (Follower& f : followers_)
+            if (f.Window && f.Window->isVisible()) {
+                f.Window->hide();
+                f.Waiting = true;
+            }
+    }
+    void ShowWaitingFollowers()
+    {
+        bool shown = false;
+        for (Follower& f : followers_)
+            if (f.Window && f.Waiting) {
+                f.Waiting = false;
+                ShowWithoutActivating(*f.Window);
+                shown = true;
+            }
+        // The map, shown before them, stays the window in front, also where the window
+        // system activates every window it shows.
+        if (shown)
+            map_.activateWindow();
+    }
+
+    struct Follower {
+        QPointer<QWidget> Window;
+        bool Waiting = false;
+    };
+    static constexpr const char* Name = "AboveMapWindows";
+    TMapFrm& map_;
+    std::vector<Follower> followers_;
+};
+
+} // namespace
+
+void ShowAboveMap(QWidget& Window)
+{
+    if (MapFrm == nullptr || MapFrm == &Window) {
+        Window.show();
+        return;
+    }
+    MapFollowers::Of(*MapFrm).Show(Window);
+}
+
+} // namespace torva
