@@ -385,10 +385,16 @@ void TMemoFrm::PrintText()
     printer.setCopyCount(copies);
 }
 
-void TMemoFrm::showEvent(QShowEvent* event)
+void TMemoFrm::setVisible(bool visible)
 {
-    QWidget::showEvent(event);
-    FormShow();
+    // The scroll-bar fit may change the window's size. Done once the window is on its
+    // way to the screen, the change makes Qt place the client area, not the frame, at
+    // the stored position; done before, the window is mapped at its final size.
+    if (visible && isHidden()) {
+        LayOut(); // the text control takes a size set while the window was hidden
+        FormShow();
+    }
+    QWidget::setVisible(visible);
 }
 
 void TMemoFrm::resizeEvent(QResizeEvent* event)

@@ -66,8 +66,10 @@ public:
     // Told of every printed sheet with its page number (tests).
     static std::function<void(int Page)> OnPrintSheet;
 
+    // Runs FormShow before the window is shown.
+    void setVisible(bool visible) override;
+
 protected:
-    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
