@@ -25,6 +25,8 @@ int RunProgram(int argc, char** argv)
     auto* splash = new TSplashFrm;
     splash->show();
     splash->repaint();
+    // The fade-in runs to the end before the main window is built.
+    splash->FormPaint();
 
     app.setApplicationName(QString::fromLatin1(ApplicationTitle));
 

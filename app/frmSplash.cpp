@@ -1,12 +1,14 @@
 #include "app/frmSplash.h"
 
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 
 #include "platform/StringConv.h"
 #include "platform/VersionInfo.h"
@@ -17,8 +19,9 @@ TSplashFrm* SplashFrm = nullptr;
 
 namespace {
 
-constexpr int kFadeStepMs = 4;
-constexpr int kMaxAlpha = 254;
+// 127 steps of 2 ms: each fade takes about a quarter of a second.
+constexpr int kFadeStepMs = 2;
+constexpr int kFadeSteps = 127;
 
 // The picture: a sea-floor gradient with the program's name.
 QPixmap SplashPicture(int width, int height)
@@ -65,8 +68,6 @@ TSplashFrm::TSplashFrm(QWidget* parent)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
 
-    fade_.setInterval(kFadeStepMs);
-    connect(&fade_, &QTimer::timeout, this, &TSplashFrm::Step);
     SplashFrm = this;
     FormCreate();
 }
@@ -91,41 +92,46 @@ void TSplashFrm::SetWindowAlpha(int alpha)
     setWindowOpacity(alpha / 255.0);
 }
 
-void TSplashFrm::showEvent(QShowEvent* event)
+void TSplashFrm::FadeStep(int alpha)
 {
-    QWidget::showEvent(event);
-    if (!fadingOut_)
-        fade_.start();
+    SetWindowAlpha(alpha);
+    QEventLoop pending;
+    QTimer::singleShot(kFadeStepMs, &pending, &QEventLoop::quit);
+    pending.exec();
+}
+
+void TSplashFrm::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    // The fade processes events: it runs after the paint, not inside it.
+    if (fadingIn_ || fadingOut_ || fadeQueued_)
+        return;
+    fadeQueued_ = true;
+    QMetaObject::invokeMethod(this, &TSplashFrm::FormPaint, Qt::QueuedConnection);
+}
+
+void TSplashFrm::FormPaint()
+{
+    fadeQueued_ = false;
+    if (fadingIn_ || fadingOut_)
+        return;
+    fadingIn_ = true;
+    for (int k = 1; k <= kFadeSteps && !fadingOut_; ++k)
+        FadeStep(2 * k);
+    fadingIn_ = false;
 }
 
 void TSplashFrm::closeEvent(QCloseEvent* event)
 {
-    if (fadedOut_) {
-        event->accept();
+    // A close while the window fades out is the same close.
+    if (fadingOut_) {
+        event->ignore();
         return;
     }
-    // Fade out first; the last step closes the window for good.
-    event->ignore();
     fadingOut_ = true;
-    fade_.start();
-}
-
-void TSplashFrm::Step()
-{
-    if (!fadingOut_) {
-        if (alpha_ >= kMaxAlpha)
-            fade_.stop();
-        else
-            SetWindowAlpha(alpha_ + 2);
-        return;
-    }
-    if (alpha_ > 0) {
-        SetWindowAlpha(alpha_ - 2);
-        return;
-    }
-    fade_.stop();
-    fadedOut_ = true;
-    close();
+    for (int k = kFadeSteps; k >= 0; --k)
+        FadeStep(2 * k);
+    event->accept();
 }
 
 } // namespace torva

@@ -1,8 +1,7 @@
 #pragma once
 // The start-up window: a borderless picture with the version label, centred on the
-// screen. It fades in when shown and fades out when closed, by window opacity
-// stepped from a timer; once faded out it deletes itself.
-#include <QTimer>
+// screen. Every paint fades it in, and closing fades it out before it deletes itself:
+// the opacity goes up or down in 127 steps, pending events processed after each step.
 #include <QWidget>
 
 class QLabel;
@@ -20,22 +19,27 @@ public:
     int Alpha() const { return alpha_; }
     bool FadingOut() const { return fadingOut_; }
 
+    // The fade-in: alpha 2, 4, .. 254. A paint runs it once the paint is over; the
+    // program runs it at once after the first paint, before it builds the main window.
+    void FormPaint();
+
     static constexpr int ClientWidth = 792;
     static constexpr int ClientHeight = 400;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormCreate();
-    void Step();
     void SetWindowAlpha(int alpha);
+    // Sets the alpha, then processes pending events for one step's time.
+    void FadeStep(int alpha);
 
-    QTimer fade_;
     int alpha_ = 0;
+    bool fadingIn_ = false;
+    bool fadeQueued_ = false;
     bool fadingOut_ = false;
-    bool fadedOut_ = false;
 };
 
 // The splash window while it exists.

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <fstream>
 #include <netcdf.h>
@@ -411,8 +412,10 @@ TEST(Splash, FadesInAndOutThenGoes)
     ASSERT_TRUE(WaitUntil([&] { return splash->Alpha() == 254; }));
     EXPECT_NEAR(splash->windowOpacity(), 254 / 255.0, 0.01);
 
+    // Closing fades it out before it returns; the window goes afterwards.
     splash->close();
     EXPECT_TRUE(splash->FadingOut());
+    EXPECT_EQ(splash->Alpha(), 0);
     ASSERT_TRUE(WaitUntil([] { return SplashFrm == nullptr; }));
 }
 
