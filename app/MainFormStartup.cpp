@@ -29,6 +29,7 @@
 #include "mapview/frmMap.h"
 #include "platform/Image.h"
 #include "platform/CommonDialogs.h"
+#include "platform/Settings.h"
 #include "platform/MenuItems.h"
 #include "platform/Messages.h"
 #include "platform/StringConv.h"
@@ -116,6 +117,8 @@ void TMainFrm::FormClose(QObject*)
     if (closed_)
         return;
     closed_ = true;
+    // What the windows and the settings write from here on is written for the last time.
+    Settings().ProgramEnding();
     ProcessMessages();
     EndTextWindow();
     if (MapFrm != nullptr) {

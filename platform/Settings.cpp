@@ -298,12 +298,14 @@ void IniSettingsBackend::Commit()
     }
     if (!ok) {
         // The settings stay in memory and the next commit (at the latest the one at
-        // exit) tries again; the user is told once, and the command goes on.
+        // exit) tries again; the user is told once, and the command goes on. At exit no
+        // later commit is promised.
         file.cancelWriting();
         if (!warned_) {
             warned_ = true;
             MessageDlg("Settings could not be saved to " + path_ + ": " + reason +
-                           "\nThey are kept until the program ends and saved again then.",
+                           (ending_ ? "\nThe file is left as it was; this session's changes to the settings are lost."
+                                    : "\nThey are kept until the program ends and saved again then."),
                        TMsgDlgType::mtWarning, mbOK);
         }
         return;
@@ -327,6 +329,11 @@ void IniSettingsBackend::Close()
     if (depth_ == 0) return;
     if (--depth_ > 0) return;
     if (dirty_) Commit();
+}
+
+void IniSettingsBackend::ProgramEnding()
+{
+    ending_ = true;
 }
 
 bool IniSettingsBackend::KeyExists() const

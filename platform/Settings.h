@@ -41,6 +41,9 @@ public:
     virtual std::vector<std::string> Sections() const = 0;
     virtual std::vector<std::pair<std::string, std::string>> Values(
         const std::string& section) const = 0;
+
+    // The program is ending: the commits from here on are the last ones.
+    virtual void ProgramEnding() {}
 };
 
 // The INI-file backend. The file is read when the backend is created and at each
@@ -50,9 +53,11 @@ public:
 // writes a new file beside it and renames it over the old one, so the file is never
 // half-written. A commit that fails (full disk, no permission) leaves the old file as
 // it was, warns once with the path and the system's reason, keeps the settings in
-// memory and is tried again by the next commit (at the latest at exit). A file that exists but cannot be read (no
-// permission, a folder) warns once with the path and the system's reason; the
-// settings in memory serve the run and the file is neither read nor written again.
+// memory and is tried again by the next commit (at the latest at exit); a warning given
+// while the program ends says that the changes are lost instead. A file
+// that exists but cannot be read (no permission, a folder) warns once with the path and
+// the system's reason; the settings in memory serve the run and the file is neither read
+// nor written again.
 class IniSettingsBackend : public SettingsBackend {
 public:
     struct FileStamp {
@@ -78,6 +83,7 @@ public:
     std::vector<std::string> Sections() const override;
     std::vector<std::pair<std::string, std::string>> Values(
         const std::string& section) const override;
+    void ProgramEnding() override;
 
 private:
     struct Section;
@@ -100,6 +106,7 @@ private:
     bool dirty_ = false;
     bool exists_ = false;
     bool warned_ = false; // a failed commit is waiting for the next one
+    bool ending_ = false; // the commits from here on are the last ones
     bool unreadable_ = false; // the file exists but could not be read
 };
 

@@ -19,6 +19,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ChartRoad.h"
 #include "ExportFiles.h"
@@ -96,10 +97,11 @@ TEST_F(FileSizeLimitInTheProgram, DISABLED_ExitPastTheLimitSaysWhyAndEnds)
         const test::FileSizeLimit full(16);
         ASSERT_TRUE(menu_->Click({"File1", "Exit1"}));
     }
-    ASSERT_EQ(messages_.Texts.size(), 1u);
-    EXPECT_EQ(messages_.Texts[0].rfind("Settings could not be saved to " + settings_.Path() + ": " + std::strerror(EFBIG), 0),
-              0u)
-        << messages_.Texts[0];
+    // At exit no later save can be promised.
+    EXPECT_EQ(messages_.Texts, (std::vector<std::string>{"Settings could not be saved to " + settings_.Path() + ": " +
+                                                         std::strerror(EFBIG) +
+                                                         "\nThe file is left as it was; this session's changes to "
+                                                         "the settings are lost."}));
     EXPECT_EQ(test::ReadText(settings_.Path()), settings);
     EXPECT_FALSE(window_->isVisible());
     EXPECT_EQ(CurrentChart, nullptr);

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 #include <fstream>
 #include <optional>
 
@@ -225,6 +226,27 @@ TEST_F(IniSettingsTest, AFailedSaveWarnsOnceKeepsTheSettingsAndSavesThemLater)
     EXPECT_EQ(IniSettingsBackend(file).Read("Map", "A"), "1");
     EXPECT_EQ(IniSettingsBackend(file).Read("Map", "B"), "2");
     EXPECT_EQ(messages.Texts.size(), 1u);
+}
+
+TEST_F(IniSettingsTest, AFailedSaveWhileTheProgramEndsPromisesNoLaterSave)
+{
+    QFile blocker(dir.filePath("plain-file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const std::string file = dir.filePath("plain-file/store.ini").toStdString();
+    const std::string failed = "Settings could not be saved to " + file + ": " + std::strerror(ENOTDIR);
+    for (const bool ending : {false, true}) {
+        test::MessageRecorder messages;
+        IniSettingsBackend store(file);
+        if (ending)
+            store.ProgramEnding();
+        store.Write("Window", "MapXPos", "10");
+        store.Write("Window", "KeyXPos", "20");
+        EXPECT_EQ(messages.Texts,
+                  (std::vector<std::string>{
+                      failed + (ending ? "\nThe file is left as it was; this session's changes to the settings are lost."
+                                       : "\nThey are kept until the program ends and saved again then.")}));
+    }
 }
 
 TEST_F(IniSettingsTest, ASaveOntoAFullDiskLeavesTheOldFileWhole)
