@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QStyle>
 #include <QTextCursor>
@@ -29,7 +28,6 @@
 #include "platform/Checked.h"
 #include "platform/CommonDialogs.h"
 #include "platform/Cursors.h"
-#include "platform/FileErrors.h"
 #include "platform/FileWrites.h"
 #include "platform/Messages.h"
 #include "platform/RunError.h"
@@ -296,11 +294,7 @@ void TMemoFrm::WriteLines()
     std::string text;
     for (const std::string& line : Lines())
         text += line + "\r\n";
-    QSaveFile file(ToQString(FileName));
-    if (!file.open(QIODevice::WriteOnly))
-        RaiseWriteError(FileName, FromQString(file.errorString()));
-    WriteOrRaise(file, FileName, text.data(), static_cast<qint64>(text.size()));
-    CommitOrRaise(file, FileName);
+    WriteFileOrRaise(FileName, text.data(), static_cast<qint64>(text.size()));
     Memo1->document()->setModified(false);
 }
 
