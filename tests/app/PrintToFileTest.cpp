@@ -120,10 +120,11 @@ protected:
         EXPECT_EQ(dialogs.Shown, (std::vector<QString>{"QPrintDialog", "QMessageBox"}));
     }
     // The program goes on as after a print: the notice closed, the cursor back, the main
-    // window shown and enabled.
+    // window shown and enabled, the window that printed still shown.
     void ExpectTheProgramGoesOn()
     {
         EXPECT_EQ(PrintSplashForm, nullptr);
+        EXPECT_TRUE(front_ && front_->isVisible());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         EXPECT_TRUE(window_->isVisible());
         EXPECT_TRUE(window_->isEnabled());
