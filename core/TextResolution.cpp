@@ -1,7 +1,7 @@
 #include "core/TextResolution.h"
 
 #include <QGuiApplication>
-#include <QPaintDevice>
+#include <QPagedPaintDevice>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
@@ -22,7 +22,7 @@ int TextPixelsPerInchY(const tCanvasClass& Target)
 {
     const TCanvas* canvas = Target.GetCanvas();
     const QPaintDevice* device = canvas ? canvas->Device() : nullptr;
-    if (device && device->devType() == QInternal::Printer && device->logicalDpiY() > 0)
+    if (dynamic_cast<const QPagedPaintDevice*>(device) && device->logicalDpiY() > 0)
         return device->logicalDpiY();
     return Target.GetPixelsPerInchY() > 0 ? Target.GetPixelsPerInchY() : ScreenPixelsPerInch();
 }

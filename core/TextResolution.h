@@ -12,8 +12,8 @@ class tCanvasClass;
 // The screen's logical pixels per inch (96 without a screen).
 int ScreenPixelsPerInch();
 
-// Vertical pixels per inch of the text drawn through `Target`: the printer's while the
-// target's canvas draws on a printer, else the target's own.
+// Vertical pixels per inch of the text drawn through `Target`: the page's while the
+// target's canvas draws on a page (a printer's, a PDF file's), else the target's own.
 int TextPixelsPerInchY(const tCanvasClass& Target);
 
 // Pixel size on the target of a font of `Points` points (at least 1).

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/Canvas.h"
 #include "platform/Checked.h"
 
 namespace torva {
@@ -95,14 +94,6 @@ int PrinterPageHeight() { return PrintableSize().height(); }
 uint16_t PageOrigin(double Margin, double Offset, uint16_t Dpi)
 {
     return Narrow<uint16_t>(Trunc(std::max(0.0, (Margin - Offset) * Dpi / 1000)));
-}
-
-void AttachPrinterCanvas(TCanvas& canvas)
-{
-    QPrinter& printer = Printer();
-    printer.setFullPage(true);
-    canvas.SetDevice(&printer);
-    canvas.SetOrigin(PrintingOffsetPixels(printer));
 }
 
 } // namespace torva

@@ -1,15 +1,13 @@
 #pragma once
 // The printer's capabilities, resolution and printing offset, read from the current
 // QPrinter's page layout before every print job, and the page layout shared by the
-// printing routines.
+// printing routines. A print job on it: core/PrintJob.h.
 #include <QPoint>
 #include <cstdint>
 
 class QPrinter;
 
 namespace torva {
-
-class TCanvas;
 
 extern uint8_t PrinterCanCopy;    // the driver prints several copies itself
 extern uint8_t PrinterCanCollate; // the driver collates them
@@ -42,10 +40,5 @@ int PrinterPageHeight();
 // margin and offset in thousandths of an inch. A margin inside the non-printable
 // offset gives 0.
 uint16_t PageOrigin(double Margin, double Offset, uint16_t Dpi);
-
-// Points `canvas` at the current printer with (0, 0) at the printable area's corner,
-// as the printer's device context has it. Drawing begins the print job; Release
-// on the canvas ends it.
-void AttachPrinterCanvas(TCanvas& canvas);
 
 } // namespace torva

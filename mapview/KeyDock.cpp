@@ -5,13 +5,13 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrinter>
 #include <QScreen>
 
 #include <algorithm>
 #include <cmath>
 
 #include "core/FormList.h"
+#include "core/PrintJob.h"
 #include "core/uChart.h"
 #include "core/uFileUtils.h"
 #include "core/uFullScreen.h"
@@ -167,10 +167,9 @@ void TKeyDockFrm::DrawKey(bool ToPrinter)
 
 void TKeyDockFrm::PrintKey()
 {
-    QPrinter& printer = Printer();
-    TCanvas page;
     GetPrintingOffset();
-    AttachPrinterCanvas(page);
+    auto job = std::make_unique<TPrintJob>(windowTitle());
+    TCanvas& page = job->Canvas();
     DrawTarget->SetCanvas(&page);
 
     // The key keeps its size on the screen: a screen pixel becomes 1/ScreenPixelsPerInch
@@ -199,7 +198,6 @@ void TKeyDockFrm::PrintKey()
     PrintSplashForm = new TPrintSplashForm(this);
     PrintSplashForm->show();
 
-    printer.setDocName(windowTitle());
     const QRect placed(DrawTarget->GetXOffset(), DrawTarget->GetYOffset(), DrawTarget->GetWidth(),
                        DrawTarget->GetHeight());
     PrintedArea = placed;
@@ -229,7 +227,7 @@ void TKeyDockFrm::PrintKey()
     };
     const auto finish = [&] {
         printing_ = false;
-        page.Release(); // ends the job
+        job.reset();
         if (closed_)
             DrawTarget->SetCanvas(nullptr);
         else
@@ -245,10 +243,11 @@ void TKeyDockFrm::PrintKey()
             const int32_t copies = dialog ? dialog->Copies : 1;
             for (int32_t copy = 1; copy <= copies && !closed_; ++copy) {
                 if (copy > 1)
-                    printer.newPage();
+                    job->NewPage();
                 drawOnce();
             }
         }
+        job->Finish();
     } catch (...) {
         finish();
         throw;

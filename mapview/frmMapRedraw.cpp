@@ -3,10 +3,10 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
-#include <QPrinter>
 
 #include <cmath>
 
+#include "core/PrintJob.h"
 #include "core/TextResolution.h"
 #include "core/uArea.h"
 #include "core/uChart.h"
@@ -318,31 +318,25 @@ void PrintMapDialog(TMapFrm& Map)
         ProcessMessages();
     };
 
-    QPrinter& printer = Printer();
-    printer.setDocName(Map.windowTitle());
     GetPrinterPageSize();
-    TCanvas page;
-    AttachPrinterCanvas(page);
     try {
+        TPrintJob job(Map.windowTitle());
         if (PrintCopiesByDriver) {
-            PrintMap(Map, page);
+            PrintMap(Map, job.Canvas());
         } else {
             const TPrintDialog* dialog = MainDialogs().PrintDialog();
             const int32_t copies = dialog ? dialog->Copies : 1;
             for (int32_t copy = 1; copy <= copies; ++copy) {
-                PrintMap(Map, page);
-                if (copy < copies) {
-                    page.Painter();
-                    printer.newPage();
-                }
+                PrintMap(Map, job.Canvas());
+                if (copy < copies)
+                    job.NewPage();
             }
         }
+        job.Finish();
     } catch (...) {
-        page.Release();
         closeNotice();
         throw;
     }
-    page.Release(); // ends the job
     closeNotice();
 }
 

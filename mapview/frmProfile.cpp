@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QPrinter>
 #include <QScreen>
 
 #include <algorithm>
@@ -153,9 +152,9 @@ void TProfileFrm::CalcLayout(bool APrinting)
     if (!Printing) {
         PointTargetAtScreen();
     } else {
-        if (!pageCanvas_)
+        if (!printJob_)
             throw ERunError("The printer is not ready");
-        DrawTarget->SetCanvas(pageCanvas_.get());
+        DrawTarget->SetCanvas(&printJob_->Canvas());
         DrawTarget->SetXOffset(PageOrigin(setup.MarginLeft, PrintOffsetLeft, PrinterDpiX));
         DrawTarget->SetYOffset(PageOrigin(setup.MarginTop, PrintOffsetTop, PrinterDpiY));
     }
@@ -369,14 +368,10 @@ void TProfileFrm::PrintProfile()
     repaint();
     PrintSplashForm = new TPrintSplashForm(this);
     PrintSplashForm->show();
-    QPrinter& printer = Printer();
-    printer.setDocName(windowTitle());
     GetPrintingOffset();
-    pageCanvas_ = std::make_unique<TCanvas>();
-    AttachPrinterCanvas(*pageCanvas_);
+    printJob_ = std::make_unique<TPrintJob>(windowTitle());
     const auto finish = [&] {
-        pageCanvas_->Release(); // ends the job
-        pageCanvas_.reset();
+        printJob_.reset();
         if (!closed_)
             CalcLayout(false);
         delete PrintSplashForm; // clears PrintSplashForm
@@ -388,10 +383,11 @@ void TProfileFrm::PrintProfile()
         } else {
             for (int32_t copy = 1; copy <= dialog->Copies && !closed_; ++copy) {
                 if (copy > 1)
-                    printer.newPage();
+                    printJob_->NewPage();
                 DrawPage();
             }
         }
+        printJob_->Finish();
     } catch (...) {
         Printing = false;
         finish();

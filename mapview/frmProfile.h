@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "core/PrintJob.h"
 #include "core/uCanvas.h"
 #include "platform/Canvas.h"
 
@@ -108,7 +109,7 @@ private:
     void LabelOut(int32_t X, const std::string& First, const std::string& Second);
 
     std::unique_ptr<TCanvas> profileCanvas_;
-    std::unique_ptr<TCanvas> pageCanvas_; // the printer's canvas while printing
+    std::unique_ptr<TPrintJob> printJob_; // while printing
     bool resizeAttached_ = true;
     bool closed_ = false;
 };

@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QStyle>
 #include <QTextCursor>
@@ -17,6 +16,7 @@
 #include <cmath>
 
 #include "core/FormList.h"
+#include "core/PrintJob.h"
 #include "core/uFileUtils.h"
 #include "core/uLanguage.h"
 #include "core/uPrinter.h"
@@ -29,7 +29,6 @@
 #include "platform/Checked.h"
 #include "platform/CommonDialogs.h"
 #include "platform/Cursors.h"
-#include "platform/FileErrors.h"
 #include "platform/FileWrites.h"
 #include "platform/Messages.h"
 #include "platform/RunError.h"
@@ -296,11 +295,7 @@ void TMemoFrm::WriteLines()
     std::string text;
     for (const std::string& line : Lines())
         text += line + "\r\n";
-    QSaveFile file(ToQString(FileName));
-    if (!file.open(QIODevice::WriteOnly))
-        RaiseWriteError(FileName, FromQString(file.errorString()));
-    WriteOrRaise(file, FileName, text.data(), static_cast<qint64>(text.size()));
-    CommitOrRaise(file, FileName);
+    WriteFileOrRaise(FileName, text.data(), static_cast<qint64>(text.size()));
     Memo1->document()->setModified(false);
 }
 
@@ -338,34 +333,31 @@ void TMemoFrm::PrintText()
                                                     PrintOffsetTop, PrinterDpiX, PrinterDpiY);
 
     QPrinter& printer = Printer();
-    printer.setDocName(windowTitle());
     // The pages are repeated here, so the device makes one copy of each.
     const int deviceCopies = printer.copyCount();
     printer.setCopyCount(1);
-    TCanvas canvas;
-    canvas.SetFont(PrinterFont(Memo1->font(), *this));
-    canvas.SetBrushStyle(TBrushStyle::bsClear);
-    canvas.SetFontColor(0);
-
-    // The lines wrapped at the printable width, measured in the printer's font.
-    AttachPrinterCanvas(canvas);
-    std::vector<std::string> printed;
-    for (const std::string& line : Lines())
-        for (std::string& piece :
-             WrapLine(line, page.Width, [&canvas](const std::string& s) { return canvas.TextWidth(s); }))
-            printed.push_back(std::move(piece));
-    const int32_t h = canvas.TextHeight("A");
-    const std::vector<size_t> starts = PageStarts(printed.size(), h, page.Top, page.Bottom);
-
     try {
+        TPrintJob job(windowTitle());
+        TCanvas& canvas = job.Canvas();
+        canvas.SetFont(PrinterFont(Memo1->font(), *this));
+        canvas.SetBrushStyle(TBrushStyle::bsClear);
+        canvas.SetFontColor(0);
+
+        // The lines wrapped at the printable width, measured in the printer's font.
+        std::vector<std::string> printed;
+        for (const std::string& line : Lines())
+            for (std::string& piece :
+                 WrapLine(line, page.Width, [&canvas](const std::string& s) { return canvas.TextWidth(s); }))
+                printed.push_back(std::move(piece));
+        const int32_t h = canvas.TextHeight("A");
+        const std::vector<size_t> starts = PageStarts(printed.size(), h, page.Top, page.Bottom);
+
         bool firstSheet = true;
         for (size_t p = 0; p < starts.size(); ++p) {
             const size_t end = p + 1 < starts.size() ? starts[p + 1] : printed.size();
             for (uint16_t copy = 0; copy < copies; ++copy) {
-                if (!firstSheet) {
-                    canvas.Painter();
-                    printer.newPage();
-                }
+                if (!firstSheet)
+                    job.NewPage();
                 firstSheet = false;
                 int32_t y = page.Top;
                 for (size_t i = starts[p]; i < end; ++i, y += h)
@@ -374,12 +366,12 @@ void TMemoFrm::PrintText()
                     OnPrintSheet(static_cast<int>(p + 1));
             }
         }
+        job.Finish();
     } catch (...) {
-        canvas.Release();
+        // The job has ended: the device takes its count again.
         printer.setCopyCount(deviceCopies);
         throw;
     }
-    canvas.Release();
     // The chosen count stays the device's, as the print dialog left it.
     dialog->Copies = copies;
     printer.setCopyCount(copies);

@@ -27,8 +27,8 @@ enum class TBrushStyle { bsSolid, bsClear };
 
 class TCanvas {
 public:
-    // Draws on `device` (not owned): a QImage, or a QPrinter whose painting has
-    // not begun. The painter starts on the first drawing call.
+    // Draws on `device` (not owned): a QImage, or a printer's or PDF writer's pages
+    // whose painting has not begun. The painter starts on the first drawing call.
     explicit TCanvas(QPaintDevice* device = nullptr);
     ~TCanvas();
     TCanvas(const TCanvas&) = delete;

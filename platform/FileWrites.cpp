@@ -60,6 +60,15 @@ void CommitOrRaise(QSaveFile& File, const std::string& Path)
         RaiseWriteError(Path, reason);
 }
 
+void WriteFileOrRaise(const std::string& Path, const char* Data, qint64 Size)
+{
+    QSaveFile file(ToQString(Path));
+    if (!file.open(QIODevice::WriteOnly))
+        RaiseWriteError(Path, FromQString(file.errorString()));
+    WriteOrRaise(file, Path, Data, Size);
+    CommitOrRaise(file, Path);
+}
+
 void FailWritesPastTheSizeLimit()
 {
 #ifdef SIGXFSZ

@@ -26,6 +26,11 @@ void WriteOrRaise(QFileDevice& File, const std::string& Path, const char* Data, 
 void FlushOrRaise(QFileDevice& File, const std::string& Path);
 void CommitOrRaise(QSaveFile& File, const std::string& Path);
 
+// Writes Size bytes of Data as the file Path: through a temporary file beside it that
+// replaces the old file only with every byte on the disk. A file that cannot be made
+// or written raises the write error; the old file stays as it was.
+void WriteFileOrRaise(const std::string& Path, const char* Data, qint64 Size);
+
 // A write past the process's file-size limit (RLIMIT_FSIZE, "ulimit -f") then fails
 // with "File too large" like a write onto a full disk, instead of the system ending
 // the process (SIGXFSZ). The application does this before it writes anything.

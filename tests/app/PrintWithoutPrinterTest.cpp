@@ -2,72 +2,24 @@
 // and Printer Setup, and Qt's print dialog prints the map to a PDF file.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QTemporaryDir>
-#include <QTimer>
 
-#include <functional>
-
-#include "ChartRoad.h"
+#include "MapWithoutPrinter.h"
 #include "MenuDriver.h"
-#include "core/uPrinter.h"
+#include "QtDialogAnswers.h"
 
 namespace torva {
 namespace {
 
-// Answers the next modal dialog with `Answer` once it shows.
-class NextDialog {
-public:
-    explicit NextDialog(std::function<void(QDialog&)> Answer) : answer_(std::move(Answer))
-    {
-        timer_.setInterval(20);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || answered_)
-                return;
-            answered_ = true;
-            Shown = dialog->metaObject()->className();
-            Title = dialog->windowTitle();
-            answer_(*dialog);
-        });
-        timer_.start();
-    }
-    QString Shown; // the dialog's class
-    QString Title;
-
-private:
-    std::function<void(QDialog&)> answer_;
-    QTimer timer_;
-    bool answered_ = false;
-};
-
-class PrintWithoutPrinter : public ChartRoad {
+class PrintWithoutPrinter : public test::MapWithoutPrinter {
 protected:
-    void SetUp() override
-    {
-        if (!QPrinterInfo::availablePrinterNames().isEmpty())
-            GTEST_SKIP() << "this machine has an installed printer";
-        ChartRoad::SetUp();
-        OpenMap(60, -60, -90, 90);
-        window_->show(); // its menu bar takes the clicks
-    }
-    void TearDown() override
-    {
-        // The system's printer forgets the file chosen here.
-        Printer().setOutputFileName(QString());
-        if (window_)
-            ChartRoad::TearDown();
-    }
     QTemporaryDir out_;
 };
 
@@ -75,20 +27,17 @@ TEST_F(PrintWithoutPrinter, FilePrintWritesThePdfFileChosenInQtsDialog)
 {
     const QString pdf = out_.filePath("map.pdf");
     QString printers;
-    NextDialog dialog([&](QDialog& shown) {
+    test::QtDialogAnswers dialogs({[&](QDialog& shown) {
         // The dialog's printer list offers the file output, chosen already.
         if (auto* list = shown.findChild<QComboBox*>("printers"))
             printers = list->currentText();
         if (auto* name = shown.findChild<QLineEdit*>("filename"))
             name->setText(pdf);
-        for (QAbstractButton* button : shown.findChild<QDialogButtonBox*>()->buttons())
-            if (shown.findChild<QDialogButtonBox*>()->buttonRole(button) == QDialogButtonBox::AcceptRole)
-                return button->click();
-        shown.reject();
-    });
+        test::Accept(shown);
+    }});
     test::MenuDriver menu(*window_);
     ASSERT_TRUE(menu.Click({"File1", "Print1"}));
-    EXPECT_EQ(dialog.Shown, "QPrintDialog");
+    EXPECT_EQ(dialogs.Shown, std::vector<QString>{"QPrintDialog"});
     EXPECT_TRUE(printers.contains("PDF")) << printers.toStdString();
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "no PDF file written";
@@ -107,16 +56,16 @@ TEST_F(PrintWithoutPrinter, PageAndPrinterSetupOpenQtsDialogs)
     for (const Case c : {Case{"PageSetup1", "QPageSetupDialog"}, Case{"PrintSetup1", "QPrintDialog"}}) {
         SCOPED_TRACE(c.Item);
         QString printers;
-        NextDialog dialog([&](QDialog& shown) {
+        test::QtDialogAnswers dialogs({[&](QDialog& shown) {
             if (auto* list = shown.findChild<QComboBox*>("printers"))
                 printers = list->currentText();
             shown.reject();
-        });
+        }});
         test::MenuDriver menu(*window_);
         ASSERT_TRUE(menu.Click({"File1", c.Item}));
-        EXPECT_EQ(dialog.Shown, c.Dialog);
+        EXPECT_EQ(dialogs.Shown, std::vector<QString>{c.Dialog});
         if (QString(c.Item) == "PrintSetup1") {
-            EXPECT_EQ(dialog.Title, "Printer Setup");
+            EXPECT_EQ(dialogs.Titles, std::vector<QString>{"Printer Setup"});
             EXPECT_TRUE(printers.contains("PDF")) << printers.toStdString();
         }
     }

@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include "core/PrintJob.h"
 #include "core/uPrinter.h"
 #include "platform/Canvas.h"
 #include "platform/RunError.h"
@@ -68,11 +69,11 @@ TEST(Printer, PageOriginIsClampedAtTheOffset)
 TEST(Printer, CanvasOriginIsThePrintableCorner)
 {
     PdfPrinter pdf;
-    TCanvas canvas;
-    AttachPrinterCanvas(canvas);
+    TPrintJob job("page");
+    TCanvas& canvas = job.Canvas();
     EXPECT_EQ(canvas.Origin(), QPoint(50, 75));
     canvas.SetBrushColor(0x000000FF);
     canvas.FillRect(0, 0, 100, 100);
-    canvas.Release();
+    job.Finish();
     EXPECT_GT(QFileInfo(pdf.Dir.filePath("page.pdf")).size(), 0);
 }
