@@ -51,8 +51,9 @@ const PrintingWindow Windows[] = {
     {"map", [](test::MenuDriver&) -> QWidget* { return MapFrm; }, MapFormSlot, {"File1", "Print1"}},
     {"key",
      [](test::MenuDriver& menu) -> QWidget* {
-         if (KeyDockFrm == nullptr)
+         if (KeyDockFrm == nullptr) {
              EXPECT_TRUE(menu.Click({"Display1", "Key1"}));
+         }
          return KeyDockFrm;
      },
      KeyFormSlot,

@@ -1,0 +1,14 @@
+#pragma once
+// A desktop of the test program's own: a virtual X server (Xvfb) with the openbox
+// window manager, so that windows get frames, stacking and activation as a user's do.
+// Both end with the test program.
+#include <string>
+
+namespace torva::test {
+
+// Starts both and points DISPLAY at the server: empty when it did, else why not.
+std::string StartDesktop();
+// Ends both.
+void StopDesktop();
+
+} // namespace torva::test

@@ -1,0 +1,57 @@
+#pragma once
+// The atlas's main window with a map on a desktop with a window manager: the menus are
+// reached as MenuDriver does, the map is clicked and the windows are closed, moved and
+// activated through the X server and the window manager, and what the window manager
+// reports is read back.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+#include "tests/app/ChartRoad.h"
+#include "tests/app/MenuDriver.h"
+#include "XDesktop.h"
+#include "mapview/frmMap.h"
+
+namespace torva::test {
+
+class OnADesktop : public ChartRoad {
+protected:
+    // The first activation's chart dialog answered with a map of the Atlantic, framed by
+    // the window manager.
+    void SetUp() override
+    {
+        ChartRoad::SetUp();
+        OpenMap(60, -60, -90, 90);
+        window_->show();
+        menu_ = std::make_unique<MenuDriver>(*window_);
+        ASSERT_TRUE(Settled([] { return MapFrm != nullptr && MapFrm->isVisible(); }));
+        ASSERT_TRUE(Settled([this] { return desktop_.Frame(Id(MapFrm)).has_value(); }));
+    }
+    void TearDown() override
+    {
+        menu_.reset();
+        ChartRoad::TearDown();
+    }
+
+    // The window's X id, without making it (or its siblings) native as winId() would.
+    static XDesktop::Window Id(const QWidget* Window)
+    {
+        return Window != nullptr ? XDesktop::Window(Window->internalWinId()) : 0;
+    }
+
+    // True once Condition holds and still holds when the window manager has handled all
+    // that came before; waits up to a minute, so that a slow machine passes.
+    bool Settled(const std::function<bool()>& Condition)
+    {
+        return QTest::qWaitFor(Condition, 60000) && desktop_.SyncWithWindowManager() &&
+               QTest::qWaitFor(Condition, 60000);
+    }
+
+    XDesktop desktop_;
+    std::unique_ptr<MenuDriver> menu_;
+};
+
+} // namespace torva::test

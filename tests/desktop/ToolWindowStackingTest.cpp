@@ -1,0 +1,75 @@
+// The key and the profile window stay above the map on a desktop: after a redraw, after
+// a click on the map and after the map is activated, as the window manager stacks them.
+#include <gtest/gtest.h>
+
+#include "OnADesktop.h"
+#include "mapview/KeyDock.h"
+#include "mapview/frmProfile.h"
+#include "mapview/uProfile.h"
+
+namespace torva::test {
+namespace {
+
+// A point of the map in no other window's frame.
+QPoint Uncovered(const XDesktop& Desktop, double Fx, double Fy, std::initializer_list<const QWidget*> Windows)
+{
+    const QPoint at = MapFrm->mapToGlobal(QPoint(int(MapFrm->width() * Fx), int(MapFrm->height() * Fy)));
+    for (const QWidget* window : Windows) {
+        const std::optional<QRect> frame = Desktop.Frame(XDesktop::Window(window->internalWinId()));
+        EXPECT_TRUE(frame.has_value() && !frame->contains(at)) << window->objectName().toStdString();
+    }
+    return at;
+}
+
+TEST_F(OnADesktop, TheKeyStaysAboveItsMap)
+{
+    if (KeyDockFrm == nullptr) {
+        ASSERT_TRUE(menu_->Click({"Display1", "Key1"}));
+    }
+    const auto keyAboveMap = [this] { return KeyDockFrm && desktop_.StackedAbove(Id(KeyDockFrm), Id(MapFrm)); };
+    ASSERT_TRUE(Settled(keyAboveMap)) << "the key as it opened";
+
+    // Display > Graticule redraws the map, and the key with it.
+    const TKeyDockFrm* before = KeyDockFrm;
+    ASSERT_TRUE(menu_->Click({"Display1", "DisplayGraticule"}));
+    ASSERT_NE(KeyDockFrm, before);
+    EXPECT_TRUE(Settled(keyAboveMap)) << "after a redraw";
+
+    // A click on the map raises the map.
+    desktop_.Click(Uncovered(desktop_, 0.25, 0.5, {KeyDockFrm}));
+    EXPECT_TRUE(Settled([&] { return desktop_.Active() == Id(MapFrm) && keyAboveMap(); }))
+        << "after a click on the map";
+
+    // The main window in front, then the map activated again.
+    desktop_.Activate(Id(window_.get()));
+    ASSERT_TRUE(Settled([&] { return desktop_.Active() == Id(window_.get()); }));
+    desktop_.Activate(Id(MapFrm));
+    EXPECT_TRUE(Settled([&] { return desktop_.Active() == Id(MapFrm) && keyAboveMap(); }))
+        << "after the map was activated";
+}
+
+TEST_F(OnADesktop, TheProfileWindowStaysAboveTheMapWhileItsLineIsDrawn)
+{
+    ASSERT_TRUE(menu_->Click({"Map1", "Profile1"}));
+    ASSERT_NE(ProfileFrm, nullptr);
+    const auto profileAboveMap = [this] { return ProfileFrm && desktop_.StackedAbove(Id(ProfileFrm), Id(MapFrm)); };
+    ASSERT_TRUE(Settled(profileAboveMap)) << "the profile window as it opened";
+
+    // The line's first click activates and raises the map; the second draws a section.
+    const QPoint vertices[] = {Uncovered(desktop_, 0.15, 0.9, {ProfileFrm}), Uncovered(desktop_, 0.4, 0.85, {ProfileFrm})};
+    for (int count = 1; count <= 2; ++count) {
+        desktop_.Click(vertices[count - 1]);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ProfileLine != nullptr && ProfileLine->Count >= count; }, 60000))
+            << "vertex " << count;
+        EXPECT_TRUE(Settled([&] { return desktop_.Active() == Id(MapFrm) && profileAboveMap(); }))
+            << "after vertex " << count;
+    }
+
+    // A redraw hides the map and shows it again.
+    ASSERT_TRUE(menu_->Click({"Display1", "DisplayGraticule"}));
+    EXPECT_TRUE(Settled(profileAboveMap)) << "after a redraw";
+    EXPECT_TRUE(ProfileFrm->isVisible());
+}
+
+} // namespace
+} // namespace torva::test

@@ -1,0 +1,187 @@
+#include "XDesktop.h"
+
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+namespace torva::test {
+
+namespace {
+
+template <typename Reply>
+using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply>
+Owned<Reply> Own(Reply* reply)
+{
+    return Owned<Reply>(reply, &std::free);
+}
+
+constexpr uint32_t AnyType = XCB_GET_PROPERTY_TYPE_ANY;
+
+} // namespace
+
+XDesktop::XDesktop() : connection_(xcb_connect(nullptr, nullptr))
+{
+    if (xcb_connection_has_error(connection_))
+        return;
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+}
+
+XDesktop::~XDesktop()
+{
+    xcb_disconnect(connection_);
+}
+
+uint32_t XDesktop::Atom(const char* Name) const
+{
+    auto reply = Own(xcb_intern_atom_reply(
+        connection_, xcb_intern_atom(connection_, 0, static_cast<uint16_t>(std::strlen(Name)), Name), nullptr));
+    return reply ? uint32_t(reply->atom) : uint32_t(XCB_ATOM_NONE);
+}
+
+std::vector<uint32_t> XDesktop::Property(Window W, const char* Name, uint32_t Type) const
+{
+    if (root_ == 0)
+        return {};
+    auto reply = Own(xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, W, Atom(Name), Type, 0, 4096), nullptr));
+    if (!reply || reply->format != 32)
+        return {};
+    const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    return std::vector<uint32_t>(values, values + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+bool XDesktop::WindowManagerRuns() const
+{
+    return !Property(root_, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW).empty();
+}
+
+std::vector<XDesktop::Window> XDesktop::Clients() const
+{
+    return Property(root_, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW);
+}
+
+std::vector<XDesktop::Window> XDesktop::Stacking() const
+{
+    return Property(root_, "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW);
+}
+
+bool XDesktop::StackedAbove(Window Upper, Window Lower) const
+{
+    const std::vector<Window> stack = Stacking();
+    const auto upper = std::find(stack.begin(), stack.end(), Upper);
+    const auto lower = std::find(stack.begin(), stack.end(), Lower);
+    return upper != stack.end() && lower != stack.end() && upper > lower;
+}
+
+XDesktop::Window XDesktop::Active() const
+{
+    const std::vector<Window> active = Property(root_, "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
+    return active.empty() ? 0 : active.front();
+}
+
+std::optional<QRect> XDesktop::Frame(Window Client) const
+{
+    const std::vector<uint32_t> extents = Property(Client, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
+    auto geometry = Own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, Client), nullptr));
+    auto origin = Own(xcb_translate_coordinates_reply(
+        connection_, xcb_translate_coordinates(connection_, Client, root_, 0, 0), nullptr));
+    if (extents.size() != 4 || !geometry || !origin)
+        return std::nullopt;
+    const int left = int(extents[0]), right = int(extents[1]), top = int(extents[2]), bottom = int(extents[3]);
+    return QRect(origin->dst_x - left, origin->dst_y - top, geometry->width + left + right,
+                 geometry->height + top + bottom);
+}
+
+std::optional<uint32_t> XDesktop::Opacity(Window Client) const
+{
+    const std::vector<uint32_t> opacity = Property(Client, "_NET_WM_WINDOW_OPACITY", XCB_ATOM_CARDINAL);
+    return opacity.empty() ? std::nullopt : std::optional<uint32_t>(opacity.front());
+}
+
+std::string XDesktop::Title(Window Client) const
+{
+    auto reply = Own(xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, Client, Atom("_NET_WM_NAME"), AnyType, 0, 1024), nullptr));
+    if (!reply)
+        return {};
+    return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                       size_t(xcb_get_property_value_length(reply.get())));
+}
+
+bool XDesktop::HasType(Window Client, const char* Type) const
+{
+    const std::vector<uint32_t> types = Property(Client, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM);
+    const uint32_t wanted = Atom(("_NET_WM_WINDOW_TYPE_" + std::string(Type)).c_str());
+    return std::find(types.begin(), types.end(), wanted) != types.end();
+}
+
+void XDesktop::SendToRoot(Window W, const char* Message, std::vector<uint32_t> Data)
+{
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = W;
+    event.type = Atom(Message);
+    Data.resize(5);
+    std::copy(Data.begin(), Data.end(), event.data.data32);
+    xcb_send_event(connection_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection_);
+}
+
+// Source indication 2: a pager, that is the user.
+void XDesktop::Activate(Window Client)
+{
+    SendToRoot(Client, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME, 0});
+}
+
+void XDesktop::Close(Window Client)
+{
+    SendToRoot(Client, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, 2});
+}
+
+void XDesktop::MoveFrame(Window Client, QPoint TopLeft)
+{
+    // North-west gravity (the frame's corner), x and y given, from a pager.
+    const uint32_t flags = 1u | (1u << 8) | (1u << 9) | (2u << 12);
+    SendToRoot(Client, "_NET_MOVERESIZE_WINDOW", {flags, uint32_t(TopLeft.x()), uint32_t(TopLeft.y()), 0, 0});
+}
+
+void XDesktop::Click(QPoint At)
+{
+    xcb_test_fake_input(connection_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, int16_t(At.x()), int16_t(At.y()),
+                        0);
+    xcb_test_fake_input(connection_, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(connection_, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+}
+
+bool XDesktop::SyncWithWindowManager()
+{
+    // The window manager answers _NET_REQUEST_FRAME_EXTENTS by setting the extents on
+    // the window: once they are there, it has handled everything it got before.
+    if (probe_ == 0) {
+        probe_ = xcb_generate_id(connection_);
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, probe_, root_, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    }
+    xcb_delete_property(connection_, probe_, Atom("_NET_FRAME_EXTENTS"));
+    SendToRoot(probe_, "_NET_REQUEST_FRAME_EXTENTS", {});
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (Property(probe_, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL).empty()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+} // namespace torva::test

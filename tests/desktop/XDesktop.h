@@ -1,0 +1,64 @@
+#pragma once
+// The desktop as the window manager reports it (stacking, frames, the active window,
+// window opacity), and a user's pointer and title-bar requests, over an X connection of
+// the test's own. Windows are X window ids of client windows (QWidget::internalWinId).
+#include <QPoint>
+#include <QRect>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct xcb_connection_t;
+
+namespace torva::test {
+
+class XDesktop {
+public:
+    using Window = uint32_t;
+
+    // Connects to the display DISPLAY names.
+    XDesktop();
+    ~XDesktop();
+    XDesktop(const XDesktop&) = delete;
+    XDesktop& operator=(const XDesktop&) = delete;
+
+    // A window manager has named itself on the root window.
+    bool WindowManagerRuns() const;
+
+    // The managed windows in the order they were mapped, and from the bottom to the top.
+    std::vector<Window> Clients() const;
+    std::vector<Window> Stacking() const;
+    // Both are managed and Upper lies above Lower.
+    bool StackedAbove(Window Upper, Window Lower) const;
+    Window Active() const;
+    // The window's outer edge on the screen: the client area and the frame around it.
+    std::optional<QRect> Frame(Window Client) const;
+    // Its opacity (0 .. 0xFFFFFFFF), when it has one.
+    std::optional<uint32_t> Opacity(Window Client) const;
+    // Its title, and whether its type is _NET_WM_WINDOW_TYPE_<Type>.
+    std::string Title(Window Client) const;
+    bool HasType(Window Client, const char* Type) const;
+
+    // What a pager or a title bar asks of the window manager.
+    void Activate(Window Client);
+    void Close(Window Client);
+    void MoveFrame(Window Client, QPoint TopLeft);
+    // A left click at a point of the screen, through the X server.
+    void Click(QPoint At);
+
+    // Returns once the window manager has handled what reached it before.
+    bool SyncWithWindowManager();
+
+private:
+    uint32_t Atom(const char* Name) const;
+    std::vector<uint32_t> Property(Window W, const char* Name, uint32_t Type) const;
+    void SendToRoot(Window W, const char* Message, std::vector<uint32_t> Data);
+
+    xcb_connection_t* connection_ = nullptr;
+    Window root_ = 0;
+    Window probe_ = 0; // an unmapped window of our own for SyncWithWindowManager
+};
+
+} // namespace torva::test
