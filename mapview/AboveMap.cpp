@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "mapview/frmMap.h"
+#include "platform/SystemSettings.h"
 
 namespace torva {
 
@@ -90,9 +91,11 @@ private:
                 ShowWithoutActivating(*f.Window);
                 shown = true;
             }
-        // The map, shown before them, stays the window in front, also where the window
-        // system activates every window it shows.
-        if (shown)
+        // The map, shown before them, stays the window in front also where the window
+        // system activates every window it shows. Elsewhere the window manager activates
+        // the map as it maps it; a request of ours would wait for the map to be mapped
+        // and could take the activation from a window the user chose meanwhile.
+        if (shown && ShowingActivatesWindows())
             map_.activateWindow();
     }
 

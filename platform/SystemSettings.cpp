@@ -1,5 +1,7 @@
 #include "platform/SystemSettings.h"
 
+#include <QGuiApplication>
+
 namespace torva {
 
 namespace {
@@ -14,6 +16,12 @@ bool DragFullWindowsSetting()
 void SetDragFullWindowsSetting(bool On)
 {
     dragFullWindows = On;
+}
+
+bool ShowingActivatesWindows()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == "offscreen" || platform == "minimal";
 }
 
 } // namespace torva

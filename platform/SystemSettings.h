@@ -8,4 +8,9 @@ namespace torva {
 bool DragFullWindowsSetting();
 void SetDragFullWindowsSetting(bool On);
 
+// The windowing system activates every window it shows, also one shown with
+// Qt::WA_ShowWithoutActivating: Qt's offscreen and minimal platforms do; a window
+// manager decides for itself, and a bare X server activates nothing.
+bool ShowingActivatesWindows();
+
 } // namespace torva
