@@ -1,12 +1,12 @@
 #include "core/uWindow.h"
 
-#include <QGuiApplication>
 #include <QWidget>
 
 #include "core/uDebug.h"
 #include "core/uFullScreen.h"
 #include "core/uRegistry.h"
 #include "platform/Checked.h"
+#include "platform/SystemSettings.h"
 
 namespace torva {
 
@@ -101,8 +101,7 @@ void SetWindowAlpha(QWidget* Window, uint8_t Alpha)
     if (!Window)
         return;
     // Platforms without translucent top-level windows leave it unchanged.
-    const QString platform = QGuiApplication::platformName();
-    if (platform == "offscreen" || platform == "minimal")
+    if (VirtualWindowSystem())
         return;
     Window->setWindowOpacity(Alpha / 255.0);
 }

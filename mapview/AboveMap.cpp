@@ -95,7 +95,7 @@ private:
         // system activates every window it shows. Elsewhere the window manager activates
         // the map as it maps it; a request of ours would wait for the map to be mapped
         // and could take the activation from a window the user chose meanwhile.
-        if (shown && ShowingActivatesWindows())
+        if (shown && VirtualWindowSystem())
             map_.activateWindow();
     }
 
@@ -112,7 +112,7 @@ private:
 
 void ShowAboveMap(QWidget& Window)
 {
-    if (MapFrm == nullptr || MapFrm == &Window) {
+    if (MapFrm == nullptr) {
         Window.show();
         return;
     }

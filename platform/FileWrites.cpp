@@ -60,13 +60,20 @@ void CommitOrRaise(QSaveFile& File, const std::string& Path)
         RaiseWriteError(Path, reason);
 }
 
+std::string WholeFileFailure(const std::string& Path, const char* Data, qint64 Size)
+{
+    QSaveFile file(ToQString(Path)); // discards its temporary file unless committed
+    if (!file.open(QIODevice::WriteOnly))
+        return FromQString(file.errorString());
+    if (std::string reason = WriteFailure(file, Data, Size); !reason.empty())
+        return reason;
+    return CommitFailure(file);
+}
+
 void WriteFileOrRaise(const std::string& Path, const char* Data, qint64 Size)
 {
-    QSaveFile file(ToQString(Path));
-    if (!file.open(QIODevice::WriteOnly))
-        RaiseWriteError(Path, FromQString(file.errorString()));
-    WriteOrRaise(file, Path, Data, Size);
-    CommitOrRaise(file, Path);
+    if (const std::string reason = WholeFileFailure(Path, Data, Size); !reason.empty())
+        RaiseWriteError(Path, reason);
 }
 
 void FailWritesPastTheSizeLimit()

@@ -27,8 +27,10 @@ void FlushOrRaise(QFileDevice& File, const std::string& Path);
 void CommitOrRaise(QSaveFile& File, const std::string& Path);
 
 // Writes Size bytes of Data as the file Path: through a temporary file beside it that
-// replaces the old file only with every byte on the disk. A file that cannot be made
-// or written raises the write error; the old file stays as it was.
+// replaces the old file only with every byte on the disk; otherwise the old file stays
+// as it was and no temporary file is left. Empty when it was written, else the reason.
+std::string WholeFileFailure(const std::string& Path, const char* Data, qint64 Size);
+// The same, raising the write error "Cannot write <Path>: <reason>".
 void WriteFileOrRaise(const std::string& Path, const char* Data, qint64 Size);
 
 // A write past the process's file-size limit (RLIMIT_FSIZE, "ulimit -f") then fails

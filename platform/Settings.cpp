@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
 #include <string_view>
@@ -280,16 +279,8 @@ void IniSettingsBackend::Commit()
     }
     const QString path = ToQString(path_);
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
     // Every byte reaches the disk before the new file replaces the old one.
-    const auto failure = [&]() -> std::string {
-        if (!file.open(QIODevice::WriteOnly))
-            return FromQString(file.errorString());
-        if (std::string reason = WriteFailure(file, text.data(), static_cast<qint64>(text.size())); !reason.empty())
-            return reason;
-        return CommitFailure(file);
-    };
-    const std::string reason = failure();
+    const std::string reason = WholeFileFailure(path_, text.data(), static_cast<qint64>(text.size()));
     const bool ok = reason.empty();
     if (ok) {
         text_ = std::move(text);
@@ -300,7 +291,6 @@ void IniSettingsBackend::Commit()
         // The settings stay in memory and the next commit (at the latest the one at
         // exit) tries again; the user is told once, and the command goes on. At exit no
         // later commit is promised.
-        file.cancelWriting();
         if (!warned_) {
             warned_ = true;
             MessageDlg("Settings could not be saved to " + path_ + ": " + reason +

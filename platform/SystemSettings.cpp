@@ -18,7 +18,7 @@ void SetDragFullWindowsSetting(bool On)
     dragFullWindows = On;
 }
 
-bool ShowingActivatesWindows()
+bool VirtualWindowSystem()
 {
     const QString platform = QGuiApplication::platformName();
     return platform == "offscreen" || platform == "minimal";

@@ -8,9 +8,10 @@ namespace torva {
 bool DragFullWindowsSetting();
 void SetDragFullWindowsSetting(bool On);
 
-// The windowing system activates every window it shows, also one shown with
-// Qt::WA_ShowWithoutActivating: Qt's offscreen and minimal platforms do; a window
-// manager decides for itself, and a bare X server activates nothing.
-bool ShowingActivatesWindows();
+// Qt's offscreen or minimal platform, with no window system behind the windows: every
+// window it shows is activated (also one shown with Qt::WA_ShowWithoutActivating), and
+// no window is translucent. (A window manager decides activation for itself; a bare X
+// server activates nothing.)
+bool VirtualWindowSystem();
 
 } // namespace torva
