@@ -12,6 +12,7 @@
 
 #include "tests/app/ChartRoad.h"
 #include "tests/app/MenuDriver.h"
+#include "ProgramSync.h"
 #include "XDesktop.h"
 #include "mapview/frmMap.h"
 
@@ -42,15 +43,17 @@ protected:
         return Window != nullptr ? XDesktop::Window(Window->internalWinId()) : 0;
     }
 
-    // True once Condition holds and still holds when the window manager has handled all
-    // that came before; waits up to a minute, so that a slow machine passes.
+    // True once Condition holds and still holds when the program has handled all that
+    // the test sent it and the window manager all that came before, the program's own
+    // requests included; waits up to a minute a step, so that a slow machine passes.
     bool Settled(const std::function<bool()>& Condition)
     {
-        return QTest::qWaitFor(Condition, 60000) && desktop_.SyncWithWindowManager() &&
+        return QTest::qWaitFor(Condition, 60000) && sync_.Sync(Id(window_.get())) &&
                QTest::qWaitFor(Condition, 60000);
     }
 
     XDesktop desktop_;
+    ProgramSync sync_{desktop_};
     std::unique_ptr<MenuDriver> menu_;
 };
 

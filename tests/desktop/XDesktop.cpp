@@ -106,6 +106,16 @@ std::optional<uint32_t> XDesktop::Opacity(Window Client) const
     return opacity.empty() ? std::nullopt : std::optional<uint32_t>(opacity.front());
 }
 
+bool XDesktop::Shown(Window Client) const
+{
+    auto attributes = Own(
+        xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, Client), nullptr));
+    const uint32_t wmState = Atom("WM_STATE");
+    const std::vector<uint32_t> state = Property(Client, "WM_STATE", wmState);
+    const uint32_t normal = 1;
+    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE && !state.empty() && state.front() == normal;
+}
+
 std::string XDesktop::Title(Window Client) const
 {
     auto reply = Own(xcb_get_property_reply(
@@ -148,6 +158,13 @@ void XDesktop::Close(Window Client)
     SendToRoot(Client, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, 2});
 }
 
+// ICCCM's request for the iconic state: what a minimise asks of the window manager.
+void XDesktop::Minimise(Window Client)
+{
+    const uint32_t iconic = 3;
+    SendToRoot(Client, "WM_CHANGE_STATE", {iconic});
+}
+
 void XDesktop::MoveFrame(Window Client, QPoint TopLeft)
 {
     // North-west gravity (the frame's corner), x and y given, from a pager.
@@ -162,6 +179,45 @@ void XDesktop::Click(QPoint At)
     xcb_test_fake_input(connection_, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_test_fake_input(connection_, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+}
+
+uint8_t XDesktop::Keycode(uint32_t Keysym) const
+{
+    const xcb_setup_t* setup = xcb_get_setup(connection_);
+    const uint8_t first = setup->min_keycode;
+    const int count = setup->max_keycode - first + 1;
+    auto mapping = Own(xcb_get_keyboard_mapping_reply(
+        connection_, xcb_get_keyboard_mapping(connection_, first, uint8_t(count)), nullptr));
+    if (!mapping)
+        return 0;
+    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(mapping.get());
+    const int perCode = mapping->keysyms_per_keycode;
+    for (int code = 0; code < count; ++code)
+        for (int column = 0; column < perCode; ++column)
+            if (syms[code * perCode + column] == Keysym)
+                return uint8_t(first + code);
+    return 0;
+}
+
+void XDesktop::Keys(std::initializer_list<uint32_t> Keysyms)
+{
+    std::vector<uint8_t> codes;
+    for (const uint32_t sym : Keysyms)
+        codes.push_back(Keycode(sym));
+    for (const uint8_t code : codes)
+        xcb_test_fake_input(connection_, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    for (auto code = codes.rbegin(); code != codes.rend(); ++code)
+        xcb_test_fake_input(connection_, XCB_KEY_RELEASE, *code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+}
+
+uint32_t XDesktop::Mark(Window W)
+{
+    const uint32_t atom = Atom("_TORVA_TEST_MARK");
+    const uint32_t value = ++marks_;
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, W, atom, XCB_ATOM_CARDINAL, 32, 1, &value);
+    xcb_flush(connection_);
+    return atom;
 }
 
 bool XDesktop::SyncWithWindowManager()

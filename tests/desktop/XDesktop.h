@@ -6,6 +6,7 @@
 #include <QRect>
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ public:
     std::optional<QRect> Frame(Window Client) const;
     // Its opacity (0 .. 0xFFFFFFFF), when it has one.
     std::optional<uint32_t> Opacity(Window Client) const;
+    // On the screen: mapped and not minimised (iconic) by the window manager.
+    bool Shown(Window Client) const;
     // Its title, and whether its type is _NET_WM_WINDOW_TYPE_<Type>.
     std::string Title(Window Client) const;
     bool HasType(Window Client, const char* Type) const;
@@ -44,9 +47,16 @@ public:
     // What a pager or a title bar asks of the window manager.
     void Activate(Window Client);
     void Close(Window Client);
+    void Minimise(Window Client);
     void MoveFrame(Window Client, QPoint TopLeft);
     // A left click at a point of the screen, through the X server.
     void Click(QPoint At);
+    // Keys pressed in turn and released in the opposite order, through the X server, as
+    // X keysyms (XK_Alt_L, 's').
+    void Keys(std::initializer_list<uint32_t> Keysyms);
+    // Changes a property of the window's: its owner is told so after everything the X
+    // server sent it before. Returns the property's atom.
+    uint32_t Mark(Window W);
 
     // Returns once the window manager has handled what reached it before.
     bool SyncWithWindowManager();
@@ -55,10 +65,12 @@ private:
     uint32_t Atom(const char* Name) const;
     std::vector<uint32_t> Property(Window W, const char* Name, uint32_t Type) const;
     void SendToRoot(Window W, const char* Message, std::vector<uint32_t> Data);
+    uint8_t Keycode(uint32_t Keysym) const;
 
     xcb_connection_t* connection_ = nullptr;
     Window root_ = 0;
     Window probe_ = 0; // an unmapped window of our own for SyncWithWindowManager
+    uint32_t marks_ = 0;
 };
 
 } // namespace torva::test

@@ -1,0 +1,62 @@
+#include "ProgramSync.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTest>
+
+#include <xcb/xcb.h>
+
+namespace torva::test {
+
+// Counts the property changes of one atom that the program's X connection receives.
+class ProgramSync::MarkFilter : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& Type, void* Message, qintptr*) override
+    {
+        if (Type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(Message);
+        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
+            reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == Atom)
+            ++Seen;
+        return false;
+    }
+    uint32_t Atom = 0;
+    int Seen = 0;
+};
+
+ProgramSync::ProgramSync(XDesktop& Desktop) : desktop_(Desktop), filter_(new MarkFilter)
+{
+    QCoreApplication::instance()->installNativeEventFilter(filter_);
+}
+
+ProgramSync::~ProgramSync()
+{
+    QCoreApplication::instance()->removeNativeEventFilter(filter_);
+    delete filter_;
+}
+
+bool ProgramSync::Sync(XDesktop::Window ProgramWindow)
+{
+    // The window manager has passed on (or taken) the input that reached it first.
+    if (!desktop_.SyncWithWindowManager())
+        return false;
+    // The X server queues events to a client in order: once the program has seen a mark
+    // made after them, it has read them all; one more pass delivers them to its windows.
+    const int seen = filter_->Seen;
+    filter_->Atom = desktop_.Mark(ProgramWindow);
+    if (!QTest::qWaitFor([&] { return filter_->Seen > seen; }, 60000))
+        return false;
+    QCoreApplication::processEvents();
+    // The requests the program made meanwhile have reached the server, and so the
+    // window manager before the test's next request.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 != nullptr) {
+        xcb_connection_t* connection = x11->connection();
+        free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    }
+    return desktop_.SyncWithWindowManager();
+}
+
+} // namespace torva::test
