@@ -2,6 +2,9 @@
 // a click on the map and after the map is activated, as the window manager stacks them.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "OnADesktop.h"
 #include "mapview/KeyDock.h"
 #include "mapview/frmProfile.h"
@@ -69,6 +72,43 @@ TEST_F(OnADesktop, TheProfileWindowStaysAboveTheMapWhileItsLineIsDrawn)
     ASSERT_TRUE(menu_->Click({"Display1", "DisplayGraticule"}));
     EXPECT_TRUE(Settled(profileAboveMap)) << "after a redraw";
     EXPECT_TRUE(ProfileFrm->isVisible());
+}
+
+TEST_F(OnADesktop, TheKeyAndTheProfileWindowAreMinimisedAndRestoredWithTheMap)
+{
+    if (KeyDockFrm == nullptr) {
+        ASSERT_TRUE(menu_->Click({"Display1", "Key1"}));
+    }
+    ASSERT_TRUE(menu_->Click({"Map1", "Profile1"}));
+    ASSERT_NE(ProfileFrm, nullptr);
+    const auto aboveMap = [this](const QWidget* Window) {
+        return Window != nullptr && desktop_.StackedAbove(Id(Window), Id(MapFrm));
+    };
+    const auto allShownAboveMap = [&] {
+        return desktop_.Shown(Id(MapFrm)) && desktop_.Shown(Id(KeyDockFrm)) && desktop_.Shown(Id(ProfileFrm)) &&
+               aboveMap(KeyDockFrm) && aboveMap(ProfileFrm);
+    };
+    ASSERT_TRUE(Settled(allShownAboveMap)) << "as they opened";
+
+    // The map minimised by the user, and then the key, which takes its map along.
+    // (A redraw makes a new key window.)
+    const std::pair<const char*, std::function<const QWidget*()>> minimisedWindows[] = {
+        {"the map", [] { return MapFrm; }}, {"the key", [] { return KeyDockFrm; }}};
+    for (const auto& [minimised, window] : minimisedWindows) {
+        desktop_.Minimise(Id(window()));
+        EXPECT_TRUE(Settled([&] {
+            return !desktop_.Shown(Id(MapFrm)) && !desktop_.Shown(Id(KeyDockFrm)) && !desktop_.Shown(Id(ProfileFrm));
+        })) << minimised << " minimised";
+
+        // Restored from a pager or a window list.
+        desktop_.Activate(Id(MapFrm));
+        EXPECT_TRUE(Settled(allShownAboveMap)) << minimised << " restored";
+
+        // Display > Graticule redraws the map and the key, and leaves the map on the screen.
+        ASSERT_TRUE(menu_->Click({"Display1", "DisplayGraticule"}));
+        EXPECT_TRUE(Settled(allShownAboveMap)) << "a redraw after " << minimised << " was restored";
+        EXPECT_TRUE(KeyDockFrm->isVisible() && ProfileFrm->isVisible());
+    }
 }
 
 } // namespace
