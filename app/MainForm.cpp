@@ -23,6 +23,7 @@
 #include "app/MainFormMenu.h"
 #include "app/MainFormMagnify.h"
 #include "app/MainFormMapTools.h"
+#include "app/MenuBarMnemonics.h"
 #include "app/ProgramIcons.h"
 #include "app/SpeedButtonGlyphs.h"
 #include "core/uChart.h"
@@ -128,6 +129,7 @@ void TMainFrm::BuildMenus()
 
     QMenuBar* bar = menuBar();
     bar->setObjectName("MainMenu1");
+    OpenShownMenusByMnemonic(*bar);
     std::map<std::string, std::string> overrides;
     for (const CaptionOverride& o : MenuCaptionOverrides())
         overrides[o.Name] = o.Caption;
