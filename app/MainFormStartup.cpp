@@ -145,6 +145,8 @@ void TMainFrm::FormClose(QObject*)
     RegObj = nullptr;
     delete FormListObj;
     FormListObj = nullptr;
+    // The last save is done: the user learns whether it failed.
+    Settings().ProgramEnded();
 }
 
 void TMainFrm::CancelTools()

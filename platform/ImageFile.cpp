@@ -1,16 +1,15 @@
 #include "platform/ImageFile.h"
 
 #include <QBuffer>
-#include <QSaveFile>
 
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <jpeglib.h>
 
+#include "platform/FileErrors.h"
 #include "platform/FileWrites.h"
 #include "platform/RunError.h"
-#include "platform/StringConv.h"
 
 namespace torva {
 namespace {
@@ -88,13 +87,9 @@ void SaveImageFile(const std::string& FileName, const QImage& Picture, TImageFil
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!Picture.save(&buffer, "BMP"))
-            throw EInOutError(0, "Cannot create file " + FileName);
+            RaiseWriteError(FileName, "the picture cannot be encoded as a bitmap");
     }
-    QSaveFile file(ToQString(FileName));
-    if (!file.open(QIODevice::WriteOnly))
-        throw EInOutError(0, "Cannot create file " + FileName);
-    WriteOrRaise(file, FileName, bytes.constData(), bytes.size());
-    CommitOrRaise(file, FileName);
+    WriteFileOrRaise(FileName, bytes.constData(), bytes.size());
 }
 
 } // namespace torva

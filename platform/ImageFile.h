@@ -20,8 +20,8 @@ struct TJpegOptions {
 std::string EncodeJpeg(const QImage& Picture, const TJpegOptions& Options = {});
 
 // Writes `Picture` to `FileName` in `Format`, whatever the name's extension.
-// A name that cannot be written raises EInOutError with
-// "Cannot create file " + the name; nothing is left at that name.
+// A file that cannot be made or written raises EInOutError "Cannot write <name>:
+// <reason>"; nothing is left at that name and an older file there stays as it was.
 void SaveImageFile(const std::string& FileName, const QImage& Picture, TImageFileFormat Format,
                    const TJpegOptions& Options = {});
 

@@ -281,25 +281,25 @@ void IniSettingsBackend::Commit()
     QDir().mkpath(QFileInfo(path).absolutePath());
     // Every byte reaches the disk before the new file replaces the old one.
     const std::string reason = WholeFileFailure(path_, text.data(), static_cast<qint64>(text.size()));
-    const bool ok = reason.empty();
-    if (ok) {
-        text_ = std::move(text);
-        stamp_ = StampOf(path);
-        settled_ = false;
-    }
-    if (!ok) {
+    failed_ = !reason.empty();
+    if (failed_) {
         // The settings stay in memory and the next commit (at the latest the one at
-        // exit) tries again; the user is told once, and the command goes on. At exit no
-        // later commit is promised.
+        // exit) tries again; the user is told once, and the command goes on. While the
+        // program ends only the last commit's failure is told (ProgramEnded): a later
+        // one may still save everything.
+        if (ending_ && !ended_) return;
         if (!warned_) {
             warned_ = true;
             MessageDlg("Settings could not be saved to " + path_ + ": " + reason +
-                           (ending_ ? "\nThe file is left as it was; this session's changes to the settings are lost."
-                                    : "\nThey are kept until the program ends and saved again then."),
+                           (ended_ ? "\nThe file is left as it was; this session's changes to the settings are lost."
+                                   : "\nThey are kept until the program ends and saved again then."),
                        TMsgDlgType::mtWarning, mbOK);
         }
         return;
     }
+    text_ = std::move(text);
+    stamp_ = StampOf(path);
+    settled_ = false;
     dirty_ = false;
     exists_ = true;
     warned_ = false;
@@ -309,7 +309,7 @@ void IniSettingsBackend::Open()
 {
     if (depth_++ > 0) return;
     // Changes a failed commit kept are not dropped by reading the file again.
-    if (dirty_ && warned_) return;
+    if (dirty_ && failed_) return;
     Load();
     if (!exists_) dirty_ = true;  // creating the key
 }
@@ -324,6 +324,16 @@ void IniSettingsBackend::Close()
 void IniSettingsBackend::ProgramEnding()
 {
     ending_ = true;
+}
+
+void IniSettingsBackend::ProgramEnded()
+{
+    if (ended_) return;
+    ending_ = ended_ = true;
+    // Changes the last commit could not save get their last try, and its failure is
+    // told even when one during the session was.
+    warned_ = false;
+    if (failed_ && depth_ == 0) Commit();
 }
 
 bool IniSettingsBackend::KeyExists() const

@@ -42,8 +42,10 @@ public:
     virtual std::vector<std::pair<std::string, std::string>> Values(
         const std::string& section) const = 0;
 
-    // The program is ending: the commits from here on are the last ones.
+    // The program is ending: the commits from here on are the last ones, and only the
+    // outcome of the last of them is told, when ProgramEnded says they are done.
     virtual void ProgramEnding() {}
+    virtual void ProgramEnded() {}
 };
 
 // The INI-file backend. The file is read when the backend is created and at each
@@ -53,8 +55,9 @@ public:
 // writes a new file beside it and renames it over the old one, so the file is never
 // half-written. A commit that fails (full disk, no permission) leaves the old file as
 // it was, warns once with the path and the system's reason, keeps the settings in
-// memory and is tried again by the next commit (at the latest at exit); a warning given
-// while the program ends says that the changes are lost instead. A file
+// memory and is tried again by the next commit (at the latest at exit). At exit the last
+// commit decides: when it fails, a warning (also after one during the session) says
+// that the changes are lost; when it saves, no more is said. A file
 // that exists but cannot be read (no permission, a folder) warns once with the path and
 // the system's reason; the settings in memory serve the run and the file is neither read
 // nor written again.
@@ -84,6 +87,7 @@ public:
     std::vector<std::pair<std::string, std::string>> Values(
         const std::string& section) const override;
     void ProgramEnding() override;
+    void ProgramEnded() override;
 
 private:
     struct Section;
@@ -105,8 +109,10 @@ private:
     int depth_ = 0;
     bool dirty_ = false;
     bool exists_ = false;
-    bool warned_ = false; // a failed commit is waiting for the next one
+    bool failed_ = false; // the last commit failed; its changes wait for the next one
+    bool warned_ = false; // the user was told of a failure since the last saved commit
     bool ending_ = false; // the commits from here on are the last ones
+    bool ended_ = false;  // the last commits are done; a failure now is told as final
     bool unreadable_ = false; // the file exists but could not be read
 };
 

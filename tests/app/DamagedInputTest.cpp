@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -224,14 +226,16 @@ std::vector<std::string> RunOnSettingsFile(const std::string& File)
     return messages.Texts;
 }
 
-TEST(DamagedSettings, AnUnwritableSettingsFileWarnsOnceAndTheCommandsGoOn)
+TEST(DamagedSettings, AnUnwritableSettingsFileWarnsOnceWhileTheCommandsGoOnAndAgainAtExit)
 {
     QTemporaryDir dir;
     Write(dir.filePath("blocked").toStdString(), "a file where the folder should be");
     const std::string file = dir.filePath("blocked/settings.ini").toStdString();
-    const std::vector<std::string> said = RunOnSettingsFile(file);
-    ASSERT_EQ(said.size(), 1u) << ::testing::PrintToString(said);
-    EXPECT_EQ(said[0].rfind("Settings could not be saved to " + file + ": ", 0), 0u) << said[0];
+    const std::string failed = "Settings could not be saved to " + file + ": " + std::strerror(ENOTDIR);
+    EXPECT_EQ(RunOnSettingsFile(file),
+              (std::vector<std::string>{
+                  failed + "\nThey are kept until the program ends and saved again then.",
+                  failed + "\nThe file is left as it was; this session's changes to the settings are lost."}));
 }
 
 TEST(DamagedSettings, AnUnreadableSettingsFileWarnsOnceAtTheStartAndIsLeftAsItIs)

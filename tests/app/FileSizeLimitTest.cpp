@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -18,6 +19,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,9 @@
 #include "MenuDriver.h"
 #include "app/frmExport.h"
 #include "core/uChart.h"
+#include "mapview/uMemoFrm.h"
 #include "platform/Messages.h"
+#include "platform/Settings.h"
 #include "support/FileSizeLimit.h"
 
 namespace torva {
@@ -54,7 +58,8 @@ protected:
     std::unique_ptr<test::MenuDriver> menu_;
 };
 
-// The next two run only in the child that the last test starts, one after the other.
+// The tests named DISABLED_ run only in the child that the last test starts, one after
+// the other.
 TEST_F(FileSizeLimitInTheProgram, DISABLED_AnExportPastTheLimitSaysWhyAndKeepsTheOldFile)
 {
     const std::string target = program_ + "depths.txt";
@@ -107,6 +112,56 @@ TEST_F(FileSizeLimitInTheProgram, DISABLED_ExitPastTheLimitSaysWhyAndEnds)
     EXPECT_EQ(CurrentChart, nullptr);
 }
 
+// A save of the settings failed during the session; File > Exit saves them again, under
+// the limit or with room again. The user learns the outcome of that last save.
+struct LastSave {
+    const char* Name;
+    bool Fails;
+};
+
+class LastSaveAtExit : public FileSizeLimitInTheProgram, public ::testing::WithParamInterface<LastSave> {};
+
+TEST_P(LastSaveAtExit, DISABLED_SaysWhetherTheSettingsWereSaved)
+{
+    QDir().mkpath(QString::fromStdString(program_ + "ASCIIDOC"));
+    std::ofstream(program_ + "ASCIIDOC/GEXPORT.TXT", std::ios::binary) << "Grid formats\r\n";
+    const std::string before = test::ReadText(settings_.Path());
+    const std::string failed = "Settings could not be saved to " + settings_.Path() + ": " + std::strerror(EFBIG);
+    // Info > Gridded Data Export Formats, then File > Close on the text window: its
+    // placement cannot be saved.
+    ASSERT_TRUE(menu_->Click({"Info1", "DAEF1"}));
+    ASSERT_NE(MemoFrm, nullptr);
+    MemoFrm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(MemoFrm, 2000));
+    {
+        const test::FileSizeLimit full(16);
+        ASSERT_TRUE(menu_->Click({"File1", "Close1"}));
+    }
+    EXPECT_EQ(messages_.Texts,
+              std::vector<std::string>{failed + "\nThey are kept until the program ends and saved again then."});
+    messages_.Texts.clear();
+    {
+        std::optional<test::FileSizeLimit> full;
+        if (GetParam().Fails)
+            full.emplace(16);
+        ASSERT_TRUE(menu_->Click({"File1", "Exit1"}));
+    }
+    if (GetParam().Fails) {
+        EXPECT_EQ(messages_.Texts,
+                  std::vector<std::string>{
+                      failed + "\nThe file is left as it was; this session's changes to the settings are lost."});
+        EXPECT_EQ(test::ReadText(settings_.Path()), before);
+    } else {
+        EXPECT_TRUE(messages_.Texts.empty());
+        EXPECT_TRUE(IniSettingsBackend(settings_.Path()).Read("Window", "MemoWidth"));
+    }
+    EXPECT_FALSE(window_->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterAFailedSave, LastSaveAtExit,
+                         ::testing::Values(LastSave{"FailsAgain", true}, LastSave{"Saves", false}),
+                         [](const ::testing::TestParamInfo<LastSave>& info) { return std::string(info.param.Name); });
+
 TEST(FileSizeLimit, AWritePastTheLimitSaysWhyAndTheProgramGoesOn)
 {
     QProcess child;
@@ -119,13 +174,14 @@ TEST(FileSizeLimit, AWritePastTheLimitSaysWhyAndTheProgramGoesOn)
     // the child starts with the system's default, which ends the process.
     child.setChildProcessModifier([] { std::signal(SIGXFSZ, SIG_DFL); });
     child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_also_run_disabled_tests", "--gtest_filter=FileSizeLimitInTheProgram.DISABLED_*"});
+                {"--gtest_also_run_disabled_tests",
+                 "--gtest_filter=FileSizeLimitInTheProgram.DISABLED_*:*/LastSaveAtExit.DISABLED_*"});
     ASSERT_TRUE(child.waitForStarted());
     ASSERT_TRUE(child.waitForFinished(600000));
     const std::string output = child.readAll().toStdString();
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << "ended by signal " << child.exitCode() << "\n" << output;
     EXPECT_EQ(child.exitCode(), 0) << output;
-    EXPECT_NE(output.find("[  PASSED  ] 2 tests."), std::string::npos) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 4 tests."), std::string::npos) << output;
 }
 
 } // namespace

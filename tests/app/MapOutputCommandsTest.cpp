@@ -125,12 +125,20 @@ TEST_F(MapOutputCommands, ANameThatCannotBeWrittenSaysSoAndLeavesNoFile)
 {
     // A folder no one may create a file in, not even the super-user. (A folder that
     // does not exist is asked again before anything is written: SaveNameTest.)
-    const std::string unwritable = "/proc/map.jpg";
-    dialogs_.FileName = unwritable;
-    dialogs_.FilterIndex = 2;
-    ClickButton("FileSaveSpdBtn");
-    EXPECT_EQ(messages_.Texts, std::vector<std::string>{"Cannot create file " + unwritable});
-    EXPECT_FALSE(QFile::exists(ToQString(unwritable)));
+    const struct {
+        const char* Unwritable;
+        int Filter;
+    } formats[] = {{"/proc/map.jpg", 2}, {"/proc/map.bmp", 1}};
+    for (const auto& format : formats) {
+        SCOPED_TRACE(format.Unwritable);
+        messages_.Texts.clear();
+        dialogs_.FileName = format.Unwritable;
+        dialogs_.FilterIndex = format.Filter;
+        ClickButton("FileSaveSpdBtn");
+        EXPECT_EQ(messages_.Texts, std::vector<std::string>{"Cannot write " + std::string(format.Unwritable) + ": " +
+                                                            std::strerror(ENOENT)});
+        EXPECT_FALSE(QFile::exists(format.Unwritable));
+    }
     EXPECT_EQ(QDir(out_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 
     // An existing file is replaced by the whole new image.

@@ -230,22 +230,62 @@ TEST_F(IniSettingsTest, AFailedSaveWarnsOnceKeepsTheSettingsAndSavesThemLater)
 
 TEST_F(IniSettingsTest, AFailedSaveWhileTheProgramEndsPromisesNoLaterSave)
 {
-    QFile blocker(dir.filePath("plain-file"));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    const std::string file = dir.filePath("plain-file/store.ini").toStdString();
-    const std::string failed = "Settings could not be saved to " + file + ": " + std::strerror(ENOTDIR);
-    for (const bool ending : {false, true}) {
+    // What happens to the store's folder and its saves, in turn.
+    enum Step {
+        FailsInSession, // a value written while the folder cannot hold the file
+        FailsAtExit,    // the same once the program is ending
+        SavesAtExit,    // a value written at exit with the folder back
+        FolderBack,     // the folder is back, nothing is written
+    };
+    const std::string kept = "\nThey are kept until the program ends and saved again then.";
+    const std::string lost = "\nThe file is left as it was; this session's changes to the settings are lost.";
+    const struct {
+        const char* Sequence;
+        std::vector<Step> Steps;
+        bool Ends; // the program has ended
+        std::vector<std::string> Messages; // each after "Settings could not be saved to <file>: <reason>"
+        bool Saved; // the file holds every value written
+    } sequences[] = {
+        {"failed during the session", {FailsInSession, FailsInSession}, false, {kept}, false},
+        {"failed at exit", {FailsAtExit, FailsAtExit}, true, {lost}, false},
+        {"failed during the session, then at exit", {FailsInSession, FailsAtExit}, true, {kept, lost}, false},
+        {"failed during the session, then saved at exit", {FailsInSession, SavesAtExit}, true, {kept}, true},
+        {"failed at exit, then saved at exit", {FailsAtExit, SavesAtExit}, true, {}, true},
+        {"failed during the session, nothing written at exit", {FailsInSession, FolderBack}, true, {kept}, true},
+    };
+    for (const auto& sequence : sequences) {
+        SCOPED_TRACE(sequence.Sequence);
+        const QTemporaryDir root;
+        const QString folder = root.filePath("folder");
+        const std::string file = (folder + "/store.ini").toStdString();
+        // The folder is a plain file while saves are to fail.
+        const auto block = [&](bool blocked) {
+            QDir(folder).removeRecursively();
+            QFile::remove(folder);
+            QFile plain(folder);
+            ASSERT_TRUE(blocked ? plain.open(QIODevice::WriteOnly) : QDir().mkdir(folder));
+        };
         test::MessageRecorder messages;
         IniSettingsBackend store(file);
-        if (ending)
-            store.ProgramEnding();
-        store.Write("Window", "MapXPos", "10");
-        store.Write("Window", "KeyXPos", "20");
-        EXPECT_EQ(messages.Texts,
-                  (std::vector<std::string>{
-                      failed + (ending ? "\nThe file is left as it was; this session's changes to the settings are lost."
-                                       : "\nThey are kept until the program ends and saved again then.")}));
+        std::vector<std::string> written;
+        for (const Step step : sequence.Steps) {
+            block(step == FailsInSession || step == FailsAtExit);
+            if (step != FailsInSession)
+                store.ProgramEnding();
+            if (step == FolderBack)
+                continue;
+            written.push_back("Value" + std::to_string(written.size()));
+            store.Write("Window", written.back(), "10");
+        }
+        if (sequence.Ends)
+            store.ProgramEnded();
+        std::vector<std::string> expected;
+        for (const std::string& ending : sequence.Messages)
+            expected.push_back("Settings could not be saved to " + file + ": " + std::strerror(ENOTDIR) + ending);
+        EXPECT_EQ(messages.Texts, expected);
+        for (const std::string& name : written)
+            EXPECT_EQ(IniSettingsBackend(file).Read("Window", name), sequence.Saved ? std::optional<std::string>("10")
+                                                                                     : std::nullopt);
     }
 }
 
