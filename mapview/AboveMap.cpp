@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
-#include <QWindowStateChangeEvent>
 
 #include <algorithm>
 #include <vector>
@@ -49,30 +48,26 @@ public:
         auto it = std::find_if(followers_.begin(), followers_.end(),
                                [&](const Follower& f) { return f.Window == &Window; });
         if (it == followers_.end()) {
-            it = followers_.insert(followers_.end(), Follower{&Window});
+            it = followers_.insert(followers_.end(), Follower{&Window, false});
             Window.installEventFilter(this);
         }
         // A redraw hides the map until its end.
         it->Waiting = map_.Redrawing && !map_.isVisible();
-        if (!it->Waiting) {
-            it->Minimised = MapMinimised();
-            SetMinimised(Window, it->Minimised);
+        if (!it->Waiting)
             Window.show();
-        }
     }
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override
     {
         if (Watched == &map_) {
-            // The window system's hide is the map minimised: only the program's own
-            // hiding (a redraw's) takes the followers off the screen.
+            // The window system's hide is the map minimised, and the window manager
+            // minimises and restores the followers with it: only the program's own
+            // hiding (a redraw's) takes them off the screen.
             if (Event->type() == QEvent::Hide && !Event->spontaneous())
                 HideFollowers();
             else if (Event->type() == QEvent::ShowToParent)
                 ShowWaitingFollowers();
-            else if (Event->type() == QEvent::WindowStateChange)
-                FollowMinimised(static_cast<QWindowStateChangeEvent*>(Event)->oldState());
         } else if (Event->type() == QEvent::Show) {
             auto* window = static_cast<QWidget*>(Watched)->windowHandle();
             if (window != nullptr && map_.windowHandle() != nullptr)
@@ -82,33 +77,6 @@ protected:
     }
 
 private:
-    bool MapMinimised() const { return (map_.windowState() & Qt::WindowMinimized) != 0; }
-
-    // A follower is minimised exactly while the map is: a window manager minimises the
-    // whole group of a window shown minimised, the map with it.
-    static void SetMinimised(QWidget& Window, bool Minimised)
-    {
-        if (((Window.windowState() & Qt::WindowMinimized) != 0) != Minimised)
-            Window.setWindowState(Window.windowState() ^ Qt::WindowMinimized);
-    }
-
-    // The followers on the screen go with the map as it is minimised and come back with
-    // it, as a window manager does for the windows that belong to a window.
-    void FollowMinimised(Qt::WindowStates Before)
-    {
-        const bool minimised = MapMinimised();
-        if (minimised == ((Before & Qt::WindowMinimized) != 0))
-            return;
-        for (Follower& f : followers_) {
-            if (!f.Window || !(minimised ? f.Window->isVisible() : f.Minimised))
-                continue;
-            f.Minimised = minimised;
-            SetMinimised(*f.Window, minimised);
-            if (!minimised)
-                ShowWithoutActivating(*f.Window);
-        }
-    }
-
     void HideFollowers()
     {
         for (Follower& f : followers_)
@@ -123,8 +91,6 @@ private:
         for (Follower& f : followers_)
             if (f.Window && f.Waiting) {
                 f.Waiting = false;
-                f.Minimised = MapMinimised();
-                SetMinimised(*f.Window, f.Minimised);
                 ShowWithoutActivating(*f.Window);
                 shown = true;
             }
@@ -139,7 +105,6 @@ private:
     struct Follower {
         QPointer<QWidget> Window;
         bool Waiting = false;
-        bool Minimised = false; // with the map
     };
     static constexpr const char* Name = "AboveMapWindows";
     TMapFrm& map_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "OnADesktop.h"
@@ -88,7 +89,16 @@ TEST_F(OnADesktop, TheKeyAndTheProfileWindowAreMinimisedAndRestoredWithTheMap)
         return desktop_.Shown(Id(MapFrm)) && desktop_.Shown(Id(KeyDockFrm)) && desktop_.Shown(Id(ProfileFrm)) &&
                aboveMap(KeyDockFrm) && aboveMap(ProfileFrm);
     };
-    ASSERT_TRUE(Settled(allShownAboveMap)) << "as they opened";
+    const auto seen = [&] {
+        std::string text;
+        for (const QWidget* window : {static_cast<const QWidget*>(MapFrm), static_cast<const QWidget*>(KeyDockFrm),
+                                      static_cast<const QWidget*>(ProfileFrm)})
+            text += "\n" + window->objectName().toStdString() + (desktop_.Shown(Id(window)) ? " shown" : " not shown") +
+                    (window != MapFrm && !aboveMap(window) ? ", not above the map" : "") +
+                    (window->isVisible() ? "" : ", hidden") + (window->isMinimized() ? ", minimised" : "");
+        return text;
+    };
+    ASSERT_TRUE(Settled(allShownAboveMap)) << "as they opened" << seen();
 
     // The map minimised by the user, and then the key, which takes its map along.
     // (A redraw makes a new key window.)
@@ -102,11 +112,11 @@ TEST_F(OnADesktop, TheKeyAndTheProfileWindowAreMinimisedAndRestoredWithTheMap)
 
         // Restored from a pager or a window list.
         desktop_.Activate(Id(MapFrm));
-        EXPECT_TRUE(Settled(allShownAboveMap)) << minimised << " restored";
+        EXPECT_TRUE(Settled(allShownAboveMap)) << minimised << " restored" << seen();
 
         // Display > Graticule redraws the map and the key, and leaves the map on the screen.
         ASSERT_TRUE(menu_->Click({"Display1", "DisplayGraticule"}));
-        EXPECT_TRUE(Settled(allShownAboveMap)) << "a redraw after " << minimised << " was restored";
+        EXPECT_TRUE(Settled(allShownAboveMap)) << "a redraw after " << minimised << " was restored" << seen();
         EXPECT_TRUE(KeyDockFrm->isVisible() && ProfileFrm->isVisible());
     }
 }
