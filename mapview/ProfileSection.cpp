@@ -77,6 +77,30 @@ TColor FromRgb(uint32_t Rgb)
     return ((Rgb & 0xFF) << 16) | (Rgb & 0xFF00) | ((Rgb >> 16) & 0xFF);
 }
 
+// Samples the grid along the screen segment from (Lon0, Lat0) to (Lon1, Lat1) as the
+// line's rubber segment: one sample a pixel appended, counted in SegSamples, until the
+// line holds MaxSamples.
+void SampleSegment(tProfileObj& Line, double Lon0, double Lat0, double Lon1, double Lat1)
+{
+    Line.SegSamples = 0;
+    if (Line.SampleCount() >= tProfileObj::MaxSamples || !CurrentProjection)
+        return;
+    const QPoint p1 = ToScreen(Lon1, Lat1);
+    const QPoint p0 = ToScreen(Lon0, Lat0);
+    const int64_t dx = int64_t{p1.x()} - p0.x();
+    const int64_t dy = int64_t{p1.y()} - p0.y();
+    const int32_t L = Round(std::sqrt(double(dx * dx + dy * dy)));
+    for (int32_t i = 1; i <= L; ++i) {
+        ++Line.SegSamples;
+        const int32_t x = static_cast<int32_t>(Trunc(p0.x() + double((i - 1) * dx) / L));
+        const int32_t y = static_cast<int32_t>(Trunc(p0.y() + double((i - 1) * dy) / L));
+        const int32_t value = GlobalGrid ? GlobalGrid->getPoint(x, y) : 0;
+        Line.SampleAt(Line.SampleCount()) = value == GridNoData ? tProfileObj::NoData : Narrow<int16_t>(-value);
+        if (Line.SampleCount() >= tProfileObj::MaxSamples)
+            break;
+    }
+}
+
 } // namespace
 
 int32_t ProfileTickStep(int32_t R, double MetresPerPixel, int32_t TextHeight)
@@ -161,22 +185,8 @@ void TProfileFrm::UpdateProfile(double Lon, double Lat)
         return;
     tProfileObj& line = *ProfileLine;
     line.SegSamples = 0;
-    if (line.SampleCount() < tProfileObj::MaxSamples && line.Count >= 1 && CurrentProjection) {
-        const QPoint p1 = ToScreen(Lon, Lat);
-        const QPoint p0 = ToScreen(line.LonAt(line.Count), line.LatAt(line.Count));
-        const int64_t dx = int64_t{p1.x()} - p0.x();
-        const int64_t dy = int64_t{p1.y()} - p0.y();
-        const int32_t L = Round(std::sqrt(double(dx * dx + dy * dy)));
-        for (int32_t i = 1; i <= L; ++i) {
-            ++line.SegSamples;
-            const int32_t x = static_cast<int32_t>(Trunc(p0.x() + double((i - 1) * dx) / L));
-            const int32_t y = static_cast<int32_t>(Trunc(p0.y() + double((i - 1) * dy) / L));
-            const int32_t value = GlobalGrid ? GlobalGrid->getPoint(x, y) : 0;
-            line.SampleAt(line.SampleCount()) = value == GridNoData ? tProfileObj::NoData : Narrow<int16_t>(-value);
-            if (line.SampleCount() >= tProfileObj::MaxSamples)
-                break;
-        }
-    }
+    if (line.Count >= 1)
+        SampleSegment(line, line.LonAt(line.Count), line.LatAt(line.Count), Lon, Lat);
     DrawSection();
 
     TCanvas& c = *DrawTarget->GetCanvas();
@@ -199,6 +209,19 @@ void TProfileFrm::UpdateProfile(double Lon, double Lat)
     DrawVertexLabels(Lon, Lat);
     if (!Printing)
         ProfileImage->update();
+}
+
+void TProfileFrm::SampleFixedSegments()
+{
+    if (!ProfileLine)
+        return;
+    tProfileObj& line = *ProfileLine;
+    line.SampleTotal = 0;
+    for (int32_t v = 1; v < line.Count; ++v) {
+        SampleSegment(line, line.LonAt(v), line.LatAt(v), line.LonAt(v + 1), line.LatAt(v + 1));
+        line.SampleTotal = line.SampleCount();
+    }
+    line.SegSamples = 0;
 }
 
 void TProfileFrm::DrawSection()

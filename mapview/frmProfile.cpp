@@ -449,6 +449,9 @@ void InstallProfileWindowLinks()
         if (!ProfileFrm)
             return;
         ProfileFrm->DrawDepthAxis();
+        // The new map may show the line at another scale: its samples follow the
+        // pixels it now covers.
+        ProfileFrm->SampleFixedSegments();
         if (ProfileLine->Count >= 1)
             ProfileFrm->UpdateProfile(ProfileLine->LonAt(ProfileLine->Count), ProfileLine->LatAt(ProfileLine->Count));
     };

@@ -58,6 +58,9 @@ public:
     // Samples the rubber segment from the line's last vertex to (Lon, Lat) and
     // redraws the section, the bottom strip and the labels.
     void UpdateProfile(double Lon, double Lat);
+    // Takes the samples of the line's fixed segments again, one a pixel as the map now
+    // shows the line; the rubber segment has none until the next UpdateProfile.
+    void SampleFixedSegments();
     // The map tool's reset when a click starts a new profile line: drawing target
     // and image to the client size, the scale from the grid view's range, the
     // background and the axes.

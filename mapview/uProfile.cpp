@@ -45,9 +45,12 @@ void tProfileObj::AddPoint(double ALon, double ALat)
 {
     const uint16_t before = Count;
     tScreenLineObj::AddPoint(ALon, ALat);
-    // An ignored vertex (the line is full) fixes no segment.
-    if (Count > before && Count >= 2)
+    // An ignored vertex (the line is full) fixes no segment. The rubber segment now
+    // starts at the new vertex and has no sample until the profile window takes them.
+    if (Count > before && Count >= 2) {
         SampleTotal = CheckedSum(SampleTotal, SegSamples);
+        SegSamples = 0;
+    }
 }
 
 void tProfileObj::RemoveLast()

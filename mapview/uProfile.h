@@ -15,7 +15,8 @@ public:
     tProfileObj();
     ~tProfileObj() override;
 
-    // The rubber segment's samples join the total when a click fixes it.
+    // The rubber segment's samples join the total when a click fixes it; the new
+    // rubber segment starts without samples.
     void AddPoint(double Lon, double Lat) override;
     // Recounts the samples of the segments that remain (screen pixels, capped at
     // MaxSamples), then drops the vertex.

@@ -178,6 +178,15 @@ protected:
         ASSERT_NE(dynamic_cast<tPolarObj*>(CurrentProjection), nullptr);
     }
 
+    // A chart of 60 S..60 N, 90 W..90 E shown, and Map > Profile chosen through the menu.
+    void OpenProfileTool(test::MenuDriver& Menu)
+    {
+        OpenChart("60", "-60", "-90", "90");
+        window_->show();
+        ASSERT_TRUE(Menu.Click({"Map1", "Profile1"}));
+        ASSERT_NE(ProfileFrm, nullptr);
+    }
+
     QPoint Pixel(double Lon, double Lat) const
     {
         int32_t x = 0, y = 0;
@@ -395,6 +404,91 @@ TEST_F(MapByMouse, ProfileLineAndWindowFollowThePointer)
     Trigger("Profile1");
     ASSERT_TRUE(Eventually([&] { return Differences(OnScreen(), before) == 0; })) << Differences(OnScreen(), before);
     EXPECT_EQ(ProfileLine, nullptr);
+}
+
+// The profile window as shown, in three strips: the section with its axes, the marks
+// under it and the labels. The two rows where the marks end are left out: a vertex's
+// mark ends one row lower than the rubber end's, and a menu that ends the line turns
+// its rubber end into a vertex.
+struct ProfileStrips {
+    QImage Section, Marks, Labels;
+};
+ProfileStrips ProfileShown()
+{
+    QCoreApplication::processEvents();
+    const QImage shown = ProfileFrm->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int bottom = shown.height() - ProfileFrm->BottomMargin;
+    const int labels = bottom + ProfileFrm->TickLength + 1;
+    const auto rows = [&](int From, int To) { return shown.copy(0, From, shown.width(), To - From); };
+    return {rows(0, bottom), rows(bottom + 1, labels - 1), rows(labels, shown.height())};
+}
+
+// A profile keeps its section through commands that draw it again while the map keeps
+// its area, the line ended by the menu with the pointer resting on its last vertex:
+// a redraw of the map and a repaint of the profile window.
+TEST_F(MapByMouse, ProfileStaysAsDrawnWhileTheMapKeepsItsArea)
+{
+    test::MenuDriver menu(*window_);
+    ASSERT_NO_FATAL_FAILURE(OpenProfileTool(menu));
+    const std::pair<const char*, std::vector<const char*>> commands[] = {
+        {"a redraw", {"Display1", "DisplayGraticule"}},
+        {"a repaint", {"Display1", "DisplayProfile", "SeaLevel1"}},
+    };
+    for (const auto& [Command, Path] : commands) {
+        Click(Pixel(-60, -20));
+        Click(Pixel(60, -30));
+        ASSERT_NE(ProfileLine, nullptr) << Command;
+        const uint16_t samples = ProfileLine->SampleCount();
+        ASSERT_GT(samples, 100) << Command;
+        const ProfileStrips drawn = ProfileShown();
+        // The command twice: the second undoes any change of the first.
+        for (int time = 1; time <= 2; ++time) {
+            ASSERT_TRUE(menu.Click(Path)) << Command;
+            ASSERT_TRUE(Eventually([&] { return MapFrm->isVisible() && !MapFrm->Redrawing; })) << Command;
+        }
+        EXPECT_EQ(ProfileLine->SampleCount(), samples) << Command;
+        const ProfileStrips shown = ProfileShown();
+        EXPECT_EQ(Differences(shown.Section, drawn.Section), 0) << Command << ": the section";
+        EXPECT_EQ(Differences(shown.Marks, drawn.Marks), 0) << Command << ": the marks";
+        EXPECT_EQ(Differences(shown.Labels, drawn.Labels), 0) << Command << ": the labels";
+    }
+}
+
+// A redraw at a new scale (a zoom drawn by the Redraw button) samples the kept line as
+// the map now shows it: the section of the same line clicked anew, no sample made up.
+TEST_F(MapByMouse, ProfileFollowsTheScaleOfARedraw)
+{
+    test::MenuDriver menu(*window_);
+    ASSERT_NO_FATAL_FAILURE(OpenProfileTool(menu));
+    ASSERT_TRUE(menu.Click({"Display1", "AutoRedraw1"}));
+    Click(Pixel(-60, -20));
+    Click(Pixel(60, -30));
+    ASSERT_NE(ProfileLine, nullptr);
+    const uint16_t before = ProfileLine->SampleCount();
+
+    Press("sbZoomIn");
+    Click(Pixel(-70, 0));
+    Click(Pixel(70, -40));
+    ASSERT_TRUE(Eventually([&] { return MenuItems().Bold("btnRedraw"); }));
+    Press("btnRedraw");
+    ASSERT_TRUE(Eventually([&] { return !MenuItems().Bold("btnRedraw") && MapFrm->isVisible(); }));
+    ASSERT_NE(ProfileFrm, nullptr);
+    ASSERT_NE(ProfileLine, nullptr);
+    const uint16_t kept = ProfileLine->SampleCount();
+    EXPECT_GT(kept, before) << "the line is longer on the zoomed map";
+    const ProfileStrips redrawn = ProfileShown();
+
+    // The same vertices clicked on the zoomed map.
+    const QPoint a = Pixel(ProfileLine->LonAt(1), ProfileLine->LatAt(1));
+    const QPoint b = Pixel(ProfileLine->LonAt(2), ProfileLine->LatAt(2));
+    Click(a);
+    Click(b);
+    ASSERT_EQ(ProfileLine->Count, 2);
+    EXPECT_EQ(kept, ProfileLine->SampleCount());
+    // The label texts may differ in the last digit: a click lands on a whole pixel.
+    const ProfileStrips fresh = ProfileShown();
+    EXPECT_EQ(Differences(redrawn.Section, fresh.Section), 0) << "the section";
+    EXPECT_EQ(Differences(redrawn.Marks, fresh.Marks), 0) << "the marks";
 }
 
 TEST_F(MapByMouse, ToolbarZoomBoxLandsOnTheBoxAndZoomOutReturns)
@@ -1383,11 +1477,8 @@ TEST_F(MapByMouseWithPlaceNames, PlaceQueryAnswersBesideThePlace)
 // format, and the map keeps the profile cursor.
 TEST_F(MapByMouse, ProfileWindowFollowsTheBackgroundAndTheCursorFormat)
 {
-    OpenChart("60", "-60", "-90", "90");
-    window_->show();
     test::MenuDriver menu(*window_);
-    ASSERT_TRUE(menu.Click({"Map1", "Profile1"}));
-    ASSERT_NE(ProfileFrm, nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenProfileTool(menu));
     Click(Pixel(-60, -20));
     DoubleClick(Pixel(60, -20));
     ASSERT_NE(ProfileLine, nullptr);

@@ -178,7 +178,9 @@ TEST_F(LineWorld, ProfileSamplesOfTheFixedSegments)
     line.SegSamples = 150;
     line.AddPoint(5, 10);
     EXPECT_EQ(line.SampleTotal, 350);
-    EXPECT_EQ(line.SampleCount(), 500);
+    // The rubber segment from the new vertex has no sample yet.
+    EXPECT_EQ(line.SegSamples, 0);
+    EXPECT_EQ(line.SampleCount(), 350);
     // Removing the last vertex recounts the remaining segment in screen pixels.
     line.RemoveLast();
     const QPoint a = Pixel(-15, -5), b = Pixel(5, -5);
