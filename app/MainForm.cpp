@@ -26,6 +26,7 @@
 #include "app/MenuBarMnemonics.h"
 #include "app/ProgramIcons.h"
 #include "app/SpeedButtonGlyphs.h"
+#include "app/frmSplash.h"
 #include "core/uChart.h"
 #include "core/uPrinter.h"
 #include "mapview/frmMap.h"
@@ -383,6 +384,14 @@ bool TMainFrm::event(QEvent* event)
 
 void TMainFrm::closeEvent(QCloseEvent* event)
 {
+    // While the splash is up the program is starting: the first activation's fade-out
+    // runs nested event loops, which must not meet a window closed under them (nor
+    // lose the application's quit, which a new loop drops). It does the close after.
+    if (SplashFrm != nullptr && !splashClosed_) {
+        closeHeld_ = true;
+        event->ignore();
+        return;
+    }
     FormClose(this);
     event->accept();
 }

@@ -185,6 +185,9 @@ private:
     std::unique_ptr<tMainFrmGeometry> geometry_;
     bool activated_ = false;
     bool closed_ = false;
+    // The first activation has closed the splash; a close came while it was up.
+    bool splashClosed_ = false;
+    bool closeHeld_ = false;
     // A chart confirmed while automatic redraw was off: the Redraw that draws it gives
     // the map its title, unless a map of its own title opens first.
     bool pendingTitle_ = false;

@@ -103,6 +103,12 @@ void TMainFrm::FormActivate(QObject* Sender)
     activated_ = true;
     if (SplashFrm != nullptr)
         SplashFrm->close();
+    splashClosed_ = true;
+    // A close held while the splash was up ends the start-up here.
+    if (closeHeld_)
+        close();
+    if (closed_)
+        return;
     QMenu* grids = Submenu("DisplayGriddedData");
     if (grids == nullptr || grids->actions().isEmpty()) {
         ShowMessage("No global grid files found.");

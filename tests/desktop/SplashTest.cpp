@@ -3,37 +3,16 @@
 // the main window's first activation, before the chart dialog opens.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QProcess>
-#include <QTemporaryDir>
-
 #include <algorithm>
-#include <chrono>
-#include <filesystem>
 #include <functional>
 #include <optional>
-#include <thread>
 #include <vector>
 
+#include "AtlasProcess.h"
 #include "XDesktop.h"
-#include "tests/app/DemoTree.h"
 
 namespace torva::test {
 namespace {
-
-namespace fs = std::filesystem;
-
-// The program beside the demo data, in a folder of its own.
-void MakeProgramFolder(const fs::path& Folder, const fs::path& Demo)
-{
-    const fs::path program = fs::path(QCoreApplication::applicationDirPath().toStdString()) / "torva-atlas";
-    std::error_code linked;
-    fs::create_hard_link(program, Folder / "torva-atlas", linked);
-    if (linked)
-        fs::copy_file(program, Folder / "torva-atlas");
-    for (const char* data : {"Grid", "Atlas", "ASCIIDOC"})
-        fs::create_directory_symlink(Demo / data, Folder / data);
-}
 
 // What the window manager reported while the program started, until its chart dialog
 // showed.
@@ -43,11 +22,10 @@ struct StartUp {
     bool SplashShownWithTheDialog = false;
 };
 
-StartUp WatchStartUp(const XDesktop& Desktop, const QProcess& Atlas)
+StartUp WatchStartUp(const XDesktop& Desktop, AtlasProcess& Atlas)
 {
     StartUp seen;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(5);
-    while (!seen.DialogShown && Atlas.state() == QProcess::Running && std::chrono::steady_clock::now() < end) {
+    Atlas.WatchUntil([&] {
         std::optional<XDesktop::Window> splash;
         for (const XDesktop::Window w : Desktop.Clients()) {
             if (Desktop.HasType(w, "SPLASH"))
@@ -61,27 +39,16 @@ StartUp WatchStartUp(const XDesktop& Desktop, const QProcess& Atlas)
                 seen.SplashOpacities.push_back(*opacity);
         }
         seen.SplashShownWithTheDialog = seen.DialogShown && splash.has_value();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+        return seen.DialogShown;
+    });
     return seen;
 }
 
 TEST(OnADesktopAtStartUp, TheSplashFadesInToFullAndOutAtTheFirstActivation)
 {
-    const std::string demo = DemoTree();
-    ASSERT_FALSE(demo.empty()) << "no demo data";
-    QTemporaryDir folder, config;
-    MakeProgramFolder(folder.path().toStdString(), demo);
-
-    QProcess atlas;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_CONFIG_HOME", config.path()); // settings of its own
-    atlas.setProcessEnvironment(environment);
-    atlas.start(folder.filePath("torva-atlas"));
-    ASSERT_TRUE(atlas.waitForStarted());
+    AtlasProcess atlas;
+    ASSERT_EQ(atlas.Start(), "");
     const StartUp seen = WatchStartUp(XDesktop(), atlas);
-    atlas.kill();
-    atlas.waitForFinished();
 
     ASSERT_TRUE(seen.DialogShown) << "the chart dialog never showed";
     const std::vector<uint32_t>& opacity = seen.SplashOpacities;

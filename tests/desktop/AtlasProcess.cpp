@@ -1,0 +1,91 @@
+#include "AtlasProcess.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <chrono>
+#include <filesystem>
+
+#include "tests/app/DemoTree.h"
+
+namespace torva::test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr auto kLongest = std::chrono::minutes(5);
+
+// The program beside the demo data, in a folder of its own.
+void MakeProgramFolder(const fs::path& Folder, const fs::path& Demo)
+{
+    const fs::path program = fs::path(QCoreApplication::applicationDirPath().toStdString()) / "torva-atlas";
+    std::error_code linked;
+    fs::create_hard_link(program, Folder / "torva-atlas", linked);
+    if (linked)
+        fs::copy_file(program, Folder / "torva-atlas");
+    for (const char* data : {"Grid", "Atlas", "ASCIIDOC"})
+        fs::create_directory_symlink(Demo / data, Folder / data);
+}
+
+} // namespace
+
+AtlasProcess::~AtlasProcess()
+{
+    process_.kill();
+    process_.waitForFinished();
+}
+
+std::string AtlasProcess::Start()
+{
+    const std::string demo = DemoTree();
+    if (demo.empty())
+        return "no demo data";
+    MakeProgramFolder(folder_.path().toStdString(), demo);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", config_.path());
+    process_.setProcessEnvironment(environment);
+    // To a file: a pipe nobody reads while the test watches could fill and stop it.
+    process_.setStandardOutputFile(QProcess::nullDevice());
+    process_.setStandardErrorFile(config_.filePath("stderr"));
+    process_.start(folder_.filePath("torva-atlas"));
+    return process_.waitForStarted() ? std::string() : "the program did not start";
+}
+
+bool AtlasProcess::WatchUntil(const std::function<bool()>& Step)
+{
+    const auto end = std::chrono::steady_clock::now() + kLongest;
+    while (process_.state() == QProcess::Running && std::chrono::steady_clock::now() < end) {
+        if (Step())
+            return true;
+        // Without an event loop, this is what notices the program's end.
+        process_.waitForFinished(1);
+    }
+    return false;
+}
+
+std::string AtlasProcess::EndedCleanly()
+{
+    // False also when the watch has seen the end already.
+    process_.waitForFinished(int(std::chrono::milliseconds(kLongest).count()));
+    if (process_.state() != QProcess::NotRunning)
+        return "the program did not end";
+    QFile errorFile(config_.filePath("stderr"));
+    errorFile.open(QIODevice::ReadOnly);
+    const std::string errors = errorFile.readAll().toStdString();
+    if (process_.exitStatus() != QProcess::NormalExit)
+        return "the program crashed\n" + errors;
+    if (process_.exitCode() != 0)
+        return "the program ended with status " + std::to_string(process_.exitCode()) + "\n" + errors;
+    for (const char* report : {"Sanitizer", "runtime error:"})
+        if (errors.find(report) != std::string::npos)
+            return errors;
+    return {};
+}
+
+std::string AtlasProcess::SettingsFile() const
+{
+    return config_.filePath("TORVA Digital Atlas.ini").toStdString();
+}
+
+} // namespace torva::test
