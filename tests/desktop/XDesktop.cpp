@@ -184,4 +184,25 @@ bool XDesktop::SyncWithWindowManager()
     return true;
 }
 
+// Source indication 2: the user, through the window manager's own controls or a pager.
+void XDesktop::ChangeState(Window Client, StateChange Change, const char* State, const char* Other)
+{
+    const auto atom = [this](const char* Name) {
+        return Name != nullptr ? Atom(("_NET_WM_STATE_" + std::string(Name)).c_str()) : uint32_t(XCB_ATOM_NONE);
+    };
+    SendToRoot(Client, "_NET_WM_STATE", {uint32_t(Change), atom(State), atom(Other), 2});
+}
+
+void XDesktop::ToggleMaximised(Window Client)
+{
+    ChangeState(Client, StateChange::Toggle, "MAXIMIZED_VERT", "MAXIMIZED_HORZ");
+}
+
+bool XDesktop::HasState(Window Client, const char* State) const
+{
+    const std::vector<uint32_t> states = Property(Client, "_NET_WM_STATE", XCB_ATOM_ATOM);
+    const uint32_t wanted = Atom(("_NET_WM_STATE_" + std::string(State)).c_str());
+    return std::find(states.begin(), states.end(), wanted) != states.end();
+}
+
 } // namespace torva::test

@@ -59,6 +59,16 @@ private:
     xcb_connection_t* connection_ = nullptr;
     Window root_ = 0;
     Window probe_ = 0; // an unmapped window of our own for SyncWithWindowManager
+
+public:
+    // Window states, named as _NET_WM_STATE_<State> names them ("MAXIMIZED_VERT",
+    // "FULLSCREEN", "HIDDEN"): what a title bar, the window menu or a pager asks of
+    // the window manager, and what the window manager reports.
+    enum class StateChange : uint32_t { Remove = 0, Add = 1, Toggle = 2 };
+    void ChangeState(Window Client, StateChange Change, const char* State, const char* Other = nullptr);
+    // The title bar's double-click: maximised both ways, or back from it.
+    void ToggleMaximised(Window Client);
+    bool HasState(Window Client, const char* State) const;
 };
 
 } // namespace torva::test
