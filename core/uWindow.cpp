@@ -6,6 +6,7 @@
 #include "core/uFullScreen.h"
 #include "core/uRegistry.h"
 #include "platform/Checked.h"
+#include "platform/NormalPlacement.h"
 #include "platform/SystemSettings.h"
 
 namespace torva {
@@ -106,16 +107,19 @@ void SetWindowAlpha(QWidget* Window, uint8_t Alpha)
     Window->setWindowOpacity(Alpha / 255.0);
 }
 
+void tWindowDefObj::StoreNormalPosition(const QWidget& Window)
+{
+    const QPoint corner = NormalGeometry(Window).Frame.topLeft();
+    SetLeft(corner.x());
+    SetTop(corner.y());
+}
+
 void tWindowDefObj::StoreNormalPlacement(const QWidget& Window)
 {
-    const QRect normal = (Window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
-                             ? Window.normalGeometry()
-                             : Window.geometry();
-    const QPoint frameOffset = Window.geometry().topLeft() - Window.pos();
-    SetLeft(normal.x() - frameOffset.x());
-    SetTop(normal.y() - frameOffset.y());
-    SetClientWidth(normal.width());
-    SetClientHeight(normal.height());
+    StoreNormalPosition(Window);
+    const QSize client = NormalGeometry(Window).Client.size();
+    SetClientWidth(client.width());
+    SetClientHeight(client.height());
 }
 
 } // namespace torva

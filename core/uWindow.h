@@ -30,8 +30,10 @@ public:
     // A result beyond 16 bits raises the range error.
     void SetClientWidth(int32_t W);
     void SetClientHeight(int32_t H);
-    // Takes the window's normal (restored) placement, also of a minimised or
-    // maximised window: its frame's left and top, its client width and height.
+    // Takes the window's normal (restored) placement, also of a minimised, maximised
+    // or full-screen window (platform/NormalPlacement.h): its frame's left and top,
+    // and with the placement its client width and height.
+    void StoreNormalPosition(const QWidget& Window);
     void StoreNormalPlacement(const QWidget& Window);
     // The last client size the owner saw; nothing reads it back.
     void SetClientSize(uint16_t W, uint16_t H);

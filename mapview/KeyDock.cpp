@@ -27,6 +27,7 @@
 #include "platform/CommonDialogs.h"
 #include "platform/Cursors.h"
 #include "platform/Messages.h"
+#include "platform/NormalPlacement.h"
 #include "platform/StringConv.h"
 #include "platform/WindowHold.h"
 
@@ -96,6 +97,7 @@ TKeyDockFrm::TKeyDockFrm(QWidget* Owner)
     PointTargetAtKeyImage();
     HalfTextHeight = Narrow<uint8_t>(keyCanvas_->TextHeight("A") / 2);
     move(WindowDef->GetLeft(), WindowDef->GetTop());
+    FollowNormalPlacement(*this);
 }
 
 TKeyDockFrm::~TKeyDockFrm()
@@ -103,8 +105,7 @@ TKeyDockFrm::~TKeyDockFrm()
     // Destroyed with its owner without closing: the placement and the window list
     // still learn of it.
     if (!closed_) {
-        WindowDef->SetLeft(x());
-        WindowDef->SetTop(y());
+        WindowDef->StoreNormalPosition(*this);
         if (FormListObj)
             FormListObj->SetFormState(KeyFormSlot, 0);
     }
@@ -339,8 +340,7 @@ void TKeyDockFrm::FormClose()
         return;
     closed_ = true;
     if (WindowDef) {
-        WindowDef->SetLeft(x());
-        WindowDef->SetTop(y());
+        WindowDef->StoreNormalPosition(*this);
         WindowDef.reset(); // writes the placement
     }
     QCoreApplication::processEvents();

@@ -18,6 +18,7 @@
 #include "platform/Checked.h"
 #include "platform/Image.h"
 #include "platform/MenuItems.h"
+#include "platform/NormalPlacement.h"
 #include "platform/Settings.h"
 
 namespace torva {
@@ -78,6 +79,7 @@ TMagnifyFrm::TMagnifyFrm(QWidget* Owner)
     WindowDef->Load();
     move(WindowDef->GetLeft(), WindowDef->GetTop());
     resize(std::max<int>(1, WindowDef->GetWidth()), std::max<int>(1, WindowDef->GetHeight()));
+    FollowNormalPlacement(*this);
     Tag = 1;
     ReadSettings();
     LayoutView();
@@ -229,7 +231,8 @@ void TMagnifyFrm::resizeEvent(QResizeEvent* event)
 
 void TMagnifyFrm::FormResize()
 {
-    if (!WindowDef)
+    // A minimised, maximised or full-screen window keeps its normal placement.
+    if (!WindowDef || !InNormalState(*this))
         return;
     WindowDef->SetWidth(Narrow<uint16_t>(width()));
     WindowDef->SetHeight(Narrow<uint16_t>(height()));
@@ -245,7 +248,7 @@ void TMagnifyFrm::moveEvent(QMoveEvent* event)
 
 void TMagnifyFrm::WMMove()
 {
-    if (Tag > 0 && WindowDef) {
+    if (Tag > 0 && WindowDef && InNormalState(*this)) {
         WindowDef->SetLeft(x());
         WindowDef->SetTop(y());
     }

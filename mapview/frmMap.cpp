@@ -23,6 +23,7 @@
 #include "platform/Image.h"
 #include "platform/MainFrm.h"
 #include "platform/MenuItems.h"
+#include "platform/NormalPlacement.h"
 #include "platform/StringConv.h"
 #include "platform/TorvaApplication.h"
 #include "platform/WindowHold.h"
@@ -133,6 +134,7 @@ TMapFrm::TMapFrm(QWidget* Owner)
 
     WindowDef = std::make_unique<tWindowDefObj>("Map");
     WindowDef->Load();
+    FollowNormalPlacement(*this);
 
     MapCanvas = std::make_unique<TCanvas>(&MapImage->Picture());
     FDrawTarget = std::make_unique<tCanvasClass>();
@@ -319,7 +321,8 @@ void TMapFrm::moveEvent(QMoveEvent* event)
 
 void TMapFrm::WMMove()
 {
-    if (Tag > 0 && WindowDef) {
+    // A minimised, maximised or full-screen window keeps its normal place.
+    if (Tag > 0 && WindowDef && InNormalState(*this)) {
         WindowDef->SetLeft(x());
         WindowDef->SetTop(y());
     }

@@ -29,6 +29,7 @@
 #include "platform/Image.h"
 #include "platform/MainFrm.h"
 #include "platform/MenuItems.h"
+#include "platform/NormalPlacement.h"
 #include "platform/RunError.h"
 #include "platform/StringConv.h"
 #include "platform/WindowHold.h"
@@ -91,6 +92,14 @@ TProfileFrm::TProfileFrm(QWidget* Owner) : QWidget(Owner, Qt::Tool)
     resize(WindowDef->GetClientWidth(), WindowDef->GetClientHeight());
     SetImageSize(width(), height());
     resizeAttached_ = true;
+    // Maximised, the window lies just below the main window: MinMaxInfo's rectangle
+    // without what lies beyond the work area (the frame there, on Windows; a window
+    // manager draws its own).
+    MaximiseInPlace(*this, [] {
+        const tMinMaxInfo info = MinMaxInfo();
+        return QRect(info.MaxPosition, info.MaxTrackSize)
+            .intersected(QRect(WorkArea.Left, WorkArea.Top, WorkAreaWidth(), WorkAreaHeight()));
+    });
     Tag = 1;
     std::string caption;
     GetSheetCaption(caption);
@@ -227,7 +236,7 @@ void TProfileFrm::FormResize()
 {
     SetImageSize(width(), height());
     PointTargetAtScreen();
-    if (!isMaximized() && !isMinimized())
+    if (InNormalState(*this))
         WindowDef->SetClientSize(Narrow<uint16_t>(width()), Narrow<uint16_t>(height()));
     FillBackground();
     QCoreApplication::processEvents();
@@ -282,7 +291,7 @@ void TProfileFrm::moveEvent(QMoveEvent*)
 
 void TProfileFrm::WMMove()
 {
-    if (Tag > 0 && WindowDef && !isMaximized() && !isMinimized()) {
+    if (Tag > 0 && WindowDef && InNormalState(*this)) {
         WindowDef->SetLeft(frameGeometry().left());
         WindowDef->SetTop(frameGeometry().top());
     }

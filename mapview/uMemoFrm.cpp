@@ -31,6 +31,7 @@
 #include "platform/Cursors.h"
 #include "platform/FileWrites.h"
 #include "platform/Messages.h"
+#include "platform/NormalPlacement.h"
 #include "platform/RunError.h"
 #include "platform/StringConv.h"
 
@@ -104,6 +105,7 @@ TMemoFrm::TMemoFrm(QWidget* Owner) : QWidget(Owner, Qt::Window)
     resize(WindowDef->GetClientWidth(), WindowDef->GetClientHeight());
     LayOut();
     resizeAttached_ = true;
+    FollowNormalPlacement(*this);
 }
 
 TMemoFrm::~TMemoFrm()
@@ -190,15 +192,21 @@ int64_t TMemoFrm::ShownLineCount(int64_t Limit) const
 
 void TMemoFrm::FitScrollBar()
 {
+    // A minimised, maximised or full-screen window keeps its size: a window manager
+    // takes a resize as leaving the state, and the size it gives back is the normal one.
+    const bool normal = InNormalState(*this);
+    if (!normal && !normalScrollBar_)
+        normalScrollBar_ = HasScrollBar();
+    const int widen = normal ? ScrollBarWidth() : 0;
     const int lineHeight = std::abs(QFontInfo(Memo1->font()).pixelSize()) + 3;
     // Counted only as far as it takes to tell whether they fit.
     const int64_t needed = int64_t{lineHeight} * ShownLineCount(Memo1->height() / lineHeight + 1);
     if (needed <= Memo1->height() && HasScrollBar()) {
         Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        resize(width() - ScrollBarWidth(), height());
+        resize(width() - widen, height());
     } else if (needed > Memo1->height() && !HasScrollBar()) {
         Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        resize(width() + ScrollBarWidth(), height());
+        resize(width() + widen, height());
     }
     LayOut();
 }
@@ -402,6 +410,18 @@ void TMemoFrm::closeEvent(QCloseEvent* event)
 {
     FormClose();
     QWidget::closeEvent(event);
+}
+
+void TMemoFrm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Back in the normal state, before the window manager gives back the normal size:
+    // the scroll bar as it was with that size.
+    if (event->type() == QEvent::WindowStateChange && normalScrollBar_ && InNormalState(*this)) {
+        Memo1->setVerticalScrollBarPolicy(*normalScrollBar_ ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        normalScrollBar_.reset();
+        LayOut();
+    }
 }
 
 bool TMemoFrm::event(QEvent* event)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,13 +73,15 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Back in the normal state: the scroll bar of the normal size (normalScrollBar_).
+    void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Gives Memo1 a vertical scroll bar when its lines, as wrapped at its width, do
     // not fit, takes it away when they do; the window widens or narrows by the bar's
-    // width.
+    // width in the normal state only.
     void FitScrollBar();
     // The lines Memo1 shows, each line of the text wrapped at the text's width,
     // counted up to Limit.
@@ -91,6 +94,8 @@ private:
     bool resizeAttached_ = true;
     bool closed_ = false;
     QPoint pressPoint_;
+    // Whether the normal size had the scroll bar, while another state changes it.
+    std::optional<bool> normalScrollBar_;
 };
 
 // The open text window, or nullptr.

@@ -128,9 +128,13 @@ std::string XDesktop::Title(Window Client) const
 
 bool XDesktop::HasType(Window Client, const char* Type) const
 {
-    const std::vector<uint32_t> types = Property(Client, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM);
-    const uint32_t wanted = Atom(("_NET_WM_WINDOW_TYPE_" + std::string(Type)).c_str());
-    return std::find(types.begin(), types.end(), wanted) != types.end();
+    return ListHolds(Client, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_" + std::string(Type));
+}
+
+bool XDesktop::ListHolds(Window W, const char* List, const std::string& Name) const
+{
+    const std::vector<uint32_t> atoms = Property(W, List, XCB_ATOM_ATOM);
+    return std::find(atoms.begin(), atoms.end(), Atom(Name.c_str())) != atoms.end();
 }
 
 void XDesktop::SendToRoot(Window W, const char* Message, std::vector<uint32_t> Data)
@@ -238,6 +242,25 @@ bool XDesktop::SyncWithWindowManager()
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return true;
+}
+
+// Source indication 2: the user, through the window manager's own controls or a pager.
+void XDesktop::ChangeState(Window Client, StateChange Change, const char* State, const char* Other)
+{
+    const auto atom = [this](const char* Name) {
+        return Name != nullptr ? Atom(("_NET_WM_STATE_" + std::string(Name)).c_str()) : uint32_t(XCB_ATOM_NONE);
+    };
+    SendToRoot(Client, "_NET_WM_STATE", {uint32_t(Change), atom(State), atom(Other), 2});
+}
+
+void XDesktop::ToggleMaximised(Window Client)
+{
+    ChangeState(Client, StateChange::Toggle, "MAXIMIZED_VERT", "MAXIMIZED_HORZ");
+}
+
+bool XDesktop::HasState(Window Client, const char* State) const
+{
+    return ListHolds(Client, "_NET_WM_STATE", "_NET_WM_STATE_" + std::string(State));
 }
 
 } // namespace torva::test

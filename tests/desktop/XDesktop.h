@@ -48,6 +48,14 @@ public:
     void Activate(Window Client);
     void Close(Window Client);
     void Minimise(Window Client);
+    // Window states, named as _NET_WM_STATE_<State> names them ("MAXIMIZED_VERT",
+    // "FULLSCREEN", "HIDDEN"): what a title bar, the window menu or a pager asks of
+    // the window manager, and what the window manager reports.
+    enum class StateChange : uint32_t { Remove = 0, Add = 1, Toggle = 2 };
+    void ChangeState(Window Client, StateChange Change, const char* State, const char* Other = nullptr);
+    // The title bar's double-click: maximised both ways, or back from it.
+    void ToggleMaximised(Window Client);
+    bool HasState(Window Client, const char* State) const;
     void MoveFrame(Window Client, QPoint TopLeft);
     // A left click at a point of the screen, through the X server.
     void Click(QPoint At);
@@ -66,6 +74,8 @@ private:
     std::vector<uint32_t> Property(Window W, const char* Name, uint32_t Type) const;
     void SendToRoot(Window W, const char* Message, std::vector<uint32_t> Data);
     uint8_t Keycode(uint32_t Keysym) const;
+    // The atom list property List of W holds the atom Name.
+    bool ListHolds(Window W, const char* List, const std::string& Name) const;
 
     xcb_connection_t* connection_ = nullptr;
     Window root_ = 0;
