@@ -179,9 +179,12 @@ TEST_P(WindowClosedInAState, OpensAgainAtItsNormalPlace)
         desktop_.ChangeState(id, XDesktop::StateChange::Add, c.State);
     else
         desktop_.ToggleMaximised(id);
+    // The program has taken the state in (a maximised window's frame may lose its
+    // borders before Qt learns of it: only the window manager's frame is compared).
+    const Qt::WindowState taken = std::string(c.State) == "FULLSCREEN" ? Qt::WindowFullScreen : Qt::WindowMaximized;
     ASSERT_TRUE(Settled([&] {
-        const std::optional<QRect> frame = Placed(c.Current());
-        return desktop_.HasState(id, c.State) && frame && frame != normal;
+        const std::optional<QRect> frame = desktop_.Frame(id);
+        return desktop_.HasState(id, c.State) && (c.Current()->windowState() & taken) && frame && frame != normal;
     }));
     ASSERT_TRUE(Close(c.Current));
 
