@@ -34,11 +34,13 @@ void WriteExportFormats(const std::string& Program, int Lines = 40)
 
 class WindowStates : public OnADesktop {
 protected:
-    // The window's frame as the window manager shows it, once the window knows of it.
+    // The window's frame as the window manager shows it, once the window knows of its
+    // client area there. (Qt learns of a frame's new borders only at the next
+    // configure event, which may not come: its frame is not compared.)
     std::optional<QRect> Placed(const QWidget* Window) const
     {
         const std::optional<QRect> frame = desktop_.Frame(Id(Window));
-        if (Window == nullptr || !frame || Window->frameGeometry() != *frame)
+        if (Window == nullptr || !frame || Window->geometry() != desktop_.ClientArea(Id(Window)))
             return std::nullopt;
         return frame;
     }
@@ -105,9 +107,8 @@ TEST_F(WindowStates, TheTextWindowComesBackFromMaximisedAtItsSize)
     desktop_.ToggleMaximised(Id(MemoFrm));
     ASSERT_TRUE(Settled([&] {
         return desktop_.HasState(Id(MemoFrm), "MAXIMIZED_VERT") && desktop_.HasState(Id(MemoFrm), "MAXIMIZED_HORZ") &&
-               Placed(MemoFrm) && !MemoFrm->HasScrollBar();
+               MemoFrm->isMaximized() && Placed(MemoFrm) && !MemoFrm->HasScrollBar();
     }));
-    EXPECT_TRUE(MemoFrm->isMaximized());
 
     // Double-clicked again, it has its size and place, and its scroll bar, again.
     desktop_.ToggleMaximised(Id(MemoFrm));
@@ -179,11 +180,10 @@ TEST_P(WindowClosedInAState, OpensAgainAtItsNormalPlace)
         desktop_.ChangeState(id, XDesktop::StateChange::Add, c.State);
     else
         desktop_.ToggleMaximised(id);
-    // The program has taken the state in (a maximised window's frame may lose its
-    // borders before Qt learns of it: only the window manager's frame is compared).
+    // The program has taken the state in.
     const Qt::WindowState taken = std::string(c.State) == "FULLSCREEN" ? Qt::WindowFullScreen : Qt::WindowMaximized;
     ASSERT_TRUE(Settled([&] {
-        const std::optional<QRect> frame = desktop_.Frame(id);
+        const std::optional<QRect> frame = Placed(c.Current());
         return desktop_.HasState(id, c.State) && (c.Current()->windowState() & taken) && frame && frame != normal;
     }));
     ASSERT_TRUE(Close(c.Current));

@@ -87,17 +87,23 @@ XDesktop::Window XDesktop::Active() const
     return active.empty() ? 0 : active.front();
 }
 
-std::optional<QRect> XDesktop::Frame(Window Client) const
+std::optional<QRect> XDesktop::ClientArea(Window Client) const
 {
-    const std::vector<uint32_t> extents = Property(Client, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
     auto geometry = Own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, Client), nullptr));
     auto origin = Own(xcb_translate_coordinates_reply(
         connection_, xcb_translate_coordinates(connection_, Client, root_, 0, 0), nullptr));
-    if (extents.size() != 4 || !geometry || !origin)
+    if (!geometry || !origin)
         return std::nullopt;
-    const int left = int(extents[0]), right = int(extents[1]), top = int(extents[2]), bottom = int(extents[3]);
-    return QRect(origin->dst_x - left, origin->dst_y - top, geometry->width + left + right,
-                 geometry->height + top + bottom);
+    return QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+}
+
+std::optional<QRect> XDesktop::Frame(Window Client) const
+{
+    const std::vector<uint32_t> extents = Property(Client, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
+    const std::optional<QRect> client = ClientArea(Client);
+    if (extents.size() != 4 || !client)
+        return std::nullopt;
+    return client->marginsAdded(QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3])));
 }
 
 std::optional<uint32_t> XDesktop::Opacity(Window Client) const

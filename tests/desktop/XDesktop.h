@@ -2,6 +2,7 @@
 // The desktop as the window manager reports it (stacking, frames, the active window,
 // window opacity), and a user's pointer and title-bar requests, over an X connection of
 // the test's own. Windows are X window ids of client windows (QWidget::internalWinId).
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 
@@ -36,6 +37,8 @@ public:
     Window Active() const;
     // The window's outer edge on the screen: the client area and the frame around it.
     std::optional<QRect> Frame(Window Client) const;
+    // Its client area on the screen.
+    std::optional<QRect> ClientArea(Window Client) const;
     // Its opacity (0 .. 0xFFFFFFFF), when it has one.
     std::optional<uint32_t> Opacity(Window Client) const;
     // On the screen: mapped and not minimised (iconic) by the window manager.
