@@ -5,7 +5,10 @@
 // reports is read back.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTest>
+
+#include <fstream>
 
 #include <functional>
 #include <memory>
@@ -50,6 +53,16 @@ protected:
     {
         return QTest::qWaitFor(Condition, 60000) && sync_.Sync(Id(window_.get())) &&
                QTest::qWaitFor(Condition, 60000);
+    }
+
+    // The first document of the Info menu (Info > Gridded Data Export Formats): Lines
+    // short lines.
+    void WriteExportFormats(int Lines) const
+    {
+        QDir().mkpath(QString::fromStdString(program_ + "ASCIIDOC"));
+        std::ofstream doc(program_ + "ASCIIDOC/GEXPORT.TXT", std::ios::binary);
+        for (int line = 1; line <= Lines; ++line)
+            doc << "Gridded data export, line " << line << "\r\n";
     }
 
     XDesktop desktop_;

@@ -2,9 +2,6 @@
 // the window manager places it, over three openings, also after the user moved it.
 #include <gtest/gtest.h>
 
-#include <QDir>
-
-#include <fstream>
 #include <optional>
 
 #include "OnADesktop.h"
@@ -17,11 +14,7 @@ namespace {
 TEST_F(OnADesktop, TheTextWindowOpensWhereItWasLeft)
 {
     // A text longer than the window: the window makes room for a scroll bar as it opens.
-    QDir().mkpath(QString::fromStdString(program_ + "ASCIIDOC"));
-    std::ofstream doc(program_ + "ASCIIDOC/GEXPORT.TXT", std::ios::binary);
-    for (int line = 1; line <= 300; ++line)
-        doc << "Gridded data export, line " << line << "\r\n";
-    doc.close();
+    WriteExportFormats(300);
 
     // Info > first item opens it; the window manager's close box closes it. The window
     // manager's frame, once the window knows of it as a user's window does before a close.

@@ -3,11 +3,9 @@
 // window, and each window closed in another state opens again at its normal place.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,16 +19,6 @@
 
 namespace torva::test {
 namespace {
-
-// The first document of the Info menu: Lines short lines, more than the text window
-// shows at its size but fewer than a maximised one does.
-void WriteExportFormats(const std::string& Program, int Lines = 40)
-{
-    QDir().mkpath(QString::fromStdString(Program + "ASCIIDOC"));
-    std::ofstream doc(Program + "ASCIIDOC/GEXPORT.TXT", std::ios::binary);
-    for (int line = 1; line <= Lines; ++line)
-        doc << "Gridded data export, line " << line << "\r\n";
-}
 
 class WindowStates : public OnADesktop {
 protected:
@@ -97,7 +85,7 @@ QWidget* Magnifier()
 
 TEST_F(WindowStates, TheTextWindowComesBackFromMaximisedAtItsSize)
 {
-    WriteExportFormats(program_);
+    WriteExportFormats(40); // more lines than the window shows, fewer than a maximised one
     const std::optional<QRect> normal = Open({"Info1", "DAEF1"}, TextWindow);
     ASSERT_TRUE(normal.has_value());
     ASSERT_TRUE(MemoFrm->HasScrollBar());
@@ -169,7 +157,7 @@ class WindowClosedInAState : public WindowStates, public ::testing::WithParamInt
 TEST_P(WindowClosedInAState, OpensAgainAtItsNormalPlace)
 {
     const tStateCase& c = GetParam();
-    WriteExportFormats(program_); // for the text window
+    WriteExportFormats(40); // for the text window
     const std::optional<QRect> normal = Open(c.Command, c.Current);
     ASSERT_TRUE(normal.has_value());
 
