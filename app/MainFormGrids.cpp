@@ -9,9 +9,11 @@
 #include "core/uChart.h"
 #include "core/uRegistry.h"
 #include "data/pasNetCDF.h"
+#include "data/uGridFileText.h"
 #include "data/uNetCDFObj.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
+#include "platform/RunError.h"
 #include "platform/StringConv.h"
 #include "platform/VersionInfo.h"
 
@@ -52,14 +54,17 @@ void TMainFrm::BuildGridMenus()
     const std::string stored = RegObj != nullptr ? RegObj->GriddedFile : std::string();
     for (const QString& entry : files) {
         const std::string file = FromQString(entry);
+        const std::string path = gridDir + "/" + file;
         bool accepted = false;
         try {
-            const tNetCDFObj grid(gridDir + "/" + file);
+            const tNetCDFObj grid(path);
             accepted = IsGlobalGrid(grid);
-        } catch (const EnetCDFError& error) {
-            // A damaged or foreign file: reported with the library's reason, and the
-            // scan goes on.
-            ShowMessage(gridDir + "/" + file + " does not match file attributes (" + error.what() + ")");
+        } catch (const EProgramEnd&) {
+            throw;
+        } catch (const std::exception& error) {
+            // A damaged, foreign or unreadable file: reported with the reason, and the
+            // scan goes on with the next one.
+            ShowMessage(path + " does not match file attributes (" + GridFileReason(path, error.what()) + ")");
             continue;
         }
         if (accepted)

@@ -30,6 +30,8 @@ std::string FolderProblem(const std::string& Name)
 
 std::string ChooseSaveName(TSaveDialog& Dialog, const std::function<std::string(const TSaveDialog&)>& Extension)
 {
+    if (!Dialog.FileName.empty())
+        Dialog.FileName = FromQString(QFileInfo(ToQString(Dialog.FileName)).fileName());
     while (Dialog.Execute()) {
         const std::string extension = Extension(Dialog);
         const std::string name = MakeValidFileName(Dialog.FileName, extension);
@@ -50,6 +52,11 @@ std::string ChooseSaveName(TSaveDialog& Dialog, const std::function<std::string(
 std::string ChooseSaveName(TSaveDialog& Dialog, const std::string& Extension)
 {
     return ChooseSaveName(Dialog, [&Extension](const TSaveDialog&) { return Extension; });
+}
+
+void SavedUnder(TSaveDialog& Dialog, const std::string& Name)
+{
+    Dialog.InitialDir = FromQString(QFileInfo(ToQString(Name)).absolutePath());
 }
 
 } // namespace torva

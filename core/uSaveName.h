@@ -16,7 +16,14 @@ struct TSaveDialog;
 // exist (or is a file), or a folder's own name, gets "<name> cannot be saved:
 // <reason>. Choose another name."; the dialog then opens again with it.
 // The valid name, or empty on Cancel.
+// The dialog opens in its InitialDir, the folder of the last save that succeeded
+// (SavedUnder) or the default one: a name left from an earlier run keeps only its file
+// name, so a save that failed does not take the next dialog into its folder.
 std::string ChooseSaveName(TSaveDialog& Dialog, const std::function<std::string(const TSaveDialog&)>& Extension);
 std::string ChooseSaveName(TSaveDialog& Dialog, const std::string& Extension);
+
+// Notes that a file chosen in Dialog was written whole under Name: the next save
+// dialog opens in its folder.
+void SavedUnder(TSaveDialog& Dialog, const std::string& Name);
 
 } // namespace torva

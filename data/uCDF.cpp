@@ -1,6 +1,7 @@
 #include "data/uCDF.h"
 
 #include <new>
+#include <string>
 
 #include "core/uDebug.h"
 #include "platform/Messages.h"
@@ -10,10 +11,12 @@ namespace torva {
 
 namespace {
 
-void CheckCount(int32_t count, int32_t limit)
+// A count of the header beyond what the tables take: what the header holds and the limit.
+void CheckCount(int32_t count, int32_t limit, const std::string& what)
 {
     if (count < 0 || count > limit)
-        throw ERangeError();
+        throw ERangeError("Range check error: the header holds " + std::to_string(count) + " " + what + ", more than the " +
+                          std::to_string(limit) + " this program reads");
 }
 
 } // namespace
@@ -59,7 +62,7 @@ void tCDF::Close()
 void tCDF::ReadDimensions()
 {
     NcInqNDims(NcId, NDims);
-    CheckCount(NDims, MaxDims);
+    CheckCount(NDims, MaxDims, "dimensions");
     Dims.resize(static_cast<size_t>(NDims));
     for (int32_t i = 0; i < NDims; ++i) {
         NcInqDimName(NcId, i, Dims[i].Name);
@@ -118,7 +121,7 @@ tCDFAtt tCDF::ReadAttribute(int32_t VarId, int32_t Number)
 void tCDF::ReadGlobalAttributes()
 {
     NcInqNAtts(NcId, NGAtts);
-    CheckCount(NGAtts, MaxAtts);
+    CheckCount(NGAtts, MaxAtts, "global attributes");
     GAtts.reserve(static_cast<size_t>(NGAtts));
     for (int32_t i = 0; i < NGAtts; ++i)
         GAtts.push_back(ReadAttribute(NC_GLOBAL, i));
@@ -127,7 +130,7 @@ void tCDF::ReadGlobalAttributes()
 void tCDF::ReadVariables()
 {
     NcInqNVars(NcId, NVars);
-    CheckCount(NVars, MaxVars);
+    CheckCount(NVars, MaxVars, "variables");
     Vars.resize(static_cast<size_t>(NVars));
     for (int32_t v = 0; v < NVars; ++v) {
         tCDFVar& var = Vars[v];
@@ -143,7 +146,7 @@ void tCDF::ReadVariables()
         var.DimId = dimids.empty() ? -1 : dimids[0];
         NcInqVarName(NcId, v, var.Name);
         NcInqVarNAtts(NcId, v, var.NAtts);
-        CheckCount(var.NAtts, MaxAtts);
+        CheckCount(var.NAtts, MaxAtts, "attributes of " + var.Name);
         var.Atts.reserve(static_cast<size_t>(var.NAtts));
         for (int32_t a = 0; a < var.NAtts; ++a)
             var.Atts.push_back(ReadAttribute(v, a));

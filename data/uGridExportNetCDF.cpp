@@ -82,6 +82,10 @@ tExportVars DefineLayout(const tNetCDFObj& Self, tCDF& Out, tGridExportSource& S
     NcPutAttDouble(nc, v.Z, "add_offset", NC_DOUBLE, 1, &offset);
     const long nodeOffset = Self.GridlineRegistered ? 0 : 1;
     NcPutAttLong(nc, v.Z, "node_offset", NC_INT, 1, &nodeOffset);
+    // Nodes without a depth are written as the grid's no-data value: other readers
+    // take them as no data only when it is the variable's fill value.
+    const long fill = GridNoData;
+    NcPutAttLong(nc, v.Z, "_FillValue", NC_SHORT, 1, &fill);
     return v;
 }
 

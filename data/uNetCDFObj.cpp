@@ -1,14 +1,19 @@
 #include "data/uNetCDFObj.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <sstream>
+#include <string_view>
 
 #include "core/uArea.h"
 #include "core/uDebug.h"
+#include "data/uGridFileText.h"
 #include "data/uNcLayout.h"
 #include "data/uNcShortReader.h"
 #include "platform/Checked.h"
 #include "platform/Messages.h"
+#include "platform/RunError.h"
 
 namespace torva {
 
@@ -31,16 +36,48 @@ double WholePart(double value)
     return std::trunc(value + 1e-9);
 }
 
+// Why depths packed by Att (values Values of the depth variable Var) are refused.
+std::string PackingText(const std::string& Var, const tCDFAtt& Att, const std::vector<double>& Values)
+{
+    std::ostringstream text;
+    text << Var << " is packed with " << Att.Name;
+    if (Att.AttType == NC_CHAR) {
+        text << " \"" << AttText(Att) << "\"";
+    } else {
+        for (size_t i = 0; i < Values.size(); ++i) {
+            // The shortest text that reads back as the value: 1.0000001 is not shown as 1.
+            char number[32];
+            const auto end = std::to_chars(number, number + sizeof number, Values[i]).ptr;
+            text << (i ? ", " : " ") << std::string_view(number, static_cast<size_t>(end - number));
+        }
+    }
+    text << "; only unpacked depths in metres can be read";
+    return text.str();
+}
+
 } // namespace
 
 tNetCDFObj::tNetCDFObj(const std::string& Path)
 {
     Trace("tNetCDFObj.Create");
+    // The library's texts and the header reader's limits do not name the file.
+    try {
+        Open(Path);
+    } catch (const EnetCDFError& e) {
+        throw EnetCDFError(GridFileText(Path, e.what()));
+    } catch (const ERunError& e) {
+        throw EnetCDFError(GridFileText(Path, e.what()));
+    }
+}
+
+void tNetCDFObj::Open(const std::string& Path)
+{
     if (NcClassicHeaderRunsPastTheFile(Path))
         throw EnetCDFError(Path + " is damaged: its header does not fit the file");
     CDF = std::make_unique<tCDF>(Path, false);
     if (NcClassicFileIsShort(Path))
         throw EnetCDFError(Path + " is shorter than its header says: the grid file is incomplete");
+    RefusePackedDepths();
     ReadHeader(Path);
     FileName = Path;
 
@@ -100,6 +137,26 @@ void tNetCDFObj::ReadHeader(const std::string& Path)
             Source = AttText(att);
         else if (att.Name == "title")
             Title = AttText(att);
+    }
+}
+
+void tNetCDFObj::RefusePackedDepths() const
+{
+    if (CDF->Vars.empty())
+        return;
+    const int32_t z = CDF->NVars - 1;
+    for (const tCDFAtt& att : CDF->Vars.back().Atts) {
+        const bool scale = att.Name == "scale_factor";
+        if (!scale && att.Name != "add_offset")
+            continue;
+        // Any value but the identity would make the stored numbers other than metres.
+        const double identity = scale ? 1.0 : 0.0;
+        std::vector<double> values;
+        if (att.AttType != NC_CHAR)
+            NcGetAttDouble(CDF->NcId, z, att.Name, values);
+        if (att.AttType == NC_CHAR || values.empty() ||
+            std::any_of(values.begin(), values.end(), [identity](double v) { return v != identity; }))
+            throw EnetCDFError(PackingText(CDF->Vars.back().Name, att, values));
     }
 }
 

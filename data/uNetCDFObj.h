@@ -26,9 +26,11 @@ class tNcShortReader;
 
 class tNetCDFObj : public tVGridObj {
 public:
-    // Opens the grid file and reads its header. Raises EnetCDFError when the file
-    // cannot be read, holds a variable of more than one dimension, is shorter than its
-    // header says, or gives no usable spacing: no half-made grid is returned.
+    // Opens the grid file and reads its header. Raises EnetCDFError naming the file when
+    // it cannot be read, holds a variable of more than one dimension, is past the
+    // header reader's limits, is shorter than its header says, holds depths packed by a
+    // "scale_factor" other than 1 or an "add_offset" other than 0, or gives no usable
+    // spacing: no half-made grid is returned.
     explicit tNetCDFObj(const std::string& Path);
     ~tNetCDFObj() override;
 
@@ -73,6 +75,10 @@ public:
     uint8_t GridlineRegistered = 0;
 
 private:
+    void Open(const std::string& Path);
+    // Raises EnetCDFError when the depths are packed: the reader takes the stored
+    // values as metres.
+    void RefusePackedDepths() const;
     void ReadHeader(const std::string& Path);
     void ReadRegistration();
     // One cached row into the colour image (non-polar maps); PrevY2 carries the

@@ -37,6 +37,7 @@ void SaveBitmapAs(const std::string& Title, const QImage& Picture)
     if (name.empty())
         return;
     SaveImageFile(name, Picture, TImageFileFormat::Bitmap);
+    SavedUnder(dialog, name);
 }
 
 } // namespace torva

@@ -34,6 +34,7 @@ void TMapFrm::SaveMapImage()
     try {
         SaveImageFile(name, MapImage->Picture(), bitmap ? TImageFileFormat::Bitmap : TImageFileFormat::Jpeg,
                       TJpegOptions{100, true});
+        SavedUnder(dialog, name);
     } catch (const EInOutError& error) {
         // Said here: the save ends, nothing is left at the name.
         ShowMessage(error.what());

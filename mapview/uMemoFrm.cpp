@@ -304,6 +304,7 @@ void TMemoFrm::WriteLines()
     for (const std::string& line : Lines())
         text += line + "\r\n";
     WriteFileOrRaise(FileName, text.data(), static_cast<qint64>(text.size()));
+    SavedUnder(MainDialogs().SaveDialog1, FileName);
     Memo1->document()->setModified(false);
 }
 

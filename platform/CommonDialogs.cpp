@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -54,7 +55,9 @@ QPrinter& DialogPrinter(QPrinter& own)
 
 bool RunFile(TFileDialog& d, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(Parent(), ToQString(d.Title), ToQString(d.InitialDir));
+    // Always a folder of ours: Qt's own choice is the last folder any file dialog
+    // visited, which may be that of a save that failed.
+    QFileDialog dialog(Parent(), ToQString(d.Title), ToQString(d.Folder()));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                        : d.ChooseFolder               ? QFileDialog::Directory
@@ -88,6 +91,14 @@ QString QtFilter(const std::string& filter)
         out << (description.contains('(') ? description : description + " (" + pattern + ")");
     }
     return out.join(";;");
+}
+
+std::string TFileDialog::Folder() const
+{
+    const QFileInfo file(ToQString(FileName));
+    if (!FileName.empty() && file.fileName() != ToQString(FileName))
+        return FromQString(file.absolutePath());
+    return InitialDir.empty() ? MainDialogs().SaveDialog1.InitialDir : InitialDir;
 }
 
 bool TOpenDialog::Execute()

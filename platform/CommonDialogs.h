@@ -22,6 +22,10 @@ struct TFileDialog {
     std::string DefaultExt;
     bool CreatePrompt = false;   // ask before accepting a name that does not exist
     bool ChooseFolder = false;   // the open dialog chooses an existing folder, not a file
+
+    // The folder the dialog opens in: FileName's when it names one, else InitialDir
+    // (empty: the main save dialog's InitialDir).
+    std::string Folder() const;
 };
 struct TOpenDialog : TFileDialog {
     bool Execute();

@@ -18,21 +18,26 @@ namespace {
 struct JpegError {
     jpeg_error_mgr Manager;
     std::jmp_buf Jump;
+    char Reason[JMSG_LENGTH_MAX];
 };
 
 void OnJpegError(j_common_ptr info)
 {
-    std::longjmp(reinterpret_cast<JpegError*>(info->err)->Jump, 1);
+    auto* error = reinterpret_cast<JpegError*>(info->err);
+    error->Manager.format_message(info, error->Reason);
+    std::longjmp(error->Jump, 1);
 }
 
-// The RGB rows of `rgb` compressed into `out` by libjpeg's memory destination.
-// Kept free of C++ objects with destructors, as error_exit jumps out of it.
-bool Compress(const QImage& rgb, const TJpegOptions& options, unsigned char** out, unsigned long* size)
+// The RGB rows of `rgb` compressed into `out` by libjpeg's memory destination; on
+// failure, libjpeg's reason in `reason`. Kept free of C++ objects with destructors, as
+// error_exit jumps out of it.
+bool Compress(const QImage& rgb, const TJpegOptions& options, unsigned char** out, unsigned long* size,
+              JpegError& error)
 {
     jpeg_compress_struct info;
-    JpegError error;
     info.err = jpeg_std_error(&error.Manager);
     error.Manager.error_exit = OnJpegError;
+    error.Reason[0] = '\0';
     if (setjmp(error.Jump)) {
         jpeg_destroy_compress(&info);
         return false;
@@ -66,13 +71,14 @@ std::string EncodeJpeg(const QImage& Picture, const TJpegOptions& Options)
     const QImage rgb = Picture.convertToFormat(QImage::Format_RGB888);
     unsigned char* data = nullptr;
     unsigned long size = 0;
-    const bool ok = Compress(rgb, Options, &data, &size);
+    JpegError error;
+    const bool ok = Compress(rgb, Options, &data, &size, error);
     std::string bytes;
     if (ok && data)
         bytes.assign(reinterpret_cast<const char*>(data), size);
     std::free(data);
     if (!ok)
-        throw EInOutError(0, "JPEG compression failed");
+        throw EInOutError(0, std::string("JPEG compression failed: ") + error.Reason);
     return bytes;
 }
 
@@ -81,7 +87,12 @@ void SaveImageFile(const std::string& FileName, const QImage& Picture, TImageFil
 {
     QByteArray bytes;
     if (Format == TImageFileFormat::Jpeg) {
-        const std::string jpeg = EncodeJpeg(Picture, Options);
+        std::string jpeg;
+        try {
+            jpeg = EncodeJpeg(Picture, Options);
+        } catch (const EInOutError& error) {
+            RaiseWriteError(FileName, error.what());
+        }
         bytes = QByteArray(jpeg.data(), static_cast<qsizetype>(jpeg.size()));
     } else {
         QBuffer buffer(&bytes);

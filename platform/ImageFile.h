@@ -16,12 +16,13 @@ struct TJpegOptions {
 };
 
 // Encodes `Picture` as a baseline or progressive JPEG (libjpeg), 24-bit colour.
-// Raises EInOutError when the encoder fails.
+// Raises EInOutError "JPEG compression failed: <libjpeg's reason>" when the encoder fails.
 std::string EncodeJpeg(const QImage& Picture, const TJpegOptions& Options = {});
 
 // Writes `Picture` to `FileName` in `Format`, whatever the name's extension.
-// A file that cannot be made or written raises EInOutError "Cannot write <name>:
-// <reason>"; nothing is left at that name and an older file there stays as it was.
+// A picture that cannot be encoded, or a file that cannot be made or written, raises
+// EInOutError "Cannot write <name>: <reason>"; nothing is left at that name and an
+// older file there stays as it was.
 void SaveImageFile(const std::string& FileName, const QImage& Picture, TImageFileFormat Format,
                    const TJpegOptions& Options = {});
 

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <netcdf.h>
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -87,6 +89,28 @@ std::vector<DamagedCase> Cases()
     return {
         {"grid", [](const std::string& tree) { Write(tree + "Grid/Broken.nc", "CDF\x01 cut short"); }, nullptr,
          {"Broken.nc does not match file attributes ("}},
+        {"grid past the limits",
+         [](const std::string& tree) {
+             int nc = 0;
+             ASSERT_EQ(nc_create((tree + "Grid/Wide.nc").c_str(), NC_CLOBBER, &nc), NC_NOERR);
+             for (int d = 0; d < 102; ++d) {
+                 int id = 0;
+                 ASSERT_EQ(nc_def_dim(nc, ("d" + std::to_string(d)).c_str(), 1, &id), NC_NOERR);
+             }
+             ASSERT_EQ(nc_close(nc), NC_NOERR);
+         },
+         nullptr,
+         {"Wide.nc does not match file attributes (Range check error: the header holds 102 dimensions, more than "
+          "the 101 this program reads)"}},
+        {"packed grid",
+         [](const std::string& tree) {
+             test::GridSpec packed;
+             packed.ScaleFactor = 0.5;
+             test::WriteGrid(tree + "Grid/Packed.nc", packed);
+         },
+         nullptr,
+         {"Packed.nc does not match file attributes (z is packed with scale_factor 0.5; only unpacked depths in "
+          "metres can be read)"}},
         {"depth codes",
          [](const std::string& tree) {
              Write(tree + "Atlas/Depcodes.Dat", "0001    0 coast 1\n0002  2x0 c     1\n0003  200 c     1\n");

@@ -10,12 +10,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 
 #include <netcdf.h>
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <filesystem>
@@ -33,6 +35,8 @@
 #include "core/uChart.h"
 #include "core/uExportSettings.h"
 #include "core/uRegistry.h"
+#include "data/GridFixture.h"
+#include "data/uNetCDFObj.h"
 #include "data/uVirtualGrid.h"
 #include "data/uVector.h"
 #include "export/uArraySpace.h"
@@ -239,6 +243,82 @@ TEST_F(ExportReadBack, GridFormatsAcrossTheMeridian)
     nc_close(nc);
     EXPECT_EQ(range[0], lowestWritten);
     EXPECT_EQ(range[1], highestWritten);
+}
+
+// The values of "z" as ncdump prints them, "_" for a node that holds the fill value.
+std::vector<std::string> NcdumpValues(const std::string& path)
+{
+    QProcess ncdump;
+    ncdump.start("ncdump", {"-v", "z", QString::fromStdString(path)});
+    EXPECT_TRUE(ncdump.waitForFinished(60000));
+    EXPECT_EQ(ncdump.exitCode(), 0) << ncdump.readAllStandardError().toStdString();
+    const std::string out = ncdump.readAllStandardOutput().toStdString();
+    const size_t data = out.find("\ndata:");
+    const size_t z = out.find(" z =", data == std::string::npos ? 0 : data);
+    EXPECT_NE(z, std::string::npos) << out;
+    std::vector<std::string> values;
+    std::istringstream words(out.substr(z + 4, out.find(';', z) - z - 4));
+    for (std::string word; std::getline(words, word, ',');) {
+        std::erase_if(word, [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+        values.push_back(word);
+    }
+    return values;
+}
+
+TEST_F(ExportReadBack, TheNetCDFGridMarksNodesWithoutADepthAsNoData)
+{
+    // A polar cap whose 90 N row holds no depth, and one node more without one.
+    const auto value = [](int32_t r, int32_t k) {
+        return r == 0 || (r == 5 && k == 180) ? GridNoData : test::RowColValue(r, k);
+    };
+    delete GlobalGrid;
+    test::GridSpec spec;
+    spec.Value = value;
+    test::WriteGrid(tree_.Path() + "Grid/TORVA_08.nc", spec);
+    OpenGlobalGrid(GlobalGrid);
+    ASSERT_NE(GlobalGrid, nullptr);
+    CurrentChart->Area = std::make_unique<tAreaDefObj>(-10, 80, 10, 90);
+    const std::string file = tree_.Path() + "cap.nc";
+    ExportGrid(file, 3);
+    EXPECT_TRUE(messages_.Texts.empty()) << messages_.Texts.front();
+
+    // The fill value is the grid's no-data value, of the variable's type.
+    int nc = 0;
+    ASSERT_EQ(nc_open(file.c_str(), NC_NOWRITE, &nc), NC_NOERR);
+    nc_type type = 0;
+    size_t length = 0;
+    ASSERT_EQ(nc_inq_att(nc, 5, "_FillValue", &type, &length), NC_NOERR);
+    EXPECT_EQ(type, NC_SHORT);
+    EXPECT_EQ(length, 1u);
+    short fill = 0;
+    int noFill = 1;
+    EXPECT_EQ(nc_inq_var_fill(nc, 5, &noFill, &fill), NC_NOERR);
+    EXPECT_EQ(noFill, 0);
+    EXPECT_EQ(fill, GridNoData);
+    size_t count = 0;
+    ASSERT_EQ(nc_inq_dimlen(nc, 1, &count), NC_NOERR);
+    std::vector<short> values(count);
+    ASSERT_EQ(nc_get_var_short(nc, 5, values.data()), NC_NOERR);
+    short range[2] = {0, 0};
+    EXPECT_EQ(nc_get_var_short(nc, 2, range), NC_NOERR);
+    nc_close(nc);
+    // 11 rows of 21 nodes: the 90 N row and the node at 0, 85 N have none.
+    ASSERT_EQ(count, 11u * 21u);
+    EXPECT_EQ(std::count(values.begin(), values.end(), GridNoData), 22);
+    // The range leaves them out, as every reader of the fill value does.
+    std::vector<short> depths;
+    std::copy_if(values.begin(), values.end(), std::back_inserter(depths), [](short v) { return v != GridNoData; });
+    EXPECT_EQ(range[0], *std::min_element(depths.begin(), depths.end()));
+    EXPECT_EQ(range[1], *std::max_element(depths.begin(), depths.end()));
+
+    // Another reader sees exactly those nodes as no data, and every other node's depth.
+    const std::vector<std::string> dumped = NcdumpValues(file);
+    ASSERT_EQ(dumped.size(), count);
+    for (size_t i = 0; i < count; ++i)
+        EXPECT_EQ(dumped[i], values[i] == GridNoData ? "_" : std::to_string(values[i])) << i;
+
+    // The program's own reader takes the file as before.
+    EXPECT_NO_THROW(tNetCDFObj{file});
 }
 
 TEST_F(ExportReadBack, AFailedExportKeepsTheOldOutputAndLeavesNoFiles)

@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "ProgramTree.h"
@@ -208,19 +209,42 @@ TEST_F(InfoCommands, SwitchingGridsRebuildsTheMapAndAMissingGridKeepsTheOldOne)
     EXPECT_EQ(redraws.Calls, (std::vector<int>{1, 1}));
     redraws.Calls.clear();
 
-    // The checked grid again, or a grid gone since start-up (reported): the maps stay
-    // on the open grid.
+    // The checked grid again, or a grid that cannot serve since start-up (reported,
+    // naming the file): the maps stay on the open grid.
     Find(grids, "TORVA_30.nc")->trigger();
 
     const tVGridObj* open = GlobalGrid;
-    QFile::remove(QString::fromStdString(tree_.Path() + "Grid/TORVA_08.nc"));
-    Find(grids, "TORVA_08.nc")->trigger();
-    EXPECT_EQ(messages_.Texts, std::vector<std::string>{"The Gridded data file (TORVA_08.nc) does not exist"});
-    EXPECT_EQ(GlobalGrid, open);
-    EXPECT_TRUE(Find(grids, "TORVA_30.nc")->isChecked());
-    EXPECT_FALSE(Find(grids, "TORVA_08.nc")->isChecked());
-    EXPECT_TRUE(redraws.Calls.empty());
-    EXPECT_EQ(MapPixel(15, -45), land);
+    const std::string other = tree_.Path() + "Grid/TORVA_08.nc";
+    const struct {
+        const char* Since;
+        std::function<void()> Damage;
+        std::string Says;
+    } cases[] = {
+        {"overwritten with text", [&] { std::ofstream(other, std::ios::binary) << "no grid any more\n"; },
+         other + ": NetCDF error: NetCDF: Unknown file format"},
+        {"rewritten packed",
+         [&] {
+             test::GridSpec packed;
+             packed.Value = [](int32_t, int32_t) { return int16_t(-8000); };
+             packed.ScaleFactor = 0.5;
+             test::WriteGrid(other, packed);
+         },
+         other + ": z is packed with scale_factor 0.5; only unpacked depths in metres can be read"},
+        {"removed", [&] { QFile::remove(QString::fromStdString(other)); },
+         "The Gridded data file (TORVA_08.nc) does not exist"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Since);
+        c.Damage();
+        messages_.Texts.clear();
+        Find(Open("DisplayGriddedData"), "TORVA_08.nc")->trigger();
+        EXPECT_EQ(messages_.Texts, std::vector<std::string>{c.Says});
+        EXPECT_EQ(GlobalGrid, open);
+        EXPECT_TRUE(Find(grids, "TORVA_30.nc")->isChecked());
+        EXPECT_FALSE(Find(grids, "TORVA_08.nc")->isChecked());
+        EXPECT_TRUE(redraws.Calls.empty());
+        EXPECT_EQ(MapPixel(15, -45), land);
+    }
 
     window_->close();
     SettingsKey key;

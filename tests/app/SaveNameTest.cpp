@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -59,7 +60,11 @@ protected:
     // dialog answering `Names` in turn and then "good".
     void SaveFromTheFront(const SavingWindow& Window, std::vector<std::string> Names)
     {
-        QWidget* front = Window.Open(*menu_, program_);
+        SaveFrom(Window.Open(*menu_, program_), std::move(Names));
+    }
+    // Front (open) to the front, then as SaveFromTheFront.
+    void SaveFrom(QWidget* front, std::vector<std::string> Names)
+    {
         ASSERT_NE(front, nullptr);
         front->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(front, 2000));
@@ -119,6 +124,36 @@ TEST_F(SaveUnderABadName, AFolderThatCannotHoldTheFileSaysWhyAndAsksAgainForEver
     EXPECT_EQ(dialogs_.Shown, (std::vector<std::string>{"Save", "Save"}));
     EXPECT_EQ(messages_.Texts.size(), 1u);
     EXPECT_EQ(QDir(out_.path()).entryList(QDir::Files), QStringList{"plain.txt"});
+}
+
+TEST_F(SaveUnderABadName, TheNextDialogOpensWhereTheLastSaveSucceededNeverWhereOneFailed)
+{
+    // A folder no one may create a file in, not even the super-user.
+    const std::string failed = "/proc/x";
+    const std::string good = FromQString(out_.path());
+    // The default folder until the first save succeeds.
+    std::string folder = MainDialogs().SaveDialog1.InitialDir;
+    ASSERT_NE(folder, good);
+    for (const SavingWindow& w : SavingWindows) {
+        SCOPED_TRACE(w.Window);
+        QWidget* front = w.Open(*menu_, program_);
+        const std::string saved = good + "/" + w.Saved;
+        for (const std::string& name : {failed, saved, failed, failed}) {
+            SCOPED_TRACE(name);
+            SaveFrom(front, {name});
+            EXPECT_EQ(dialogs_.Shown, std::vector<std::string>{"Save"});
+            EXPECT_EQ(dialogs_.LastFileDialog.Folder(), folder);
+            if (name == saved) {
+                EXPECT_EQ(messages_.Texts, std::vector<std::string>{});
+                folder = good;
+            } else {
+                ASSERT_EQ(messages_.Texts.size(), 1u);
+                EXPECT_EQ(messages_.Texts[0].rfind("Cannot write " + failed + ".", 0), 0u) << messages_.Texts[0];
+            }
+        }
+        EXPECT_TRUE(QFile::exists(ToQString(saved)));
+        QFile::remove(ToQString(saved));
+    }
 }
 
 } // namespace

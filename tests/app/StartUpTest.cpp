@@ -195,6 +195,32 @@ TEST_F(StartUp, WithoutTheStoredGridTheFirstIsChosen)
     window.close();
 }
 
+TEST_F(StartUp, AGridOfPackedDepthsIsRefusedBesideTheSameDepthsUnpacked)
+{
+    // The same depths in metres, stored as they are and stored as twice their value
+    // with the packing that halves them again.
+    const auto depth = [](int32_t r, int32_t k) { return int16_t(-(100 + 10 * (r % 50) + k % 10)); };
+    test::GridSpec plain;
+    plain.Value = depth;
+    test::WriteGrid(Grid("Plain.nc"), plain);
+    test::GridSpec packed;
+    packed.Value = [&](int32_t r, int32_t k) { return int16_t(2 * depth(r, k)); };
+    packed.ScaleFactor = 0.5;
+    test::WriteGrid(Grid("Packed.nc"), packed);
+    Settings().Write("File", "Gridded", "Packed.nc");
+
+    test::MessageRecorder messages;
+    TMainFrm window;
+    window.FormCreate(&window, {});
+    EXPECT_EQ(messages.Texts, std::vector<std::string>{Grid("Packed.nc") + " does not match file attributes (z is "
+                                                       "packed with scale_factor 0.5; only unpacked depths in "
+                                                       "metres can be read)"});
+    EXPECT_EQ(Captions(window.Submenu("DisplayGriddedData")), QStringList({"&Display", "-", "Plain.nc"}));
+    EXPECT_EQ(RegObj->GriddedFile, "Plain.nc");
+    EXPECT_EQ(FromQString(window.windowTitle()), "TORVA Digital Atlas - Plain.nc");
+    window.close();
+}
+
 TEST_F(StartUp, OptionsAreReadAtStartAndWrittenAtClose)
 {
     GlobalGrid("TORVA_08.nc");

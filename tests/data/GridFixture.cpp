@@ -58,9 +58,8 @@ std::string WriteGrid(const std::string& path, const GridSpec& spec)
     Ok(nc_def_var(nc, "spacing", NC_DOUBLE, 1, spec.SpacingOnOtherDimension ? &other : &side, &sp));
     Ok(nc_def_var(nc, "dimension", NC_INT, 1, &side, &dm));
     Ok(nc_def_var(nc, "z", spec.FloatZ ? NC_FLOAT : NC_SHORT, 1, &xysize, &z));
-    const double one = 1.0, zero = 0.0;
-    Ok(nc_put_att_double(nc, z, "scale_factor", NC_DOUBLE, 1, &one));
-    Ok(nc_put_att_double(nc, z, "add_offset", NC_DOUBLE, 1, &zero));
+    Ok(nc_put_att_double(nc, z, "scale_factor", spec.PackingType, 1, &spec.ScaleFactor));
+    Ok(nc_put_att_double(nc, z, "add_offset", spec.PackingType, 1, &spec.AddOffset));
     if (spec.WithNodeOffset) {
         const int offset = spec.Gridline ? 0 : 1;
         Ok(nc_put_att_int(nc, z, "node_offset", NC_INT, 1, &offset));

@@ -22,6 +22,11 @@ struct GridSpec {
     int CreateMode = 0;
     // "z" stored as float (the same values).
     bool FloatZ = false;
+    // The packing attributes of "z", of the type PackingType: stored values are
+    // depths in metres only with 1 and 0.
+    double ScaleFactor = 1.0;
+    double AddOffset = 0.0;
+    int PackingType = 6; // NC_DOUBLE
 };
 
 // A value that tells row and column apart within 90 rows: -(1 + k + 361 (r mod 90)).

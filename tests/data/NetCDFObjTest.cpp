@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <netcdf.h>
+
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "GridFixture.h"
 #include "core/uArea.h"
@@ -127,6 +130,69 @@ TEST(NetCDFGrid, UnusableFilesAreRefusedWithAMessage)
         FAIL() << "a truncated grid was opened";
     } catch (const EnetCDFError& e) {
         EXPECT_EQ(std::string(e.what()), cut + " is shorter than its header says: the grid file is incomplete");
+    }
+}
+
+TEST(NetCDFGrid, PackedDepthsAreRefusedNamingTheFileAndThePacking)
+{
+    const struct {
+        const char* Name;
+        double Scale, Offset;
+        int Type;
+        // Empty: opened.
+        std::string Says;
+    } cases[] = {
+        {"identity.nc", 1.0, 0.0, NC_DOUBLE, ""},
+        {"identity-float.nc", 1.0, 0.0, NC_FLOAT, ""},
+        {"halved.nc", 0.5, 0.0, NC_DOUBLE, "z is packed with scale_factor 0.5"},
+        {"shifted.nc", 1.0, -100.0, NC_DOUBLE, "z is packed with add_offset -100"},
+        {"nearly-one.nc", 1.0000001, 0.0, NC_DOUBLE, "z is packed with scale_factor 1.0000001"},
+        {"short-scale.nc", 2.0, 0.0, NC_SHORT, "z is packed with scale_factor 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        test::GridSpec spec;
+        spec.ScaleFactor = c.Scale;
+        spec.AddOffset = c.Offset;
+        spec.PackingType = c.Type;
+        spec.ZLength = 4;
+        const std::string path = Grid(c.Name, spec);
+        try {
+            tNetCDFObj grid(path);
+            EXPECT_EQ(c.Says, "") << "a packed grid was opened";
+        } catch (const EnetCDFError& e) {
+            EXPECT_EQ(std::string(e.what()), path + ": " + c.Says + "; only unpacked depths in metres can be read");
+        }
+    }
+}
+
+TEST(NetCDFGrid, EveryFailureOfTheHeaderNamesTheFile)
+{
+    const std::string text = test::FixtureDir() + "text.nc";
+    std::ofstream(text) << "no netCDF here";
+    // More dimensions than the header reader takes.
+    const std::string wide = test::FixtureDir() + "wide.nc";
+    int nc = 0;
+    ASSERT_EQ(nc_create(wide.c_str(), NC_CLOBBER, &nc), NC_NOERR);
+    for (int d = 0; d <= tCDF::MaxDims; ++d) {
+        int id = 0;
+        ASSERT_EQ(nc_def_dim(nc, ("d" + std::to_string(d)).c_str(), 1, &id), NC_NOERR);
+    }
+    ASSERT_EQ(nc_close(nc), NC_NOERR);
+    const struct {
+        std::string Path;
+        std::string Says;
+    } cases[] = {
+        {text, text + ": NetCDF error: NetCDF: Unknown file format"},
+        {wide, wide + ": Range check error: the header holds 102 dimensions, more than the 101 this program reads"},
+    };
+    for (const auto& c : cases) {
+        try {
+            tNetCDFObj grid(c.Path);
+            ADD_FAILURE() << c.Path << " was opened";
+        } catch (const EnetCDFError& e) {
+            EXPECT_EQ(std::string(e.what()), c.Says);
+        }
     }
 }
 

@@ -75,14 +75,26 @@ TEST_F(OpenGlobalGridTest, UnreadableFilesAreReportedAndTheProgramGoesOn)
     nc_def_var(nc, "plane", NC_SHORT, 2, dims, &v);
     nc_close(nc);
 
-    test::MessageRecorder rec;
-    RegObj->GriddedFile = "text.nc";
-    OpenGlobalGrid(GlobalGrid);
-    EXPECT_EQ(GlobalGrid, nullptr);
-    RegObj->GriddedFile = "plane.nc";
-    OpenGlobalGrid(GlobalGrid);
-    EXPECT_EQ(GlobalGrid, nullptr);
-    ASSERT_EQ(rec.Texts.size(), 2u);
-    EXPECT_EQ(rec.Texts[0].rfind("NetCDF error: ", 0), 0u) << rec.Texts[0];
-    EXPECT_EQ(rec.Texts[1], "This version is set for single dimension variables");
+    // Depths stored as twice their value: never read as depths.
+    test::GridSpec packed;
+    packed.Value = [](int32_t, int32_t) { return int16_t(-8000); };
+    packed.ScaleFactor = 0.5;
+    test::WriteGrid(Grid() + "packed.nc", packed);
+
+    const struct {
+        const char* File;
+        std::string Says;
+    } cases[] = {
+        {"text.nc", "NetCDF error: NetCDF: Unknown file format"},
+        {"plane.nc", "This version is set for single dimension variables"},
+        {"packed.nc", "z is packed with scale_factor 0.5; only unpacked depths in metres can be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.File);
+        test::MessageRecorder rec;
+        RegObj->GriddedFile = c.File;
+        OpenGlobalGrid(GlobalGrid);
+        EXPECT_EQ(GlobalGrid, nullptr);
+        EXPECT_EQ(rec.Texts, std::vector<std::string>{Grid() + c.File + ": " + c.Says});
+    }
 }

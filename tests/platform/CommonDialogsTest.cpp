@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "platform/CommonDialogs.h"
 #include "platform/MainFrm.h"
 #include "support/ScriptedDialogs.h"
@@ -38,6 +41,30 @@ TEST(CommonDialogsTest, ExecuteRunsThroughTheInstalledFacade)
     script.Printer = false;
     EXPECT_EQ(MainDialogs().PrintDialog(), nullptr) << "no printer, no print dialog";
     EXPECT_EQ(script.Shown, (std::vector<std::string>{"Save", "Color"}));
+}
+
+TEST(CommonDialogsTest, AFileDialogOpensInItsNamesFolderElseInItsOwnElseInTheSaveDialogs)
+{
+    TSaveDialog& save = MainDialogs().SaveDialog1;
+    const std::string saved = std::exchange(save.InitialDir, "/saved");
+    const struct {
+        const char* FileName;
+        const char* InitialDir;
+        const char* Folder;
+    } cases[] = {
+        {"/elsewhere/x.bmp", "/initial", "/elsewhere"},
+        {"x.bmp", "/initial", "/initial"},
+        {"", "/initial", "/initial"},
+        {"x.bmp", "", "/saved"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.FileName);
+        TOpenDialog dialog;
+        dialog.FileName = c.FileName;
+        dialog.InitialDir = c.InitialDir;
+        EXPECT_EQ(dialog.Folder(), c.Folder);
+    }
+    save.InitialDir = saved;
 }
 
 TEST(CommonDialogsTest, FiltersBecomeQtNameFilters)
