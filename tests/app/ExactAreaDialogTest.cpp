@@ -269,11 +269,18 @@ TEST_F(ExactAreaDialog, ADecimalSignInAWholeNumberFieldIsRefusedWithAMessage)
         field->setFocus();
         ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }));
         Press(Qt::Key_A, Qt::ControlModifier);
+        // The user types on without a pause: the rest arrives while a message is up.
+        bool typedOn = false;
         test::ModalMessages shown;
-        shown.WhileShown = [&] { test::SendText(*dialog_, c.after); };
+        shown.WhileShown = [&] {
+            test::SendText(*dialog_, c.after);
+            typedOn = true;
+        };
         test::SendText(*dialog_, c.typed);
+        if (!typedOn)
+            test::SendText(*dialog_, c.after);
         EXPECT_EQ(shown.Texts, std::vector<std::string>{c.message});
-        EXPECT_EQ(field->text(), QString::number(c.shown));
+        EXPECT_EQ(field->text().toStdString(), std::to_string(c.shown));
         EXPECT_EQ(field->value(), c.shown);
     }
 }

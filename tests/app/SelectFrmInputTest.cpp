@@ -307,11 +307,18 @@ TEST_F(SelectFrmInput, ADecimalSignInAWholeDegreeFieldIsRefusedWithAMessage)
         field->setFocus();
         ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }));
         test::SendKey(f, Qt::Key_A, Qt::ControlModifier);
+        // The user types on without a pause: the rest arrives while a message is up.
+        bool typedOn = false;
         test::ModalMessages shown;
-        shown.WhileShown = [&] { test::SendText(f, c.after); };
+        shown.WhileShown = [&] {
+            test::SendText(f, c.after);
+            typedOn = true;
+        };
         test::SendText(f, c.typed);
+        if (!typedOn)
+            test::SendText(f, c.after);
         EXPECT_EQ(shown.Texts, std::vector<std::string>{degrees});
-        EXPECT_EQ(field->text(), QString::number(c.shown));
+        EXPECT_EQ(field->text().toStdString(), std::to_string(c.shown));
         EXPECT_EQ(field->value(), c.shown);
     }
 }
