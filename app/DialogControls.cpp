@@ -3,14 +3,18 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "platform/Colour.h"
+#include "platform/FocusMark.h"
 #include "platform/Image.h"
+#include "platform/TorvaApplication.h"
 
 namespace torva {
 
@@ -87,6 +91,7 @@ TPanel::TPanel(QWidget* parent)
 {
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
+    setFocusPolicy(Qt::TabFocus);
     SetColour(ButtonFaceColour());
 }
 
@@ -102,8 +107,38 @@ void TPanel::SetColour(TColor colour)
 void TPanel::mouseReleaseEvent(QMouseEvent* event)
 {
     QFrame::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && OnClick)
-        OnClick(this);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Activate(this);
+}
+
+void TPanel::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!plain || !OnClick || (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat())
+        Activate(this);
+}
+
+void TPanel::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    DrawFocusMark(painter, rect(), palette());
+}
+
+void TPanel::Activate(QObject* Sender)
+{
+    RunReported([&] {
+        if (OnClick)
+            OnClick(Sender);
+    });
 }
 
 TColourPanel::TColourPanel(QWidget* parent)
@@ -137,10 +172,7 @@ TStylePanel::TStylePanel(QWidget* parent, const QString& imageName)
 {
     setFrameShadow(QFrame::Sunken);
     image_->setObjectName(imageName);
-    connect(image_, &TImage::Click, this, [this] {
-        if (OnClick)
-            OnClick(image_);
-    });
+    connect(image_, &TImage::Click, this, [this] { Activate(image_); });
 }
 
 void TStylePanel::Place(int x, int y, int width, int height)

@@ -45,7 +45,9 @@ private:
     int itemIndex_ = -1;
 };
 
-// A panel with a colour of its own; a left click on it runs OnClick.
+// A panel with a colour of its own; a left click on it runs OnClick. It is a tab
+// stop (a click does not take the focus), Space or Enter runs OnClick while it has
+// the focus, and its edge then carries the focus mark.
 class TPanel : public QFrame {
     Q_OBJECT
 public:
@@ -56,6 +58,10 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    // Runs OnClick (reported: nothing it raises reaches Qt).
+    void Activate(QObject* Sender);
 
 private:
     TColor colour_ = 0;

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/AreaRowDecimals.h"
 #include "app/DialogControls.h"
 #include "app/frmSelect.h"
 #include "core/uChart.h"
@@ -147,7 +148,8 @@ TGeographicSearch::TGeographicSearch(QWidget* Owner)
             box->setRange(0, max);
             box->setGeometry(0, y, 50, RowHeight);
             box->findChild<QLineEdit*>()->setMaxLength(digits);
-            box->findChild<QLineEdit*>()->installEventFilter(this);
+            // The spin box has the focus and hands keys to its line edit directly.
+            box->installEventFilter(this);
             return box;
         };
         row.Deg = spin("Deg1", r < 2 ? 90 : 360, r < 2 ? 2 : 3);
@@ -357,10 +359,12 @@ bool TGeographicSearch::Hemi1KeyDown(QObject* Sender, int Key, Qt::KeyboardModif
     return true;
 }
 
-bool TGeographicSearch::seKeyPress(QObject*, const QString& Text)
+bool TGeographicSearch::seKeyPress(QObject* Sender, const QString& Text)
 {
     if (Text.isEmpty())
         return false;
+    if (RefuseDecimalSign(Rows, Sender, Text))
+        return true;
     const QChar c = Text.at(0);
     const bool passes = c.unicode() < 32 || (c >= QChar('0') && c <= QChar('9'));
     return !passes;
@@ -373,8 +377,7 @@ bool TGeographicSearch::eventFilter(QObject* watched, QEvent* event)
         for (TRow& row : Rows) {
             if (watched == row.Hemi)
                 return Hemi1KeyDown(watched, key->key(), key->modifiers(), key->text());
-            if (watched == row.Deg->findChild<QLineEdit*>() || watched == row.Min->findChild<QLineEdit*>() ||
-                watched == row.Sec->findChild<QLineEdit*>())
+            if (watched == row.Deg || watched == row.Min || watched == row.Sec)
                 return seKeyPress(watched, key->text());
         }
     }
@@ -559,6 +562,9 @@ void TGeographicSearch::FormShow(QObject*)
         SPanel1Click(SPanel1);
     for (TRow& row : Rows)
         row.Edit->move(row.Edit->x(), row.Min->y());
+    // The entry starts at the first bound, not at the format headings before it.
+    const TRow& north = Rows[kNorth];
+    (north.Deg->isHidden() ? static_cast<QWidget*>(north.Edit) : north.Deg)->setFocus();
 }
 
 void TGeographicSearch::FormClose(QObject*)

@@ -65,7 +65,7 @@ public:
     // character toggles it, and the key is discarded (true); dialog keys pass.
     bool Hemi1KeyDown(QObject* Sender, int Key, Qt::KeyboardModifiers Modifiers, const QString& Text);
     // A key in a spin edit: control characters and digits pass (false), others are
-    // discarded (true).
+    // discarded (true); a decimal sign is refused with a message.
     bool seKeyPress(QObject* Sender, const QString& Text);
     void FormMouseDown(QObject* Sender, Qt::MouseButton Button);
     void Panel1MouseDown(QObject* Sender, Qt::MouseButton Button);

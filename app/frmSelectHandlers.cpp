@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "app/AreaRowDecimals.h"
 #include "app/DialogControls.h"
 #include "app/MainForm.h"
 #include "app/TracklineWarning.h"
@@ -171,8 +172,11 @@ void TSelectFrm::ConnectHandlers()
                 [this, button = row.SpinButton] { SpinButtonClick(button); });
         connect(row.Edit, &QLineEdit::editingFinished, this, [this, r] { EditExit(r); });
     }
-    for (TAreaRow& row : AreaRows)
+    for (TAreaRow& row : AreaRows) {
         row.Hemi->installEventFilter(this);
+        for (QSpinBox* spin : {row.Deg, row.Min, row.Sec})
+            spin->installEventFilter(this);
+    }
     for (QSpinBox* spin : std::initializer_list<QSpinBox*>{seCentre, seDiscrete})
         spin->installEventFilter(this);
     seCentre->OnExit = [this] {
@@ -212,9 +216,13 @@ bool TSelectFrm::eventFilter(QObject* watched, QEvent* event)
         if ((watched == seCentre || watched == seDiscrete) &&
             (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0)
             return seCentreKeyPress(watched, key->key(), key->text());
+        // A decimal sign in a whole-number field of the area rows.
+        if (RefuseDecimalSign(AreaRows, watched, key->text()))
+            return true;
         // A hemisphere edit takes no shortcut (a paste or a cut): such a key types
         // no letter.
-        if (RowOf(watched) >= 0) {
+        const int r = RowOf(watched);
+        if (r >= 0 && watched == AreaRows[size_t(r)].Hemi) {
             const bool shortcut = (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != 0;
             return Hemi1KeyPress(watched, key->key(), shortcut ? QString() : key->text());
         }

@@ -4,6 +4,9 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include <algorithm>
+
+#include "platform/ChoiceGrid.h"
 #include "platform/Colour.h"
 #include "platform/MainFrm.h"
 #include "platform/Image.h"
@@ -62,6 +65,13 @@ TfrmLineStyle::TfrmLineStyle(QWidget* owner) : QDialog(owner)
         Images[static_cast<size_t>(i - 1)] = image;
     }
 
+    Samples = new TChoiceGrid(this, Images[0]->geometry().united(Images[5]->geometry()), 6);
+    Samples->setObjectName("Samples");
+    connect(Samples, &TChoiceGrid::Step, this, [this](int, int dRow) {
+        SetSelected(static_cast<uint8_t>(std::clamp(selected_ + dRow, 0, 5)));
+    });
+    connect(Samples, &TChoiceGrid::Confirm, this, &QDialog::accept);
+
     const QRect last = Images[5]->geometry();
     const int bottom = last.y() + last.height();
     const int right = last.x() + last.width();
@@ -69,6 +79,7 @@ TfrmLineStyle::TfrmLineStyle(QWidget* owner) : QDialog(owner)
     OKBtn->move(right + 16, CancelBtn->y() - 2 * OKBtn->height());
     setFixedSize(CancelBtn->x() + CancelBtn->width() + 16, CancelBtn->y() + CancelBtn->height() + 16);
     CentreOnScreen(*this);
+    Samples->setFocus();
 }
 
 TfrmLineStyle::~TfrmLineStyle()

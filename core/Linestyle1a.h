@@ -1,6 +1,8 @@
 #pragma once
 // The line-style picker: six line samples, one per pen style; `Selected` is the
-// chosen style (0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 clear).
+// chosen style (0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 clear). A click
+// chooses a sample, a double click chooses it and confirms; from the keyboard the
+// samples are the first tab stop, Up and Down choose, Enter confirms.
 #include <QDialog>
 #include <array>
 #include <cstdint>
@@ -9,6 +11,7 @@ class QPushButton;
 
 namespace torva {
 
+class TChoiceGrid;
 class TImage;
 
 // Qt's pen style for a stored line style 0..5 (anything else: solid).
@@ -33,6 +36,7 @@ public:
     uint32_t HighlightColour = 0x00C0C0C0;
     uint32_t LineColour = 0x00FF0000;
     std::array<TImage*, 6> Images{};
+    TChoiceGrid* Samples;
 
     QPushButton* OKBtn;
     QPushButton* CancelBtn;

@@ -3,11 +3,13 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
+#include <algorithm>
 #include <array>
 
 #include "core/uMapWindow.h"
 #include "core/uPrinter.h"
 #include "platform/Canvas.h"
+#include "platform/ChoiceGrid.h"
 #include "platform/MainFrm.h"
 #include "platform/Checked.h"
 #include "platform/Colour.h"
@@ -142,6 +144,10 @@ TfrmSymbolStyle::TfrmSymbolStyle(QWidget* owner) : QDialog(owner)
     SymbolImage->setObjectName("SymbolImage");
     SymbolImage->setGeometry(16, 16, 192, 200);
     SymbolImage->SetPictureSize(192, 200);
+    Cells = new TChoiceGrid(this, SymbolImage->geometry(), 4);
+    Cells->setObjectName("Cells");
+    connect(Cells, &TChoiceGrid::Step, this, &TfrmSymbolStyle::StepCell);
+    connect(Cells, &TChoiceGrid::Confirm, this, &QDialog::accept);
     OKBtn = new QPushButton("&Ok", this);
     OKBtn->setObjectName("OKBtn");
     OKBtn->setGeometry(16, 232, 80, 28);
@@ -170,6 +176,7 @@ TfrmSymbolStyle::TfrmSymbolStyle(QWidget* owner) : QDialog(owner)
         for (int k = 0; k < 4; ++k)
             DrawSymbol(canvas, k * CellWidth + CellWidth / 2, r * CellHeight + CellHeight / 2,
                        r * 4 + k + 1, 0x000000, false);
+    Cells->setFocus();
 }
 
 bool TfrmSymbolStyle::Execute()
@@ -190,9 +197,24 @@ void TfrmSymbolStyle::FormActivate()
     if (activated_)
         return;
     activated_ = true;
-    const int32_t n = std::clamp<int32_t>(Symbol, 1, SymbolCount);
+    AimAt(std::clamp<int32_t>(Symbol, 1, SymbolCount));
+    DrawHighlight();
+}
+
+void TfrmSymbolStyle::AimAt(int32_t n)
+{
     mouseX_ = ((n - 1) % 4) * CellWidth + CellWidth / 2;
     mouseY_ = ((n - 1) / 4) * CellHeight + CellHeight / 2;
+}
+
+void TfrmSymbolStyle::StepCell(int dColumn, int dRow)
+{
+    const int32_t n = std::clamp<int32_t>(Symbol, 1, SymbolCount) - 1;
+    const int32_t column = std::clamp<int32_t>(n % 4 + dColumn, 0, 3);
+    const int32_t row = std::clamp<int32_t>(n / 4 + dRow, 0, SymbolCount / 4 - 1);
+    EraseHighlight();
+    Symbol = static_cast<uint8_t>(row * 4 + column + 1);
+    AimAt(Symbol);
     DrawHighlight();
 }
 

@@ -8,6 +8,7 @@ class QPushButton;
 namespace torva {
 
 class TCanvas;
+class TChoiceGrid;
 class TImage;
 
 constexpr int32_t SymbolCount = 40;
@@ -27,7 +28,9 @@ void DrawSymbol(TCanvas& Canvas, int32_t X, int32_t Y, int32_t Symbol, uint32_t 
 void DrawSymbol(TCanvas& Canvas, int32_t X, int32_t Y, int32_t Symbol, uint32_t Colour,
                 bool Printing);
 
-// The symbol picker: a 4 x 10 grid of the symbols; `Symbol` is the choice.
+// The symbol picker: a 4 x 10 grid of the symbols; `Symbol` is the choice. A click
+// chooses a cell, a double click chooses it and confirms; from the keyboard the grid
+// is the first tab stop, the arrow keys choose, Enter confirms.
 class TfrmSymbolStyle : public QDialog {
     Q_OBJECT
 public:
@@ -42,6 +45,7 @@ public:
     uint8_t Symbol = 1;
 
     TImage* SymbolImage;
+    TChoiceGrid* Cells;
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
     QPushButton* HelpBtn;
@@ -56,6 +60,10 @@ private:
     void DrawHighlight();
     void EraseHighlight();
     void FrameCell(uint32_t colour);
+    // Points at the middle of symbol n's cell.
+    void AimAt(int32_t n);
+    // The cell a column or a row on from the chosen one, inside the grid.
+    void StepCell(int dColumn, int dRow);
 
     int32_t mouseX_ = 0;
     int32_t mouseY_ = 0;

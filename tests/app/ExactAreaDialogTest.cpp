@@ -10,6 +10,7 @@
 #include <QSpinBox>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,12 @@
 #include "core/uChart.h"
 #include "platform/Settings.h"
 #include "platform/StringConv.h"
+#include "support/DecimalCommaLocale.h"
+#include "support/FocusMarkShown.h"
 #include "support/MessageRecorder.h"
+#include "support/ModalMessages.h"
 #include "support/TempSettings.h"
+#include "support/WindowInput.h"
 
 namespace torva {
 namespace {
@@ -47,6 +52,18 @@ protected:
         dialog_->SetCoordinate('S', South);
         dialog_->SetCoordinate('W', West);
         dialog_->SetCoordinate('E', East);
+    }
+    // Shown and active: keys reach its focus widget.
+    void ShowActive()
+    {
+        dialog_->show();
+        dialog_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
+    }
+    // A key as the window system delivers it: to the dialog's focus widget.
+    void Press(Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
+    {
+        test::SendKey(*dialog_, Key, Modifiers);
     }
     std::string StoredFormat()
     {
@@ -206,6 +223,108 @@ TEST_F(ExactAreaDialog, TheTypedLetterIsTheHemisphere)
     EXPECT_FALSE(dialog_->seKeyPress(Row('N').Deg, "\b"));
     EXPECT_TRUE(dialog_->seKeyPress(Row('N').Deg, "."));
     EXPECT_TRUE(dialog_->seKeyPress(Row('N').Deg, "-"));
+}
+
+// A decimal sign typed into a whole-number field (degrees, minutes, seconds) is
+// refused with a message at once; the digits typed before keep their meaning, and
+// what the user types on while the message is up does not reach the field.
+TEST_F(ExactAreaDialog, ADecimalSignInAWholeNumberFieldIsRefusedWithAMessage)
+{
+    using TSpin = QSpinBox* TGeographicSearch::TRow::*;
+    const std::string degrees = "The degrees field takes whole degrees: type the minutes and seconds into "
+                                "their own fields, or choose decimal degrees with the Degrees heading.";
+    const std::string minutes = "The minutes field takes whole minutes: type the seconds into their own "
+                                "field, or choose decimal minutes with the Minutes heading.";
+    const std::string seconds = "The seconds field takes whole seconds: choose decimal seconds with the "
+                                "Seconds heading to type a fraction.";
+    const struct {
+        bool decimalComma; // the system's decimal sign is a comma
+        char row;
+        TSpin field;
+        const char* typed; // up to the decimal sign, and after it
+        const char* after;
+        int shown;
+        const std::string& message;
+    } cases[] = {
+        {false, 'W', &TGeographicSearch::TRow::Deg, "12,", "5", 12, degrees},
+        {false, 'W', &TGeographicSearch::TRow::Deg, "12.", "5", 12, degrees},
+        {false, 'E', &TGeographicSearch::TRow::Deg, "170,", "25", 170, degrees},
+        {false, 'N', &TGeographicSearch::TRow::Deg, "55,", "5", 55, degrees},
+        {false, 'S', &TGeographicSearch::TRow::Deg, "12.", "5", 12, degrees},
+        {true, 'W', &TGeographicSearch::TRow::Deg, "12,", "5", 12, degrees},
+        {true, 'W', &TGeographicSearch::TRow::Deg, "12.", "5", 12, degrees},
+        {true, 'N', &TGeographicSearch::TRow::Deg, "12,", "5", 12, degrees},
+        {true, 'N', &TGeographicSearch::TRow::Deg, "12.", "5", 12, degrees},
+        {false, 'N', &TGeographicSearch::TRow::Min, "30.", "5", 30, minutes},
+        {true, 'E', &TGeographicSearch::TRow::Sec, "7,", "5", 7, seconds},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.decimalComma ? "decimal comma, " : "") + c.row + " " + c.typed + c.after);
+        std::optional<test::DecimalCommaLocale> comma;
+        if (c.decimalComma)
+            comma.emplace();
+        ShowActive(); // again after the last message box
+        Load(0, 0, 0, 0);
+        QSpinBox* field = Row(c.row).*c.field;
+        field->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }));
+        Press(Qt::Key_A, Qt::ControlModifier);
+        // The user types on without a pause: the rest arrives while a message is up.
+        bool typedOn = false;
+        test::ModalMessages shown;
+        shown.WhileShown = [&] {
+            test::SendText(*dialog_, c.after);
+            typedOn = true;
+        };
+        test::SendText(*dialog_, c.typed);
+        if (!typedOn)
+            test::SendText(*dialog_, c.after);
+        EXPECT_EQ(shown.Texts, std::vector<std::string>{c.message});
+        EXPECT_EQ(field->text().toStdString(), std::to_string(c.shown));
+        EXPECT_EQ(field->value(), c.shown);
+    }
+}
+
+// From the keyboard alone: the entry starts at the first bound, Shift+Tab reaches the
+// format headings, which show the focus mark, Space or Enter switches the format,
+// Enter confirms the dialog from a field and Escape cancels it.
+TEST_F(ExactAreaDialog, TheFormatIsSwitchedAndTheDialogClosedFromTheKeyboard)
+{
+    Load(10, -10, 0, 20);
+    ShowActive();
+    ASSERT_TRUE(Row('N').Deg->hasFocus());
+    for (TCaptionPanel* heading : {dialog_->SPanel1, dialog_->MPanel1, dialog_->DPanel1}) {
+        EXPECT_FALSE(test::FocusMarkShown(*heading)) << FromQString(heading->Caption());
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_TRUE(heading->hasFocus()) << FromQString(heading->Caption());
+        EXPECT_TRUE(test::FocusMarkShown(*heading)) << FromQString(heading->Caption());
+    }
+    Press(Qt::Key_Space);
+    EXPECT_EQ(dialog_->FormatLetter(), 'D');
+    EXPECT_EQ(FromQString(dialog_->DPanel1->Caption()), "Decimal Degrees");
+    Press(Qt::Key_Return); // back to whole degrees, minutes and seconds
+    EXPECT_EQ(dialog_->FormatLetter(), '-');
+    EXPECT_TRUE(dialog_->isVisible()) << "Enter on a heading switches, it does not confirm";
+    Press(Qt::Key_Space);
+    ASSERT_EQ(dialog_->FormatLetter(), 'D');
+
+    // Tab goes on to the first bound's decimal field: type it, Enter confirms.
+    Press(Qt::Key_Tab);
+    ASSERT_TRUE(Row('N').Edit->hasFocus());
+    Press(Qt::Key_A, Qt::ControlModifier);
+    test::SendText(*dialog_, "12.5");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(dialog_->result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(dialog_->North, 12.5);
+    EXPECT_FALSE(dialog_->isVisible());
+
+    // A new dialog, cancelled with Escape.
+    dialog_ = std::make_unique<TGeographicSearch>();
+    ShowActive();
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(dialog_->result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog_->isVisible());
+    EXPECT_TRUE(messages_.Texts.empty());
 }
 
 TEST_F(ExactAreaDialog, StylesConvertTheRows)

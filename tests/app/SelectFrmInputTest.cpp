@@ -17,6 +17,7 @@
 #include <QToolButton>
 
 #include <map>
+#include <optional>
 
 #include "app/DialogControls.h"
 #include "app/frmSelect.h"
@@ -25,7 +26,11 @@
 #include "core/uRegistry.h"
 #include "core/uUserData.h"
 #include "platform/Settings.h"
+#include "support/DecimalCommaLocale.h"
+#include "support/FocusMarkShown.h"
+#include "support/ModalMessages.h"
 #include "support/ScriptedDialogs.h"
+#include "support/WindowInput.h"
 #include "tests/app/SelectFrmSupport.h"
 #include "tests/app/ShownOnScreen.h"
 
@@ -229,6 +234,93 @@ std::map<std::string, std::string> StoredChart(tChartObj& chart)
         for (const auto& [name, value] : key->Values(section))
             values[section + "/" + name] = value;
     return values;
+}
+
+// Keys only: Ctrl+Tab to the area page, Tab to the format headings, which show the
+// focus mark, Space switches the format; Enter confirms from a field, Escape cancels.
+TEST_F(SelectFrmInput, TheAreaFormatIsSwitchedAndTheDialogClosedFromTheKeyboard)
+{
+    const auto press = [this](Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier) {
+        test::SendKey(*dialog, Key, Modifiers);
+    };
+    const auto tabTo = [&](QWidget* Control) {
+        for (int i = 0; i < 40 && !Control->hasFocus(); ++i)
+            press(Qt::Key_Tab);
+        return Control->hasFocus();
+    };
+    TSelectFrm& f = Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    for (int i = 0; i < 10 && f.PageControl1->currentWidget() != f.tsArea; ++i)
+        press(Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(f.DPanel1->Caption(), "Degrees");
+    ASSERT_TRUE(tabTo(f.DPanel1));
+    EXPECT_TRUE(test::FocusMarkShown(*f.DPanel1));
+    press(Qt::Key_Space);
+    EXPECT_EQ(f.DPanel1->Caption(), "Decimal Degrees");
+    EXPECT_TRUE(f.isVisible());
+
+    auto* north = Control<QLineEdit>("NEdit1");
+    ASSERT_TRUE(tabTo(north));
+    EXPECT_FALSE(test::FocusMarkShown(*f.DPanel1));
+    press(Qt::Key_A, Qt::ControlModifier);
+    test::SendText(f, "12.5");
+    press(Qt::Key_Return);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(CurrentChart->Area->GetNorth(), 12.5);
+
+    delete dialog.data();
+    TSelectFrm& again = Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&again));
+    press(Qt::Key_Escape);
+    EXPECT_EQ(again.result(), QDialog::Rejected);
+    EXPECT_FALSE(again.isVisible());
+    EXPECT_DOUBLE_EQ(CurrentChart->Area->GetNorth(), 12.5);
+}
+
+// A decimal sign typed into a whole-degree field of the area page: the message at
+// once, the digits typed before kept, and what is typed on while the message is up
+// does not reach the field.
+TEST_F(SelectFrmInput, ADecimalSignInAWholeDegreeFieldIsRefusedWithAMessage)
+{
+    const std::string degrees = "The degrees field takes whole degrees: type the minutes and seconds into "
+                                "their own fields, or choose decimal degrees with the Degrees heading.";
+    const struct {
+        bool decimalComma;
+        const char* field;
+        const char* typed; // up to the decimal sign, and after it
+        const char* after;
+        int shown;
+    } cases[] = {
+        {false, "WDeg1", "12,", "5", 12}, {false, "NDeg1", "55.", "5", 55},
+        {true, "EDeg1", "12.", "5", 12},  {true, "SDeg1", "12,", "5", 12},
+    };
+    TSelectFrm& f = Show();
+    f.PageControl1->setCurrentWidget(f.tsArea);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.decimalComma ? "decimal comma, " : "") + c.field + " " + c.typed + c.after);
+        std::optional<test::DecimalCommaLocale> comma;
+        if (c.decimalComma)
+            comma.emplace();
+        f.activateWindow(); // again after the last message box
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        auto* field = Control<QSpinBox>(c.field);
+        field->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }));
+        test::SendKey(f, Qt::Key_A, Qt::ControlModifier);
+        // The user types on without a pause: the rest arrives while a message is up.
+        bool typedOn = false;
+        test::ModalMessages shown;
+        shown.WhileShown = [&] {
+            test::SendText(f, c.after);
+            typedOn = true;
+        };
+        test::SendText(f, c.typed);
+        if (!typedOn)
+            test::SendText(f, c.after);
+        EXPECT_EQ(shown.Texts, std::vector<std::string>{degrees});
+        EXPECT_EQ(field->text().toStdString(), std::to_string(c.shown));
+        EXPECT_EQ(field->value(), c.shown);
+    }
 }
 
 TEST_F(SelectFrmInput, CancelAfterEditsOnEveryPageLeavesTheChartAsItWas)

@@ -1,12 +1,18 @@
 // The chart-definition dialog's layer rows: colour panels and style panels open
-// their pickers and write the choice into the chart.
+// their pickers and write the choice into the chart, by mouse or by keys.
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTabWidget>
+#include <QTest>
 
 #include "ScriptedPickers.h"
 #include "SelectFrmSupport.h"
 #include "app/DialogControls.h"
 #include "platform/Image.h"
+#include "support/FocusMarkShown.h"
 #include "support/ScriptedDialogs.h"
+#include "support/WindowInput.h"
 
 namespace torva {
 namespace {
@@ -21,6 +27,34 @@ protected:
         return control;
     }
     void Click(TPanel* panel) { panel->OnClick(panel); }
+
+    // The dialog shown and active, so that keys reach its focus widget.
+    TSelectFrm& ShowActive()
+    {
+        TSelectFrm& f = fixture_.Open();
+        f.show();
+        Activate();
+        return f;
+    }
+    // Active again after a picker closed (the window manager's part).
+    void Activate()
+    {
+        fixture_.dialog->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(fixture_.dialog));
+    }
+    void Press(Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
+    {
+        test::SendKey(*fixture_.dialog, Key, Modifiers);
+    }
+    // Ctrl+Tab to a page, then Tab to a control on it; false when it is not reached.
+    bool TabTo(QWidget* Page, QWidget* Control)
+    {
+        for (int i = 0; i < 10 && fixture_.dialog->PageControl1->currentWidget() != Page; ++i)
+            Press(Qt::Key_Tab, Qt::ControlModifier);
+        for (int i = 0; i < 60 && !Control->hasFocus(); ++i)
+            Press(Qt::Key_Tab);
+        return Control->hasFocus();
+    }
 
     test::SelectFixture fixture_;
     test::ScriptedDialogs dialogs_;
@@ -96,6 +130,54 @@ TEST_F(SelectPickers, StylePanelsStoreTheChosenCell)
     Click(Control<TStylePanel>("pIsolatedSoundingStyle"));
     EXPECT_EQ(CurrentChart->Trackline2.Style, fixture_.dialog->BackupChart().Trackline2.Style);
     EXPECT_EQ(CurrentChart->Trackline4.Style, fixture_.dialog->BackupChart().Trackline4.Style);
+}
+
+// Keys only: Tab reaches the colour and style panels of the layer pages, which show
+// the focus mark; Space or Enter opens their pickers, which are driven by keys too.
+TEST_F(SelectPickers, PanelsAndPickersTakeTheKeyboard)
+{
+    CurrentChart->Graticule.Style = 0;
+    CurrentChart->Graticule.Colour = 0x000000FF;
+    CurrentChart->Feature2.Style = 1;
+    TSelectFrm& f = ShowActive();
+    test::TypedPickers typed;
+
+    auto* lineStyle = Control<TStylePanel>("pGridLineStyle");
+    ASSERT_TRUE(TabTo(f.tsGraticule, lineStyle));
+    EXPECT_TRUE(test::FocusMarkShown(*lineStyle));
+    typed.Keys = {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return};
+    Press(Qt::Key_Space);
+    EXPECT_EQ(typed.Runs, 1);
+    EXPECT_EQ(CurrentChart->Graticule.Style, 2);
+    typed.Keys = {Qt::Key_Down, Qt::Key_Escape};
+    Press(Qt::Key_Return);
+    EXPECT_EQ(typed.Runs, 2);
+    EXPECT_EQ(CurrentChart->Graticule.Style, 2);
+    Activate();
+    EXPECT_TRUE(lineStyle->hasFocus());
+
+    auto* colour = Control<TColourPanel>("pGridLineCol");
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(colour->hasFocus());
+    EXPECT_TRUE(test::FocusMarkShown(*colour));
+    EXPECT_FALSE(test::FocusMarkShown(*lineStyle));
+    dialogs_.Color = 0x0000FF00;
+    Press(Qt::Key_Space);
+    EXPECT_EQ(CurrentChart->Graticule.Colour, 0x0000FF00u);
+    EXPECT_EQ(colour->Colour(), 0x0000FF00u);
+
+    Activate();
+    auto* island = Control<TStylePanel>("pIslandStyle");
+    ASSERT_TRUE(TabTo(f.tsSupplementaryData, island));
+    EXPECT_TRUE(test::FocusMarkShown(*island));
+    typed.Keys = {Qt::Key_Right, Qt::Key_Down, Qt::Key_Return};
+    Press(Qt::Key_Space);
+    EXPECT_EQ(CurrentChart->Feature2.Style, 6);
+    typed.Keys = {Qt::Key_Left, Qt::Key_Escape};
+    Press(Qt::Key_Space);
+    EXPECT_EQ(CurrentChart->Feature2.Style, 6);
+    EXPECT_EQ(typed.Runs, 4);
+    EXPECT_FALSE(typed.LeftOpen);
 }
 
 TEST_F(SelectPickers, LineSampleSpansThePanel)

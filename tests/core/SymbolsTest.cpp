@@ -3,13 +3,17 @@
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
+#include <QTest>
 
 #include "core/Linestyle1a.h"
 #include "core/Symbols.h"
 #include "core/uPrinter.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
+#include "platform/ChoiceGrid.h"
 #include "support/FakeMapWindow.h"
+#include "support/FocusMarkShown.h"
+#include "support/WindowInput.h"
 
 using namespace torva;
 
@@ -30,6 +34,14 @@ QImage Draw(int symbol, bool printing = false, int printerDpi = 0, int mapDpi = 
 bool Red(const QImage& img, int x, int y)
 {
     return img.pixel(x, y) == qRgb(255, 0, 0);
+}
+
+// Shown and active, so that keys reach its focus widget.
+void ShowActive(QDialog& Picker)
+{
+    Picker.show();
+    Picker.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Picker));
 }
 
 QRect Bounds(const QImage& img)
@@ -217,6 +229,108 @@ TEST(LinePicker, SamplesAndLayout)
     EXPECT_EQ(picker.CancelBtn->geometry().bottom(), picker.Images[5]->geometry().bottom());
     EXPECT_EQ(picker.CancelBtn->x(), 16 + 123 + 16);
     EXPECT_EQ(picker.width(), picker.CancelBtn->geometry().right() + 1 + 16);
+}
+
+// The sample the picker highlights on the screen (-1: none).
+int HighlightedSample(TfrmLineStyle& Picker)
+{
+    const QImage shown = Picker.grab().toImage();
+    int found = -1;
+    for (int i = 0; i < 6; ++i) {
+        const QRect g = Picker.Images[size_t(i)]->geometry();
+        if (shown.pixel(g.x() - 2, g.center().y()) == qRgb(0xC0, 0xC0, 0xC0))
+            found = found < 0 ? i : 99;
+    }
+    return found;
+}
+
+// From the keyboard alone: the samples are the first tab stop and show the focus
+// mark; Up and Down move the choice within the six, Enter confirms, Escape cancels.
+TEST(LinePicker, KeysChooseConfirmAndCancel)
+{
+    TfrmLineStyle picker;
+    picker.SetSelected(1);
+    ShowActive(picker);
+    ASSERT_TRUE(picker.Samples->hasFocus());
+    EXPECT_TRUE(test::FocusMarkShown(*picker.Samples));
+    EXPECT_EQ(HighlightedSample(picker), 1);
+    const struct {
+        Qt::Key key;
+        int selected;
+    } steps[] = {{Qt::Key_Down, 2}, {Qt::Key_Down, 3}, {Qt::Key_Down, 4}, {Qt::Key_Down, 5},
+                 {Qt::Key_Down, 5}, {Qt::Key_Up, 4},   {Qt::Key_Left, 4}, {Qt::Key_Right, 4}};
+    for (const auto& step : steps) {
+        test::SendKey(picker, step.key);
+        EXPECT_EQ(picker.GetSelected(), step.selected);
+        EXPECT_EQ(HighlightedSample(picker), step.selected);
+    }
+    test::SendKey(picker, Qt::Key_Tab);
+    EXPECT_TRUE(picker.OKBtn->hasFocus());
+    EXPECT_FALSE(test::FocusMarkShown(*picker.Samples));
+    test::SendKey(picker, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(picker.Samples->hasFocus());
+    test::SendKey(picker, Qt::Key_Return);
+    EXPECT_EQ(picker.result(), QDialog::Accepted);
+    EXPECT_EQ(picker.GetSelected(), 4);
+
+    TfrmLineStyle cancelled;
+    ShowActive(cancelled);
+    for (int i = 0; i < 6; ++i)
+        test::SendKey(cancelled, Qt::Key_Up);
+    EXPECT_EQ(cancelled.GetSelected(), 0);
+    test::SendKey(cancelled, Qt::Key_Escape);
+    EXPECT_EQ(cancelled.result(), QDialog::Rejected);
+    EXPECT_FALSE(cancelled.isVisible());
+}
+
+// The grid of symbols from the keyboard: the arrows move the dotted frame within the
+// four columns and ten rows, Enter confirms, Escape cancels.
+TEST(SymbolPicker, KeysChooseConfirmAndCancel)
+{
+    TfrmSymbolStyle picker;
+    picker.Symbol = 6;
+    ShowActive(picker);
+    ASSERT_TRUE(picker.Cells->hasFocus());
+    EXPECT_TRUE(test::FocusMarkShown(*picker.Cells));
+    const auto framed = [&picker] {
+        // The cell whose top edge carries the dotted frame.
+        const QImage& image = picker.SymbolImage->Picture();
+        int found = 0;
+        for (int n = 1; n <= SymbolCount; ++n) {
+            const int left = (n - 1) % 4 * TfrmSymbolStyle::CellWidth;
+            const int top = (n - 1) / 4 * TfrmSymbolStyle::CellHeight;
+            int dots = 0;
+            for (int x = left + 2; x < left + TfrmSymbolStyle::CellWidth - 2; ++x)
+                dots += image.pixel(x, top) == qRgb(0, 0, 0);
+            if (dots > 10)
+                found = found == 0 ? n : -1;
+        }
+        return found;
+    };
+    EXPECT_EQ(framed(), 6);
+    const struct {
+        Qt::Key key;
+        int times;
+        int symbol;
+    } steps[] = {{Qt::Key_Right, 1, 7}, {Qt::Key_Right, 3, 8}, {Qt::Key_Down, 1, 12}, {Qt::Key_Down, 12, 40},
+                 {Qt::Key_Left, 1, 39}, {Qt::Key_Up, 2, 31},   {Qt::Key_Left, 5, 29}};
+    for (const auto& step : steps) {
+        for (int i = 0; i < step.times; ++i)
+            test::SendKey(picker, step.key);
+        EXPECT_EQ(picker.Symbol, step.symbol);
+        EXPECT_EQ(framed(), step.symbol);
+    }
+    test::SendKey(picker, Qt::Key_Enter);
+    EXPECT_EQ(picker.result(), QDialog::Accepted);
+    EXPECT_EQ(picker.Symbol, 29);
+
+    TfrmSymbolStyle cancelled;
+    cancelled.Symbol = 1;
+    ShowActive(cancelled);
+    test::SendKey(cancelled, Qt::Key_Down);
+    test::SendKey(cancelled, Qt::Key_Escape);
+    EXPECT_EQ(cancelled.result(), QDialog::Rejected);
+    EXPECT_FALSE(cancelled.isVisible());
 }
 
 TEST(Symbols, PrintedSizesFollowThePrinterAndTheMapImage)

@@ -1,12 +1,14 @@
 #pragma once
 // Shows every message in a real modal message box, as the program does, and answers
 // it with a click on its OK button from the box's own event loop; records the texts.
-// Whatever is queued meanwhile runs inside that loop, as under a user's reading.
+// Whatever is queued meanwhile runs inside that loop, as under a user's reading, and
+// so does WhileShown (input that arrives while the box is up).
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@ public:
     ModalMessages& operator=(const ModalMessages&) = delete;
 
     std::vector<std::string> Texts;
+    std::function<void()> WhileShown;
 
 private:
     TMsgDlgBtn Show(const MessageRequest& Request)
@@ -34,7 +37,11 @@ private:
         QMessageBox box;
         box.setText(ToQString(Request.Text));
         box.setStandardButtons(QMessageBox::Ok);
-        QTimer::singleShot(0, &box, [&box] { QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton); });
+        QTimer::singleShot(0, &box, [this, &box] {
+            if (WhileShown)
+                WhileShown();
+            QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+        });
         box.exec();
         return mbOK;
     }

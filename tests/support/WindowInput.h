@@ -5,6 +5,7 @@
 // as when the user's input arrives while the program works.
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTest>
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
@@ -44,13 +45,22 @@ inline void SendClick(QWidget& Control)
     SendClick(*Control.window(), InWindow(Control));
 }
 
-// A key pressed and released in a window.
-inline void SendKey(QWidget& Window, Qt::Key Key)
+// A key pressed and released in a window: its focus widget gets it, unless a modal
+// window blocks it.
+inline void SendKey(QWidget& Window, Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier,
+                    const QString& Text = {})
 {
     for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent event(type, Key, Qt::NoModifier);
+        QKeyEvent event(type, Key, Modifiers, Text);
         QCoreApplication::sendEvent(Window.windowHandle(), &event);
     }
+}
+
+// Characters typed in a window, one key each.
+inline void SendText(QWidget& Window, const QString& Text)
+{
+    for (const QChar c : Text)
+        SendKey(Window, QTest::asciiToKey(char(c.toLatin1())), Qt::NoModifier, QString(c));
 }
 
 } // namespace torva::test
