@@ -194,7 +194,14 @@ void TMemoFrm::FitScrollBar()
 {
     // A minimised, maximised or full-screen window keeps its size: a window manager
     // takes a resize as leaving the state, and the size it gives back is the normal one.
+    // Back in the normal state, the scroll bar is first the one of that size again, and
+    // then fits the text the window now holds.
     const bool normal = InNormalState(*this);
+    if (normal && normalScrollBar_) {
+        Memo1->setVerticalScrollBarPolicy(*normalScrollBar_ ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        normalScrollBar_.reset();
+        LayOut();
+    }
     if (!normal && !normalScrollBar_)
         normalScrollBar_ = HasScrollBar();
     const int widen = normal ? ScrollBarWidth() : 0;
@@ -415,13 +422,10 @@ void TMemoFrm::closeEvent(QCloseEvent* event)
 void TMemoFrm::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    // Back in the normal state, before the window manager gives back the normal size:
-    // the scroll bar as it was with that size.
-    if (event->type() == QEvent::WindowStateChange && normalScrollBar_ && InNormalState(*this)) {
-        Memo1->setVerticalScrollBarPolicy(*normalScrollBar_ ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-        normalScrollBar_.reset();
-        LayOut();
-    }
+    // A restore from minimised brings no resize, and a window manager may give back the
+    // normal size before the state: the scroll bar fits the text in the new state.
+    if (event->type() == QEvent::WindowStateChange && isVisible())
+        FitScrollBar();
 }
 
 bool TMemoFrm::event(QEvent* event)
