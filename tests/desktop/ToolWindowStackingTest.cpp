@@ -1,5 +1,6 @@
 // The key and the profile window stay above the map on a desktop: after a redraw, after
-// a click on the map and after the map is activated, as the window manager stacks them.
+// a click on the map and after the map is activated, as the window manager stacks them;
+// and they stay minimised with the map through a redraw.
 #include <gtest/gtest.h>
 
 #include <functional>

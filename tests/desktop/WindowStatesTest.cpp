@@ -1,6 +1,8 @@
-// Windows maximised, made full screen and closed through the window manager: the text
-// window comes back to its size, the maximised profile window lies below the main
-// window, and each window closed in another state opens again at its normal place.
+// Windows maximised, minimised, made full screen and closed through the window manager:
+// the text window comes back to its size, also with the scroll bar of a text shown into
+// it while it was minimised, the maximised profile window lies below the main window,
+// and each window closed in another state stores its normal placement and opens there
+// again. (Also run under xfwm4, which sets a new state after the new geometry.)
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
