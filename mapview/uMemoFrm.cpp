@@ -34,6 +34,7 @@
 #include "platform/NormalPlacement.h"
 #include "platform/RunError.h"
 #include "platform/StringConv.h"
+#include "platform/TorvaApplication.h"
 
 namespace torva {
 
@@ -139,9 +140,10 @@ void TMemoFrm::AddCloseButton()
     CloseButton = new QPushButton(tr("Close"), this);
     CloseButton->setObjectName("CloseButton");
     CloseButton->setDefault(true);
-    connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+    // The close stores the placement, which may raise.
+    connect(CloseButton, &QPushButton::clicked, this, Reported([this] { close(); }));
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    connect(escape, &QShortcut::activated, this, Reported([this] { close(); }));
     LayOut();
     CloseButton->show();
     CloseButton->setFocus();
