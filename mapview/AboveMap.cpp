@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 
 #include <algorithm>
 #include <vector>
@@ -51,9 +52,12 @@ public:
             it = followers_.insert(followers_.end(), Follower{&Window, false});
             Window.installEventFilter(this);
         }
-        // A redraw hides the map until its end.
-        it->Waiting = map_.Redrawing && !map_.isVisible();
-        if (!it->Waiting)
+        // A redraw hides the map until its end; a minimised map is not on the screen
+        // either, though Qt counts it as visible.
+        it->Waiting = (map_.Redrawing && !map_.isVisible()) || MapMinimised();
+        if (it->Waiting)
+            Window.hide();
+        else
             Window.show();
     }
 
@@ -64,9 +68,14 @@ protected:
             // The window system's hide is the map minimised, and the window manager
             // minimises and restores the followers with it: only the program's own
             // hiding (a redraw's) takes them off the screen.
+            // A redraw of a minimised map leaves the map minimised: the followers it
+            // hid wait for the map's restore.
             if (Event->type() == QEvent::Hide && !Event->spontaneous())
                 HideFollowers();
-            else if (Event->type() == QEvent::ShowToParent)
+            else if (Event->type() == QEvent::ShowToParent && !MapMinimised())
+                ShowWaitingFollowers();
+            else if (Event->type() == QEvent::WindowStateChange && !MapMinimised() &&
+                     (static_cast<QWindowStateChangeEvent*>(Event)->oldState() & Qt::WindowMinimized))
                 ShowWaitingFollowers();
         } else if (Event->type() == QEvent::Show) {
             auto* window = static_cast<QWidget*>(Watched)->windowHandle();
@@ -77,6 +86,8 @@ protected:
     }
 
 private:
+    bool MapMinimised() const { return (map_.windowState() & Qt::WindowMinimized) != 0; }
+
     void HideFollowers()
     {
         for (Follower& f : followers_)
@@ -91,6 +102,8 @@ private:
         for (Follower& f : followers_)
             if (f.Window && f.Waiting) {
                 f.Waiting = false;
+                // Hidden while minimised with the map, it comes back with the map.
+                f.Window->setWindowState(f.Window->windowState() & ~Qt::WindowMinimized);
                 ShowWithoutActivating(*f.Window);
                 shown = true;
             }

@@ -60,7 +60,11 @@ double Scale(int32_t R, double Pixels)
 
 } // namespace
 
-TProfileFrm::TProfileFrm(QWidget* Owner) : QWidget(Owner, Qt::Tool)
+// A tool window that a window manager may maximise (to its place below the main window):
+// without the maximise hint some window managers offer no way to it.
+TProfileFrm::TProfileFrm(QWidget* Owner)
+    : QWidget(Owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                         Qt::WindowMaximizeButtonHint)
 {
     setObjectName("ProfileFrm");
     setWindowTitle("Bathymetry Profile");
@@ -272,8 +276,12 @@ void TProfileFrm::ApplySizeLimits()
     const QSize smallest(std::max(1, info.MinTrackSize.width() - frameWidth),
                          std::max(1, info.MinTrackSize.height() - frameHeight));
     setMinimumSize(smallest);
-    setMaximumSize(QSize(std::max(smallest.width(), info.MaxTrackSize.width() - frameWidth),
-                         std::max(smallest.height(), info.MaxTrackSize.height() - frameHeight)));
+    // A window manager maximises a window only within its largest size (xfwm4 not at
+    // all when the work area exceeds it), and the maximised window then goes to its
+    // place below the main window (MaximiseInPlace): the largest size takes in the
+    // work area.
+    setMaximumSize(QSize(std::max<int>({smallest.width(), info.MaxTrackSize.width() - frameWidth, WorkAreaWidth()}),
+                         std::max<int>({smallest.height(), info.MaxTrackSize.height() - frameHeight, WorkAreaHeight()})));
 }
 
 void TProfileFrm::WMEnterSizeMove()

@@ -102,7 +102,8 @@ protected:
 
 private:
     void SetImageSize(int Width, int Height);
-    // The tracking sizes of MinMaxInfo as the client's smallest and largest size.
+    // The tracking sizes of MinMaxInfo as the client's smallest and largest size; the
+    // largest takes in the work area, so that a window manager can maximise the window.
     void ApplySizeLimits();
     void PointTargetAtScreen();
     void DrawSection();

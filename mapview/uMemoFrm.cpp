@@ -34,6 +34,7 @@
 #include "platform/NormalPlacement.h"
 #include "platform/RunError.h"
 #include "platform/StringConv.h"
+#include "platform/TorvaApplication.h"
 
 namespace torva {
 
@@ -139,9 +140,10 @@ void TMemoFrm::AddCloseButton()
     CloseButton = new QPushButton(tr("Close"), this);
     CloseButton->setObjectName("CloseButton");
     CloseButton->setDefault(true);
-    connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+    // The close stores the placement, which may raise.
+    connect(CloseButton, &QPushButton::clicked, this, Reported([this] { close(); }));
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    connect(escape, &QShortcut::activated, this, Reported([this] { close(); }));
     LayOut();
     CloseButton->show();
     CloseButton->setFocus();
@@ -194,7 +196,14 @@ void TMemoFrm::FitScrollBar()
 {
     // A minimised, maximised or full-screen window keeps its size: a window manager
     // takes a resize as leaving the state, and the size it gives back is the normal one.
+    // Back in the normal state, the scroll bar is first the one of that size again, and
+    // then fits the text the window now holds.
     const bool normal = InNormalState(*this);
+    if (normal && normalScrollBar_) {
+        Memo1->setVerticalScrollBarPolicy(*normalScrollBar_ ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        normalScrollBar_.reset();
+        LayOut();
+    }
     if (!normal && !normalScrollBar_)
         normalScrollBar_ = HasScrollBar();
     const int widen = normal ? ScrollBarWidth() : 0;
@@ -416,13 +425,10 @@ void TMemoFrm::closeEvent(QCloseEvent* event)
 void TMemoFrm::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    // Back in the normal state, before the window manager gives back the normal size:
-    // the scroll bar as it was with that size.
-    if (event->type() == QEvent::WindowStateChange && normalScrollBar_ && InNormalState(*this)) {
-        Memo1->setVerticalScrollBarPolicy(*normalScrollBar_ ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-        normalScrollBar_.reset();
-        LayOut();
-    }
+    // A restore from minimised brings no resize, and a window manager may give back the
+    // normal size before the state: the scroll bar fits the text in the new state.
+    if (event->type() == QEvent::WindowStateChange && isVisible())
+        FitScrollBar();
 }
 
 bool TMemoFrm::event(QEvent* event)

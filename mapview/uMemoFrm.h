@@ -73,7 +73,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    // Back in the normal state: the scroll bar of the normal size (normalScrollBar_).
+    // A change of the window state: the scroll bar fits the text (FitScrollBar).
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,7 +81,8 @@ protected:
 private:
     // Gives Memo1 a vertical scroll bar when its lines, as wrapped at its width, do
     // not fit, takes it away when they do; the window widens or narrows by the bar's
-    // width in the normal state only.
+    // width in the normal state only. Back in the normal state it starts from the
+    // scroll bar that the normal size had.
     void FitScrollBar();
     // The lines Memo1 shows, each line of the text wrapped at the text's width,
     // counted up to Limit.

@@ -2,12 +2,15 @@
 
 #include <QEvent>
 #include <QMargins>
-#include <QTimer>
+#include <QPointer>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
 #include <optional>
 #include <utility>
+
+#include "platform/TorvaApplication.h"
 
 namespace torva {
 
@@ -23,9 +26,23 @@ QMargins FrameMargins(const tWindowGeometry& Geometry)
             frame.bottom() - client.bottom()};
 }
 
+// A window whose frame is as large as the work area of its screen: a window manager
+// may resize a window to that size before it sets the maximised or full-screen state
+// (xfwm4 does), so a window of that size counts as on its way into or out of one.
+bool FillsWorkArea(const QWidget& Window)
+{
+    const QScreen* screen = Window.screen();
+    if (screen == nullptr)
+        return false;
+    const QSize area = screen->availableGeometry().size();
+    const QSize frame = Window.frameGeometry().size();
+    return frame.width() >= area.width() && frame.height() >= area.height();
+}
+
 // A child of the window that notes its geometry in the normal state and keeps its
-// own maximised place. A window manager changes the state before it moves the
-// window, so no geometry of another state is noted as normal.
+// own maximised place. Window managers differ in whether they set a new state before
+// or after they resize the window: a geometry that fills the work area is not noted
+// as normal, whichever comes first.
 class tNormalFollower final : public QObject {
 public:
     explicit tNormalFollower(QWidget& Window) : QObject(&Window), window_(Window)
@@ -40,7 +57,7 @@ public:
         return dynamic_cast<tNormalFollower*>(Window.findChild<QObject*>(Name, Qt::FindDirectChildrenOnly));
     }
 
-    bool Normal() const { return !(window_.windowState() & OtherStates) && !inPlace_; }
+    bool Normal() const { return !(window_.windowState() & OtherStates) && !inPlace_ && !FillsWorkArea(window_); }
     const std::optional<tWindowGeometry>& Noted() const { return noted_; }
     void SetPlace(std::function<QRect()> Place) { place_ = std::move(Place); }
 
@@ -56,9 +73,10 @@ protected:
             Note();
             break;
         case QEvent::WindowStateChange:
-            // Once the state change has reached the window in full.
+            // Once the state change has reached the window in full. The window's
+            // handlers of the new geometry may raise.
             if (place_ && (window_.windowState() & Qt::WindowMaximized))
-                QMetaObject::invokeMethod(this, [this] { SwapPlaces(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(this, Reported([this] { SwapPlaces(); }), Qt::QueuedConnection);
             break;
         default:
             break;
@@ -69,16 +87,6 @@ protected:
 private:
     static constexpr const char* Name = "NormalPlacement";
 
-    // The way to the window's own place or back.
-    struct tSwap {
-        QRect Target; // the frame
-        QMargins Frame; // the frame of the normal state
-        bool IntoPlace = false;
-        int Waits = 0;
-    };
-    static constexpr int WaitMs = 10;
-    static constexpr int MaxWaits = 200;
-
     void Note()
     {
         if (Normal())
@@ -86,49 +94,41 @@ private:
     }
 
     // Maximised by the window manager: the window leaves that state and goes to its
-    // own place, or from there back to its normal geometry.
+    // own place, or from there back to its normal geometry. The frame is placed by its
+    // outer corner, which the window manager takes as it is (the window is placed by
+    // its frame from its start: north-west gravity); the client size is the frame's
+    // less the borders of the normal state. Qt's own idea of the borders is the
+    // maximised frame's until the window manager's answer arrives, so a client
+    // position would be misplaced by their difference.
     void SwapPlaces()
     {
-        if (!(window_.windowState() & Qt::WindowMaximized))
+        if (!window_.isVisible() || !(window_.windowState() & Qt::WindowMaximized))
             return;
         const tWindowGeometry normal = NormalGeometry(window_);
-        tSwap swap;
-        swap.IntoPlace = !inPlace_;
-        swap.Target = swap.IntoPlace ? place_() : normal.Frame;
-        swap.Frame = FrameMargins(normal);
-        swap_ = swap;
-        inPlace_ = true;
+        const bool intoPlace = !inPlace_;
+        const QRect target = intoPlace ? place_() : normal.Frame;
+        const QMargins frame = FrameMargins(normal);
+        QSize client = target.marginsRemoved(frame).size();
+        client = client.boundedTo(window_.maximumSize()).expandedTo(window_.minimumSize());
+        // Not normal until the window is back at its normal geometry, which it then
+        // notes as it arrives there.
+        inPlace_ = intoPlace;
+        if (!intoPlace)
+            noted_ = tWindowGeometry{QRect(target.topLeft(), client.grownBy(frame)),
+                                     QRect(target.topLeft() + QPoint(frame.left(), frame.top()), client)};
+        const QPointer<tNormalFollower> self(this);
         window_.setWindowState(window_.windowState() & ~Qt::WindowMaximized);
-        PlaceOnceFramed();
-    }
-
-    // Qt places a window by the frame it knows of, which stays the maximised window's
-    // until Qt has learnt of the frame that the window manager gives back as it
-    // restores the window; nothing tells of it, so the window asks until it has it
-    // (for two seconds at most). The client area is placed inside that frame.
-    void PlaceOnceFramed()
-    {
-        if (!swap_)
-            return;
-        const QWindow* handle = window_.windowHandle();
-        if (handle != nullptr && handle->frameMargins() != swap_->Frame && ++swap_->Waits < MaxWaits) {
-            QTimer::singleShot(WaitMs, this, [this] { PlaceOnceFramed(); });
-            return;
-        }
-        QRect client = swap_->Target.marginsRemoved(swap_->Frame);
-        client.setSize(client.size().boundedTo(window_.maximumSize()).expandedTo(window_.minimumSize()));
-        window_.setGeometry(client);
-        inPlace_ = swap_->IntoPlace;
-        if (!inPlace_)
-            noted_ = tWindowGeometry{client.marginsAdded(swap_->Frame), client};
-        swap_.reset();
+        // The resize handlers may run the event loop.
+        if (self)
+            window_.resize(client);
+        if (self && window_.windowHandle() != nullptr)
+            window_.windowHandle()->setFramePosition(target.topLeft());
     }
 
     QWidget& window_;
     std::optional<tWindowGeometry> noted_;
     std::function<QRect()> place_;
     bool inPlace_ = false; // maximised in its own place
-    std::optional<tSwap> swap_;
 };
 
 } // namespace

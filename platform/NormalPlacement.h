@@ -23,7 +23,9 @@ struct tWindowGeometry {
 void FollowNormalPlacement(QWidget& Window);
 
 // The window is neither minimised, maximised (by the window system, or in its own
-// place: MaximiseInPlace) nor full screen.
+// place: MaximiseInPlace) nor full screen. A followed window as large as its screen's
+// work area counts as on its way into or out of such a state: a window manager may
+// resize a window before it sets the new state or after it has taken it away.
 bool InNormalState(const QWidget& Window);
 
 // The window's normal geometry: its geometry in the normal state; otherwise the one
@@ -33,7 +35,7 @@ tWindowGeometry NormalGeometry(const QWidget& Window);
 // A window that the window manager maximises leaves that state at once and its frame
 // goes to Place() (the client within the window's size limits). Maximised again (a
 // second double-click on its title bar), it goes back to its normal geometry. Follows
-// the window.
+// the window, which is placed by its frame (QWidget::move) before it is first shown.
 void MaximiseInPlace(QWidget& Window, std::function<QRect()> Place);
 
 } // namespace torva

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the atlas needs to build, test and run; quick when all are there.
 set -euo pipefail
-# The desktop tests run the atlas on Xvfb with the openbox window manager and read it
-# over X (libxcb, with XTest for the pointer and the keys, named by the X keysyms).
+# The desktop tests run the atlas on Xvfb with the openbox window manager, and the window
+# states also with xfwm4 (on a D-Bus session of its own: dbus-daemon), and read it over X
+# (libxcb, with XTest for the pointer and the keys, named by the X keysyms).
 packages=(cmake g++ make pkg-config qt6-base-dev libnetcdf-dev netcdf-bin libjpeg62-turbo-dev
           libgtest-dev fonts-liberation fonts-dejavu-core xvfb xauth ferret-datasets
-          clang libclang-rt-14-dev locales poppler-utils openbox libxcb1-dev libxcb-xtest0-dev x11proto-dev)
+          clang libclang-rt-14-dev locales poppler-utils openbox xfwm4 dbus-daemon libxcb1-dev libxcb-xtest0-dev x11proto-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

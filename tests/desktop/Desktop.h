@@ -1,7 +1,8 @@
 #pragma once
-// A desktop of the test program's own: a virtual X server (Xvfb) with the openbox
-// window manager, so that windows get frames, stacking and activation as a user's do.
-// Both end with the test program.
+// A desktop of the test program's own: a virtual X server (Xvfb) with a window manager
+// (openbox, or xfwm4 when the environment variable TORVA_TEST_WM says "xfwm4"), so that
+// windows get frames, stacking and activation as a user's do. Both end with the test
+// program.
 #include <string>
 
 namespace torva::test {

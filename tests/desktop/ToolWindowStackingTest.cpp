@@ -1,5 +1,6 @@
 // The key and the profile window stay above the map on a desktop: after a redraw, after
-// a click on the map and after the map is activated, as the window manager stacks them.
+// a click on the map and after the map is activated, as the window manager stacks them;
+// and they stay minimised with the map through a redraw.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -100,15 +101,23 @@ TEST_F(OnADesktop, TheKeyAndTheProfileWindowAreMinimisedAndRestoredWithTheMap)
     };
     ASSERT_TRUE(Settled(allShownAboveMap)) << "as they opened" << seen();
 
+    const auto noneShown = [&] {
+        return !desktop_.Shown(Id(MapFrm)) && !desktop_.Shown(Id(KeyDockFrm)) && !desktop_.Shown(Id(ProfileFrm));
+    };
+
     // The map minimised by the user, and then the key, which takes its map along.
     // (A redraw makes a new key window.)
     const std::pair<const char*, std::function<const QWidget*()>> minimisedWindows[] = {
         {"the map", [] { return MapFrm; }}, {"the key", [] { return KeyDockFrm; }}};
     for (const auto& [minimised, window] : minimisedWindows) {
         desktop_.Minimise(Id(window()));
-        EXPECT_TRUE(Settled([&] {
-            return !desktop_.Shown(Id(MapFrm)) && !desktop_.Shown(Id(KeyDockFrm)) && !desktop_.Shown(Id(ProfileFrm));
-        })) << minimised << " minimised";
+        EXPECT_TRUE(Settled(noneShown)) << minimised << " minimised";
+
+        // Display > Graticule from the main window redraws the minimised map: the map,
+        // its new key and the profile window stay off the screen.
+        ASSERT_TRUE(menu_->Click({"Display1", "DisplayGraticule"}));
+        EXPECT_TRUE(Settled([&] { return !MapFrm->Redrawing && KeyDockFrm != nullptr && noneShown(); }))
+            << "a redraw while " << minimised << " was minimised" << seen();
 
         // Restored from a pager or a window list.
         desktop_.Activate(Id(MapFrm));

@@ -1,6 +1,8 @@
-// Windows maximised, made full screen and closed through the window manager: the text
-// window comes back to its size, the maximised profile window lies below the main
-// window, and each window closed in another state opens again at its normal place.
+// Windows maximised, minimised, made full screen and closed through the window manager:
+// the text window comes back to its size, also with the scroll bar of a text shown into
+// it while it was minimised, the maximised profile window lies below the main window,
+// and each window closed in another state stores its normal placement and opens there
+// again. (Also run under xfwm4, which sets a new state after the new geometry.)
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "OnADesktop.h"
+#include "core/uFullScreen.h"
 #include "core/uRegistry.h"
 #include "mapview/KeyDock.h"
 #include "mapview/frmMagnify.h"
@@ -51,9 +54,25 @@ protected:
     }
     static QPoint StoredPlace(const std::string& Name)
     {
+        return StoredPlacement(Name).topLeft();
+    }
+    // The stored placement: the frame's corner and the client area's size (stored as
+    // the outer size of a window with dialog frames and a caption).
+    static QRect StoredPlacement(const std::string& Name)
+    {
         tWindowPlacement stored;
         RegObj->ReadWindow(Name, stored);
-        return {stored.Left, stored.Top};
+        const tScreenMetrics m = ScreenMetrics();
+        return {stored.Left, stored.Top, stored.Width - 2 * m.DialogFrameX,
+                stored.Height - 2 * m.DialogFrameY - m.CaptionHeight};
+    }
+    // The window's placement as it would be stored now.
+    std::optional<QRect> Placement(const QWidget* Window) const
+    {
+        const std::optional<QRect> frame = Placed(Window);
+        if (!frame)
+            return std::nullopt;
+        return QRect(frame->topLeft(), Window->size());
     }
 };
 
@@ -89,6 +108,7 @@ TEST_F(WindowStates, TheTextWindowComesBackFromMaximisedAtItsSize)
     const std::optional<QRect> normal = Open({"Info1", "DAEF1"}, TextWindow);
     ASSERT_TRUE(normal.has_value());
     ASSERT_TRUE(MemoFrm->HasScrollBar());
+    const std::optional<QRect> placement = Placement(MemoFrm);
 
     // The title bar's double-click: the text fits the screen's height, and the window
     // stays maximised without its scroll bar.
@@ -103,13 +123,22 @@ TEST_F(WindowStates, TheTextWindowComesBackFromMaximisedAtItsSize)
     EXPECT_TRUE(Settled([&] { return Placed(MemoFrm) == normal && MemoFrm->HasScrollBar(); }));
     EXPECT_FALSE(desktop_.HasState(Id(MemoFrm), "MAXIMIZED_VERT"));
     ASSERT_TRUE(Close(TextWindow));
-    EXPECT_EQ(StoredPlace("Memo"), normal->topLeft());
+    EXPECT_EQ(StoredPlacement("Memo"), placement);
+
+    // Closed while maximised, it stores its normal placement and opens there again.
+    ASSERT_TRUE(Open({"Info1", "DAEF1"}, TextWindow) == normal);
+    desktop_.ToggleMaximised(Id(MemoFrm));
+    ASSERT_TRUE(Settled([&] { return MemoFrm->isMaximized() && Placed(MemoFrm) && !MemoFrm->HasScrollBar(); }));
+    ASSERT_TRUE(Close(TextWindow));
+    EXPECT_EQ(StoredPlacement("Memo"), placement);
+    EXPECT_EQ(Open({"Info1", "DAEF1"}, TextWindow), normal);
 }
 
 TEST_F(WindowStates, TheMaximisedProfileWindowLiesBelowTheMainWindow)
 {
     const std::optional<QRect> normal = Open({"Map1", "Profile1"}, ProfileWindow);
     ASSERT_TRUE(normal.has_value());
+    const std::optional<QRect> placement = Placement(ProfileFrm);
     const std::optional<QRect> main = desktop_.Frame(Id(window_.get()));
     ASSERT_TRUE(main.has_value());
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -134,9 +163,74 @@ TEST_F(WindowStates, TheMaximisedProfileWindowLiesBelowTheMainWindow)
     desktop_.ToggleMaximised(Id(ProfileFrm));
     ASSERT_TRUE(Settled([&] { return Placed(ProfileFrm) == maximised; }));
     ASSERT_TRUE(Close(ProfileWindow));
-    EXPECT_EQ(StoredPlace("Profile"), normal->topLeft());
+    EXPECT_EQ(StoredPlacement("Profile"), placement);
     EXPECT_EQ(Open({"Map1", "Profile1"}, ProfileWindow), normal);
 }
+
+std::string Text(const std::optional<QRect>& Rect)
+{
+    if (!Rect)
+        return "none";
+    return std::to_string(Rect->x()) + "," + std::to_string(Rect->y()) + " " + std::to_string(Rect->width()) + "x" +
+           std::to_string(Rect->height());
+}
+
+// A text shown into the minimised text window, then the window restored.
+struct tTextCase {
+    const char* Name;
+    int Before; // lines
+    int After;
+};
+
+void PrintTo(const tTextCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
+
+class TextIntoAMinimisedWindow : public WindowStates, public ::testing::WithParamInterface<tTextCase> {};
+
+TEST_P(TextIntoAMinimisedWindow, HasTheScrollBarOfItsTextWhenRestored)
+{
+    const tTextCase& c = GetParam();
+    // Info > first item shows the text of the file the fixture writes: the frame and the
+    // scroll bar a window in the normal state has with each text.
+    const auto show = [&](int Lines) -> std::optional<QRect> {
+        WriteExportFormats(Lines);
+        EXPECT_TRUE(menu_->Click({"Info1", "DAEF1"}));
+        if (!Settled([&] { return MemoFrm != nullptr && MemoFrm->Lines().size() == size_t(Lines) && Placed(MemoFrm); }))
+            return std::nullopt;
+        return Placed(MemoFrm);
+    };
+    const std::optional<QRect> after = show(c.After);
+    ASSERT_TRUE(after.has_value());
+    const bool bar = MemoFrm->HasScrollBar();
+    ASSERT_EQ(bar, c.After > c.Before); // 3 lines fit, 300 don't
+    const std::optional<QRect> before = show(c.Before);
+    ASSERT_TRUE(before.has_value());
+    ASSERT_NE(MemoFrm->HasScrollBar(), bar);
+
+    desktop_.Minimise(Id(MemoFrm));
+    ASSERT_TRUE(Settled([&] { return !desktop_.Shown(Id(MemoFrm)) && MemoFrm->isMinimized(); }));
+
+    // The new text shown into it; restored from a pager (unless the window manager
+    // restored it as the program activated it), the window is where it was, as large as
+    // in the normal state with that text, and has its scroll bar. (The window manager
+    // may have moved the taller window up into the screen.)
+    WriteExportFormats(c.After);
+    ASSERT_TRUE(menu_->Click({"Info1", "DAEF1"}));
+    ASSERT_TRUE(Settled([&] { return MemoFrm != nullptr && MemoFrm->Lines().size() == size_t(c.After); }));
+    desktop_.Activate(Id(MemoFrm));
+    const QRect expected(before->topLeft(), after->size());
+    EXPECT_TRUE(Settled([&] {
+        return desktop_.Shown(Id(MemoFrm)) && !MemoFrm->isMinimized() && MemoFrm->HasScrollBar() == bar &&
+               Placed(MemoFrm) == expected;
+    })) << "scroll bar " << MemoFrm->HasScrollBar() << ", frame " << Text(desktop_.Frame(Id(MemoFrm)))
+        << ", expected " << Text(expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnADesktop, TextIntoAMinimisedWindow,
+                         ::testing::Values(tTextCase{"LongAfterShort", 3, 300}, tTextCase{"ShortAfterLong", 300, 3}),
+                         [](const ::testing::TestParamInfo<tTextCase>& Info) { return std::string(Info.param.Name); });
 
 // A window, a menu command that opens it (the key: a new map, as Key stays checked
 // when its window closes), and the state the window manager gives it.

@@ -149,6 +149,38 @@ TEST_F(TextWindow, TheScrollBarComesAndGoesWithTheLines)
     EXPECT_EQ(frm.width(), width);
 }
 
+// Text shown into the minimised window (a query's answer while the user keeps the
+// window down): restored, the window has the scroll bar of that text and is wider or
+// narrower by it, as in the normal state. A restore from minimised brings no resize.
+TEST_F(TextWindow, ARestoreFitsTheScrollBarToTheTextShownWhileMinimised)
+{
+    ShowTextWindow("Text", {"short"});
+    const int width = MemoFrm->width();
+    const int bar = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const std::vector<std::string> many = Numbered(MemoFrm->Memo1->height() / 15 + 5);
+    struct Case {
+        const char* Text;
+        std::vector<std::string> Before;
+        std::vector<std::string> After;
+        bool ScrollBar; // with After
+        int Width;
+    };
+    const Case cases[] = {
+        {"long after short", {"short"}, many, true, width + bar},
+        {"short after long", many, {"short"}, false, width},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        ShowTextWindow("Text", c.Before);
+        ASSERT_NE(MemoFrm->HasScrollBar(), c.ScrollBar);
+        MemoFrm->showMinimized();
+        ShowTextWindow("Text", c.After);
+        MemoFrm->showNormal();
+        EXPECT_EQ(MemoFrm->HasScrollBar(), c.ScrollBar);
+        EXPECT_EQ(MemoFrm->width(), c.Width);
+    }
+}
+
 // The scroll bar follows the lines as shown: a few lines too long for the window
 // overflow once wrapped.
 TEST_F(TextWindow, WrappedLinesCountForTheScrollBar)
