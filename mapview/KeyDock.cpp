@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "core/FormList.h"
+#include "core/OnWorkArea.h"
 #include "core/PrintJob.h"
 #include "core/uChart.h"
 #include "core/uFileUtils.h"
@@ -256,24 +257,14 @@ void TKeyDockFrm::PrintKey()
     finish();
 }
 
-namespace {
-
-// A window's outer geometry; before it is shown (no frame yet) its place with the
-// frame the window system will add: the dialog frame and the caption.
-QRect OuterGeometry(const QWidget& Window)
-{
-    if (Window.isVisible())
-        return Window.frameGeometry();
-    const tScreenMetrics m = ScreenMetrics();
-    return {Window.pos(), Window.size() + QSize(2 * m.DialogFrameX, 2 * m.DialogFrameY + m.CaptionHeight)};
-}
-
-} // namespace
-
 void TKeyDockFrm::PlaceBesideMap(const QWidget& Map)
 {
-    if (!WindowDef || WindowDef->StoredPlace())
+    if (!WindowDef)
         return;
+    if (WindowDef->StoredPlace()) {
+        KeepOnWorkArea(*this);
+        return;
+    }
     const QScreen* screen = Map.screen();
     const QRect map = OuterGeometry(Map);
     move(KeyPlaceBesideMap(map, OuterGeometry(*this).size(), screen ? screen->availableGeometry() : map));
