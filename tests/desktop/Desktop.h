@@ -1,7 +1,8 @@
 #pragma once
 // A desktop of the test program's own: a virtual X server (Xvfb) with the openbox
 // window manager, so that windows get frames, stacking and activation as a user's do.
-// Both end with the test program.
+// Both end with the test program. The screen is 1280 x 1024, or as the environment's
+// TORVA_DESKTOP_SCREEN gives it (WIDTHxHEIGHT, e.g. 1024x768).
 #include <string>
 
 namespace torva::test {
