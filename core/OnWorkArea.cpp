@@ -57,27 +57,55 @@ QMargins FrameMargins()
     return {m.DialogFrameX, m.DialogFrameY + m.CaptionHeight, m.DialogFrameX, m.DialogFrameY};
 }
 
-constexpr const char* kFrameWatch = "FrameWatch";
+// The window's outer geometry: its frame once the window system has framed it (or it
+// has none); before that its place and size with the estimated frame.
+QRect OuterGeometry(const QWidget& Window)
+{
+    if (Framed(Window) || Frameless(Window))
+        return Window.frameGeometry();
+    return {Window.pos(), Window.size().grownBy(FrameMargins())};
+}
 
 // A window manager may give a window another frame than the estimate (a window of
 // fixed size may have no resize handle): a window placed before it was framed is kept
-// on the work area again at the move its framing brings, once Qt knows its frame.
+// on the work area again once Qt knows its frame, when the frame lies where the window
+// was put (a window moved since, by the user or the window system, is left alone).
 class tFrameWatch : public QObject {
 public:
-    explicit tFrameWatch(QWidget& Window) : QObject(&Window) { setObjectName(kFrameWatch); }
+    // Watches Window, put with its frame's top-left at Corner, until it is framed.
+    static void Watch(QWidget& Window, QPoint Corner)
+    {
+        tFrameWatch* watch = nullptr;
+        for (QObject* child : Window.children())
+            if (auto* found = dynamic_cast<tFrameWatch*>(child); found != nullptr && !found->done_)
+                watch = found;
+        if (watch == nullptr) {
+            watch = new tFrameWatch(Window);
+            Window.installEventFilter(watch);
+        }
+        watch->corner_ = Corner;
+    }
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override
     {
         auto* window = qobject_cast<QWidget*>(Watched);
-        if (window != nullptr && (Event->type() == QEvent::Move || Event->type() == QEvent::Resize) &&
+        const QEvent::Type type = Event->type();
+        if (window != nullptr && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) &&
             window->isVisible() && Framed(*window)) {
+            done_ = true;
             window->removeEventFilter(this);
             deleteLater();
-            KeepOnWorkArea(*window);
+            if (window->frameGeometry().topLeft() == corner_)
+                KeepOnWorkArea(*window);
         }
         return false;
     }
+
+private:
+    explicit tFrameWatch(QWidget& Window) : QObject(&Window) {}
+    QPoint corner_;
+    bool done_ = false;
 };
 
 } // namespace
@@ -88,13 +116,6 @@ QPoint PlaceOnWorkArea(const QRect& Frame, const QRect& WorkArea)
         return Frame.topLeft();
     return {Within(Frame.left(), Frame.width(), WorkArea.left(), WorkArea.left() + WorkArea.width()),
             Within(Frame.top(), Frame.height(), WorkArea.top(), WorkArea.top() + WorkArea.height())};
-}
-
-QRect OuterGeometry(const QWidget& Window)
-{
-    if (Framed(Window) || Frameless(Window))
-        return Window.frameGeometry();
-    return {Window.pos(), Window.size().grownBy(FrameMargins())};
 }
 
 void KeepOnWorkArea(QWidget& Window)
@@ -108,9 +129,8 @@ void KeepOnWorkArea(QWidget& Window)
     const QPoint corner = PlaceOnWorkArea(outer, area);
     if (corner != outer.topLeft())
         Window.move(corner);
-    if (!Framed(Window) && !Frameless(Window) &&
-        Window.findChild<QObject*>(kFrameWatch, Qt::FindDirectChildrenOnly) == nullptr)
-        Window.installEventFilter(new tFrameWatch(Window));
+    if (!Framed(Window) && !Frameless(Window))
+        tFrameWatch::Watch(Window, corner);
 }
 
 } // namespace torva

@@ -13,11 +13,6 @@ namespace torva {
 // to the work area's left or top edge where it is wider or taller than the work area.
 QPoint PlaceOnWorkArea(const QRect& Frame, const QRect& WorkArea);
 
-// A window's outer geometry: its frame once the window system has framed it (or it has
-// none); before that its place and size with the frame the system gives the program's
-// framed windows (the dialog frame and the caption while none is on the screen).
-QRect OuterGeometry(const QWidget& Window);
-
 // Moves `Window` in the normal state onto the work area (read afresh) where its
 // outer geometry lies partly or wholly off it; a window that lies on it stays exactly
 // where it is. A window not yet framed is kept on it again once Qt knows its frame.

@@ -257,6 +257,20 @@ void TKeyDockFrm::PrintKey()
     finish();
 }
 
+namespace {
+
+// A window's outer geometry; before it is shown (no frame yet) its place with the
+// frame the window system will add: the dialog frame and the caption.
+QRect OuterGeometry(const QWidget& Window)
+{
+    if (Window.isVisible())
+        return Window.frameGeometry();
+    const tScreenMetrics m = ScreenMetrics();
+    return {Window.pos(), Window.size() + QSize(2 * m.DialogFrameX, 2 * m.DialogFrameY + m.CaptionHeight)};
+}
+
+} // namespace
+
 void TKeyDockFrm::PlaceBesideMap(const QWidget& Map)
 {
     if (!WindowDef)
