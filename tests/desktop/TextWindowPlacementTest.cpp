@@ -47,8 +47,9 @@ TEST_F(OnADesktop, TheTextWindowOpensWhereItWasLeft)
 
     // Moved by the user, it stays where it was put: a place where the window, which
     // reaches down to the work area's foot, lies wholly on the screen.
-    const QPoint put(300, first->top() / 2);
-    ASSERT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(QRect(put, first->size())));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint put(area.left() + (area.width() - first->width()) / 2, first->top() / 2);
+    ASSERT_TRUE(area.contains(QRect(put, first->size())));
     openFrame();
     desktop_.MoveFrame(Id(MemoFrm), put);
     ASSERT_TRUE(Settled([&] { return placed() && MemoFrm->frameGeometry().topLeft() == put; }));
