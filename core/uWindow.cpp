@@ -53,18 +53,6 @@ void tWindowDefObj::Load()
         p = DefaultWindowPlacement();
         Stored = false;
     }
-    // A window wholly outside the work area comes back to its nearest edge.
-    RefreshWorkArea();
-    const tWorkArea& area = WorkArea;
-    if (area.Right > area.Left && area.Bottom > area.Top) {
-        if (p.Left >= area.Right || static_cast<int64_t>(p.Left) + p.Width <= area.Left ||
-            p.Top >= area.Bottom || static_cast<int64_t>(p.Top) + p.Height <= area.Top) {
-            p.Left = static_cast<int32_t>(
-                std::clamp<int64_t>(p.Left, area.Left, std::max<int64_t>(area.Left, area.Right - p.Width)));
-            p.Top = static_cast<int32_t>(
-                std::clamp<int64_t>(p.Top, area.Top, std::max<int64_t>(area.Top, area.Bottom - p.Height)));
-        }
-    }
     Left = p.Left;
     Top = p.Top;
     Width = p.Width;

@@ -18,8 +18,8 @@ public:
     tWindowDefObj& operator=(const tWindowDefObj&) = delete;
 
     // Reads the placement from the settings store. A size below the window frame
-    // falls back to the default placement, and a placement wholly outside the
-    // work area is moved back into it.
+    // falls back to the default placement. The window keeps the place on the screen
+    // once it knows the size it opens at (KeepOnWorkArea, core/OnWorkArea.h).
     void Load();
 
     void SetLeft(int32_t Value) { Left = Value; }

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "core/FormList.h"
+#include "core/OnWorkArea.h"
 #include "core/PrintJob.h"
 #include "core/uChart.h"
 #include "core/uFileUtils.h"
@@ -272,8 +273,12 @@ QRect OuterGeometry(const QWidget& Window)
 
 void TKeyDockFrm::PlaceBesideMap(const QWidget& Map)
 {
-    if (!WindowDef || WindowDef->StoredPlace())
+    if (!WindowDef)
         return;
+    if (WindowDef->StoredPlace()) {
+        KeepOnWorkArea(*this);
+        return;
+    }
     const QScreen* screen = Map.screen();
     const QRect map = OuterGeometry(Map);
     move(KeyPlaceBesideMap(map, OuterGeometry(*this).size(), screen ? screen->availableGeometry() : map));

@@ -54,7 +54,7 @@ public:
     // Draws the key on KeyImage (false) or prints it (true).
     void DrawKey(bool ToPrinter);
     // With no place stored for the key, moves the (drawn and sized) window beside
-    // `Map` (KeyPlaceBesideMap); a stored place is kept.
+    // `Map` (KeyPlaceBesideMap); a stored place is kept, on the work area.
     void PlaceBesideMap(const QWidget& Map);
     // Save dialog and bitmap file.
     void SaveKeyAs();

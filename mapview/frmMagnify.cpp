@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "core/OnWorkArea.h"
 #include "core/uFullScreen.h"
 #include "core/uRegistry.h"
 #include "core/uWindow.h"
@@ -83,6 +84,7 @@ TMagnifyFrm::TMagnifyFrm(QWidget* Owner)
     Tag = 1;
     ReadSettings();
     LayoutView();
+    KeepOnWorkArea(*this);
     show();
 }
 

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "core/FormList.h"
+#include "core/OnWorkArea.h"
 #include "core/TextResolution.h"
 #include "core/uArea.h"
 #include "core/uChart.h"
@@ -219,6 +220,7 @@ void TMapFrm::SetMapSize()
         move(WindowDef->GetLeft(), WindowDef->GetTop());
         // The map's size follows its area and scale: the window manager may not change it.
         setFixedSize(w, h);
+        KeepOnWorkArea(*this);
         AttachResize(true);
         SetMapImageSize(w, h);
         QCoreApplication::processEvents();
@@ -226,7 +228,7 @@ void TMapFrm::SetMapSize()
     }
 
     // Polar: a square map from the main window's lower edge to the bottom of the
-    // work area, sized only while unzoomed and not printing.
+    // work area, no wider than the work area, sized only while unzoomed and not printing.
     if (CurrentChart->Area->HasPrevious() || FDrawTarget->GetCanvas() != MapCanvas.get())
         return;
     auto* polar = dynamic_cast<tPolarObj*>(CurrentProjection);
@@ -234,9 +236,11 @@ void TMapFrm::SetMapSize()
     RefreshWorkArea();
     const tScreenMetrics m = ScreenMetrics();
     const int64_t outer = static_cast<int64_t>(WorkAreaHeight()) - main.Top() - main.Height();
-    const int side = Narrow<uint16_t>(outer - 2 * m.DialogFrameY - m.CaptionHeight);
+    const int side = Narrow<uint16_t>(std::min<int64_t>(outer - 2 * m.DialogFrameY - m.CaptionHeight,
+                                                        MaxMapClientWidth()));
     programmaticSize_ = QSize(side, side);
     setFixedSize(side, side);
+    KeepOnWorkArea(*this);
     SetMapImageSize(side, side);
     FDrawTarget->SetHeight(side);
     FDrawTarget->SetWidth(side);

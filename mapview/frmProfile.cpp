@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "core/FormList.h"
+#include "core/OnWorkArea.h"
 #include "core/uChart.h"
 #include "core/uFileUtils.h"
 #include "core/uFullScreen.h"
@@ -95,6 +96,7 @@ TProfileFrm::TProfileFrm(QWidget* Owner)
     move(WindowDef->GetLeft(), WindowDef->GetTop());
     resize(WindowDef->GetClientWidth(), WindowDef->GetClientHeight());
     SetImageSize(width(), height());
+    KeepOnWorkArea(*this);
     resizeAttached_ = true;
     // Maximised, the window lies just below the main window: MinMaxInfo's rectangle
     // without what lies beyond the work area (the frame there, on Windows; a window

@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "core/FormList.h"
+#include "core/OnWorkArea.h"
 #include "core/PrintJob.h"
 #include "core/uFileUtils.h"
 #include "core/uLanguage.h"
@@ -403,6 +404,7 @@ void TMemoFrm::setVisible(bool visible)
     if (visible && isHidden()) {
         LayOut(); // the text control takes a size set while the window was hidden
         FormShow();
+        KeepOnWorkArea(*this);
     }
     QWidget::setVisible(visible);
 }

@@ -102,7 +102,8 @@ TEST_F(StoreFixture, UnusablePlacementsFallBack)
         EXPECT_EQ(def.GetWidth(), 640);
         EXPECT_EQ(def.GetHeight(), 467);
     }
-    // A window wholly off the screen comes back to the work area's edge.
+    // A place off the screen is read as stored: the window comes onto the screen once
+    // it knows the size it opens at (OnWorkAreaTest).
     Store("MemoXPos", "5000");
     Store("MemoYPos", "-900");
     Store("MemoWidth", "300");
@@ -110,11 +111,12 @@ TEST_F(StoreFixture, UnusablePlacementsFallBack)
     {
         tWindowDefObj def("Memo");
         def.Load();
-        EXPECT_EQ(def.GetLeft(), 1280 - 300);
-        EXPECT_EQ(def.GetTop(), 0);
+        EXPECT_EQ(def.GetLeft(), 5000);
+        EXPECT_EQ(def.GetTop(), -900);
         EXPECT_EQ(def.GetWidth(), 300);
+        EXPECT_TRUE(def.StoredPlace());
     }
-    // Partly visible stays where it is.
+    // So is a place partly on it.
     Store("MagnifyXPos", "1200");
     Store("MagnifyYPos", "900");
     Store("MagnifyWidth", "300");

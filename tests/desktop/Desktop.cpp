@@ -107,6 +107,13 @@ std::string StartWindowManager()
     return {};
 }
 
+// WIDTHxHEIGHT of the screen: TORVA_DESKTOP_SCREEN, or 1280x1024.
+std::string ScreenSize()
+{
+    const char* size = std::getenv("TORVA_DESKTOP_SCREEN");
+    return size != nullptr && *size != '\0' ? size : "1280x1024";
+}
+
 } // namespace
 
 std::string StartDesktop()
@@ -114,8 +121,8 @@ std::string StartDesktop()
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
         return "no pipe for the X server";
-    server = Spawn({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", "1280x1024x24", "-nolisten",
-                    "tcp", "-noreset"});
+    server = Spawn({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", ScreenSize() + "x24",
+                    "-nolisten", "tcp", "-noreset"});
     close(pipeFds[1]);
     const std::string display = ReadLine(pipeFds[0], 60);
     close(pipeFds[0]);

@@ -2,7 +2,8 @@
 // A desktop of the test program's own: a virtual X server (Xvfb) with a window manager
 // (openbox, or xfwm4 when the environment variable TORVA_TEST_WM says "xfwm4"), so that
 // windows get frames, stacking and activation as a user's do. Both end with the test
-// program.
+// program. The screen is 1280 x 1024, or as the environment's TORVA_DESKTOP_SCREEN gives
+// it (WIDTHxHEIGHT, e.g. 1024x768).
 #include <string>
 
 namespace torva::test {

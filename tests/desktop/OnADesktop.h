@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "tests/app/ChartRoad.h"
 #include "tests/app/MenuDriver.h"
@@ -44,6 +45,17 @@ protected:
     static XDesktop::Window Id(const QWidget* Window)
     {
         return Window != nullptr ? XDesktop::Window(Window->internalWinId()) : 0;
+    }
+
+    // The window's frame as the window manager shows it, once the window knows of its
+    // client area there. (Qt learns of a frame's new borders only at the next
+    // configure event, which may not come: its frame is not compared.)
+    std::optional<QRect> Placed(const QWidget* Window) const
+    {
+        const std::optional<QRect> frame = desktop_.Frame(Id(Window));
+        if (Window == nullptr || !frame || Window->geometry() != desktop_.ClientArea(Id(Window)))
+            return std::nullopt;
+        return frame;
     }
 
     // True once Condition holds and still holds when the program has handled all that

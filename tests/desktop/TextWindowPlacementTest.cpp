@@ -2,6 +2,9 @@
 // the window manager places it, over three openings, also after the user moved it.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <optional>
 
 #include "OnADesktop.h"
@@ -42,8 +45,11 @@ TEST_F(OnADesktop, TheTextWindowOpensWhereItWasLeft)
         ASSERT_TRUE(close());
     }
 
-    // Moved by the user, it stays where it was put.
-    const QPoint put(300, 240);
+    // Moved by the user, it stays where it was put: a place where the window, which
+    // reaches down to the work area's foot, lies wholly on the screen.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint put(area.left() + (area.width() - first->width()) / 2, first->top() / 2);
+    ASSERT_TRUE(area.contains(QRect(put, first->size())));
     openFrame();
     desktop_.MoveFrame(Id(MemoFrm), put);
     ASSERT_TRUE(Settled([&] { return placed() && MemoFrm->frameGeometry().topLeft() == put; }));

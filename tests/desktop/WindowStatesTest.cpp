@@ -25,16 +25,6 @@ namespace {
 
 class WindowStates : public OnADesktop {
 protected:
-    // The window's frame as the window manager shows it, once the window knows of its
-    // client area there. (Qt learns of a frame's new borders only at the next
-    // configure event, which may not come: its frame is not compared.)
-    std::optional<QRect> Placed(const QWidget* Window) const
-    {
-        const std::optional<QRect> frame = desktop_.Frame(Id(Window));
-        if (Window == nullptr || !frame || Window->geometry() != desktop_.ClientArea(Id(Window)))
-            return std::nullopt;
-        return frame;
-    }
     // The window Current() gives, opened by the menu command Path unless it is open; its
     // frame once placed.
     std::optional<QRect> Open(const std::vector<const char*>& Path, QWidget* (*Current)())

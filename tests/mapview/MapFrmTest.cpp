@@ -291,6 +291,30 @@ TEST_F(MapFixture, PolarGraticuleAtALimitOf60AndAHalf)
     EXPECT_EQ(At(frm, 5, 61), 0xFFFFFFFF);
 }
 
+// The polar map is a square below the main window (60 high), as tall as the work area
+// leaves room for and no wider than the work area: wholly on a screen taller than wide.
+TEST_F(MapFixture, APolarMapFitsTheWorkAreaEitherWay)
+{
+    Polar(true, 40);
+    const struct {
+        QSize WorkArea;
+        int Side;
+    } cases[] = {
+        {{1280, 994}, 994 - 60 - 25}, // bounded by the height
+        {{768, 1024}, 768 - 6},       // bounded by the width
+        {{1024, 1024}, 1024 - 60 - 25},
+    };
+    for (const auto& c : cases) {
+        screen.reset();
+        screen = std::make_unique<test::StandardScreen>(c.WorkArea.width(), c.WorkArea.height());
+        TMapFrm frm;
+        frm.SetMapSize();
+        EXPECT_EQ(frm.size(), QSize(c.Side, c.Side)) << c.WorkArea.width() << " x " << c.WorkArea.height();
+        EXPECT_LE(frm.x() + c.Side + 6, c.WorkArea.width());
+        EXPECT_EQ(static_cast<tPolarObj*>(CurrentProjection)->GetCentreX(), c.Side / 2);
+    }
+}
+
 TEST_F(MapFixture, ZoomedPolarMapKeepsItsWindow)
 {
     Polar(true, 60);

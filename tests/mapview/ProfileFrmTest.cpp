@@ -290,7 +290,8 @@ TEST_F(ProfileFrm_, FirstLayoutIsAQuarterOfTheLargestMapAndPlacementIsStored)
     placement.Height = 200;
     RegObj->WriteWindow("Profile", placement);
     TProfileFrm& profile = Open();
-    EXPECT_EQ(profile.pos(), QPoint(40, 90));
+    // As wide as the work area, the window lies at its left edge.
+    EXPECT_EQ(profile.pos(), QPoint(0, 90));
     EXPECT_EQ(profile.width(), MaxMapClientWidth());
     const int section = (MaxMapClientHeight() - profile.TopMargin - profile.BottomMargin) / 4;
     EXPECT_NEAR(profile.height() - profile.TopMargin - profile.BottomMargin, section, 1);
