@@ -28,14 +28,15 @@
 namespace torva::test {
 namespace {
 
-// Counts the close events the main window receives, refused ones too, and runs a step
-// inside the command as its busy notice shows.
+// Counts the close events the main window receives, refused ones too, and the busy
+// notices shown; runs a step inside the command as its busy notice shows.
 class tCommandWatch : public QObject {
 public:
     explicit tCommandWatch(QObject& MainWindow) : main_(MainWindow) { qApp->installEventFilter(this); }
     ~tCommandWatch() override { qApp->removeEventFilter(this); }
 
     int Closes = 0;
+    int BusyNotices = 0;
     std::function<void()> OnBusyNotice;
 
 protected:
@@ -43,8 +44,11 @@ protected:
     {
         if (Watched == &main_ && Event->type() == QEvent::Close)
             ++Closes;
-        if (Event->type() == QEvent::Show && qobject_cast<TqxvMsg*>(Watched) != nullptr && OnBusyNotice)
-            std::exchange(OnBusyNotice, nullptr)();
+        if (Event->type() == QEvent::Show && qobject_cast<TqxvMsg*>(Watched) != nullptr) {
+            ++BusyNotices;
+            if (OnBusyNotice)
+                std::exchange(OnBusyNotice, nullptr)();
+        }
         return false;
     }
 
@@ -104,7 +108,12 @@ TEST_F(OnADesktopBusy, ACloseWhileTheChartDialogIsHiddenForAPickIsRefused)
         // Select Area: the dialog hides and the overview map takes the mouse.
         When([&] { return Dialog.isVisible() && desktop_.Active() == Id(&Dialog); },
              [&] { desktop_.Click(Dialog.btnSelect->mapToGlobal(Dialog.btnSelect->rect().center())); });
-        When([&] { return Dialog.PickingOnMap && !Dialog.isVisible() && MapFrm != nullptr && MapFrm->isVisible(); },
+        // The overview drawn: its busy notice has come and gone.
+        const int notices = watch_->BusyNotices;
+        When([&, notices] {
+                 return Dialog.PickingOnMap && !Dialog.isVisible() && watch_->BusyNotices > notices &&
+                        qxvMsg == nullptr && MapFrm != nullptr && MapFrm->isVisible() && !MapFrm->Redrawing;
+             },
              [&] {
                  refused = CloseMainWindowHere() && window_->isVisible() && CurrentChart != nullptr;
                  // The overview closed without a pick: the dialog comes back; Escape.
