@@ -49,12 +49,12 @@ void TRadioGroup::AddItem(const QString& text)
     const int index = int(buttons_.size());
     buttons_.push_back(button);
     layout()->addWidget(button);
-    connect(button, &QRadioButton::clicked, this, [this, index] {
+    connect(button, &QRadioButton::clicked, this, Reported([this, index] {
         // A click on the chosen item changes nothing; another item is chosen.
         SetItemIndex(index);
         const QSignalBlocker blocker(buttons_[size_t(index)]);
         buttons_[size_t(index)]->setChecked(true);
-    });
+    }));
 }
 
 void TRadioGroup::SetItems(const QStringList& items)

@@ -30,6 +30,7 @@
 #include "platform/ScreenPlace.h"
 #include "platform/Settings.h"
 #include "platform/StringConv.h"
+#include "platform/TorvaApplication.h"
 
 namespace torva {
 
@@ -167,7 +168,7 @@ TGeographicSearch::TGeographicSearch(QWidget* Owner)
         row.SpinButton->setArrowType(Qt::UpArrow);
         row.SpinButton->setGeometry(0, y, 16, RowHeight);
         row.SpinButton->setProperty("Tag", r + 1);
-        connect(row.SpinButton, &QToolButton::clicked, this, [this, button = row.SpinButton] { SpinButton1Click(button); });
+        connect(row.SpinButton, &QToolButton::clicked, this, Reported([this, button = row.SpinButton] { SpinButton1Click(button); }));
     }
 
     OKBtn = named(new QPushButton(this), "OKBtn");
@@ -178,10 +179,10 @@ TGeographicSearch::TGeographicSearch(QWidget* Owner)
     for (QPushButton* button : {OKBtn, CancelBtn, ClearBtn})
         button->setGeometry(0, 196, 75, 28);
     OKBtn->setDefault(true);
-    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(OKBtn); });
+    connect(OKBtn, &QPushButton::clicked, this, Reported([this] { OKBtnClick(OKBtn); }));
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ClearBtn, &QPushButton::clicked, this, [this] { ClearBtnClick(ClearBtn); });
-    connect(this, &QDialog::finished, this, [this] { FormClose(this); });
+    connect(ClearBtn, &QPushButton::clicked, this, Reported([this] { ClearBtnClick(ClearBtn); }));
+    connect(this, &QDialog::finished, this, Reported([this] { FormClose(this); }));
     FormCreate(this);
 }
 

@@ -392,6 +392,14 @@ void TMainFrm::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // The shut-down frees the chart, the projection and the grid. A handler that runs
+    // the event loop works on them (a redraw, an export, the chart dialog being built,
+    // shown or hidden for a pick on the map): the window manager's close is refused
+    // while one runs, as a disabled window refuses it. The program's own closes go on.
+    if (event->spontaneous() && CloseRequestedInHandler()) {
+        event->ignore();
+        return;
+    }
     FormClose(this);
     event->accept();
 }

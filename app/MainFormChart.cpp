@@ -34,6 +34,7 @@
 #include "platform/Messages.h"
 #include "platform/RunError.h"
 #include "platform/StringConv.h"
+#include "platform/TorvaApplication.h"
 
 namespace torva {
 
@@ -461,7 +462,7 @@ void TMainFrm::OpenOverviewMap()
     // A pick map closed without a pick (or by the next map) gives the chart its own
     // projection back.
     if (MapFrm)
-        connect(MapFrm, &QObject::destroyed, this, [this] { EndOverviewPick(tOverviewEnd::Abandoned); });
+        connect(MapFrm, &QObject::destroyed, this, Reported([this] { EndOverviewPick(tOverviewEnd::Abandoned); }));
     if (MapToolbar)
         MapToolbar->hide();
     menu.SetEnabled("Map1", false);

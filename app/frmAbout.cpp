@@ -24,6 +24,7 @@
 #include "platform/Settings.h"
 #include "platform/StringConv.h"
 #include "platform/VersionInfo.h"
+#include "platform/TorvaApplication.h"
 
 namespace torva {
 
@@ -141,11 +142,11 @@ TAboutBox::TAboutBox(QWidget* Owner) : QDialog(Owner)
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(500);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    connect(Timer1, &QTimer::timeout, this, Reported([this] { Timer1Timer(); }));
     Timer2 = new QTimer(this);
     Timer2->setObjectName("Timer2");
     Timer2->setInterval(50);
-    connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
+    connect(Timer2, &QTimer::timeout, this, Reported([this] { Timer2Timer(); }));
 
     for (int i = 0; i < AtlasIconFrames; ++i)
         ImageList1[static_cast<size_t>(i)] = AtlasIcon(i);

@@ -24,6 +24,7 @@
 #include "platform/MenuItems.h"
 #include "platform/ScreenPlace.h"
 #include "platform/StringConv.h"
+#include "platform/TorvaApplication.h"
 
 namespace torva {
 
@@ -78,17 +79,17 @@ TExportFrm::TExportFrm(QWidget* Owner) : QDialog(Owner)
     btnCancel = Named(new QPushButton("&Cancel", this), "btnCancel");
     btnCancel->resize(75, 25);
 
-    connect(btnOK, &QPushButton::clicked, this, [this] {
+    connect(btnOK, &QPushButton::clicked, this, Reported([this] {
         btnOKClick();
         accept();
-    });
+    }));
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnBrowse, &QPushButton::clicked, this, [this] { btnBrowseClick(); });
-    connect(cbOrdered, &QCheckBox::clicked, this, [this] { cbOrderedClick(); });
-    connect(cbContiguous, &QCheckBox::clicked, this, [this] { cbContiguousClick(); });
-    connect(cbClosed, &QCheckBox::clicked, this, [this] { cbContiguousClick(); });
-    connect(rbLine, &QRadioButton::clicked, this, [this] { rbLineClick(); });
-    connect(rbRow, &QRadioButton::clicked, this, [this] { rbRowClick(); });
+    connect(btnBrowse, &QPushButton::clicked, this, Reported([this] { btnBrowseClick(); }));
+    connect(cbOrdered, &QCheckBox::clicked, this, Reported([this] { cbOrderedClick(); }));
+    connect(cbContiguous, &QCheckBox::clicked, this, Reported([this] { cbContiguousClick(); }));
+    connect(cbClosed, &QCheckBox::clicked, this, Reported([this] { cbContiguousClick(); }));
+    connect(rbLine, &QRadioButton::clicked, this, Reported([this] { rbLineClick(); }));
+    connect(rbRow, &QRadioButton::clicked, this, Reported([this] { rbRowClick(); }));
     FormCreate();
     rgGridFormat->OnClick = [this](QObject*) { rgGridFormatClick(); };
     rgVectorFormat->OnClick = [this](QObject*) { rgVectorFormatClick(); };

@@ -42,6 +42,7 @@
 #include "platform/ScreenPlace.h"
 #include "platform/StringConv.h"
 #include "platform/VersionInfo.h"
+#include "platform/TorvaApplication.h"
 
 namespace torva {
 
@@ -103,7 +104,7 @@ TSelectFrm::TSelectFrm(QWidget* owner)
     ConnectHandlers();
     ConnectPickers();
     ConnectUserDataRows();
-    connect(this, &QDialog::finished, this, [this] { FormClose(this); });
+    connect(this, &QDialog::finished, this, Reported([this] { FormClose(this); }));
     FormCreate(this);
 }
 

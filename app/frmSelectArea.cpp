@@ -470,9 +470,9 @@ void TSelectFrm::btnSelectClick(QObject*)
     // The pick ends with its map (an area or a sheet taken, or the map closed); a
     // map that could not be opened ends it at once.
     if (MapFrm != nullptr)
-        connect(MapFrm, &QObject::destroyed, this, &TSelectFrm::EndPickOnMap);
+        connect(MapFrm, &QObject::destroyed, this, Reported([this] { EndPickOnMap(); }));
     else
-        QMetaObject::invokeMethod(this, &TSelectFrm::EndPickOnMap, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, Reported([this] { EndPickOnMap(); }), Qt::QueuedConnection);
 }
 
 void TSelectFrm::EndPickOnMap()

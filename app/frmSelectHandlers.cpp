@@ -81,7 +81,7 @@ void TSelectFrm::ConnectHandlers()
         if (!refusing_)
             OKBtnClick(OKBtn);
     }));
-    connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(CancelBtn); });
+    connect(CancelBtn, &QPushButton::clicked, this, Reported([this] { CancelBtnClick(CancelBtn); }));
 
     // Display boxes of the layer rows: the box's state into the chart.
     for (const auto* rows : {&ChartViewRows(), &SupplementaryRows()}) {
@@ -122,55 +122,55 @@ void TSelectFrm::ConnectHandlers()
     // Palette page.
     connect(rbDiscrete, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            rbDiscreteClick(rbDiscrete);
+            RunReported([this] { rbDiscreteClick(rbDiscrete); });
     });
     connect(rbContinuous, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            rbContinuousClick(rbContinuous);
+            RunReported([this] { rbContinuousClick(rbContinuous); });
     });
-    connect(seDiscrete, &QSpinBox::editingFinished, this, [this] { seDiscreteExit(seDiscrete); });
-    connect(btnReverse, &QPushButton::clicked, this, [this] {
+    connect(seDiscrete, &QSpinBox::editingFinished, this, Reported([this] { seDiscreteExit(seDiscrete); }));
+    connect(btnReverse, &QPushButton::clicked, this, Reported([this] {
         CurrentChart->Reverse = CurrentChart->Reverse != 0 ? 0 : 1;
         DrawPalettes();
-    });
+    }));
 
     // Contours page.
     // Mouse and keyboard alike: every change of the selection is stored.
-    connect(lbDepth, &QListWidget::itemSelectionChanged, this, [this] { lbDepthClick(lbDepth); });
-    connect(btnSelectAll, &QPushButton::clicked, this, [this] {
+    connect(lbDepth, &QListWidget::itemSelectionChanged, this, Reported([this] { lbDepthClick(lbDepth); }));
+    connect(btnSelectAll, &QPushButton::clicked, this, Reported([this] {
         lbDepth->selectAll();
         lbDepthClick(btnSelectAll);
-    });
-    connect(btnInvert, &QPushButton::clicked, this, [this] {
+    }));
+    connect(btnInvert, &QPushButton::clicked, this, Reported([this] {
         for (int i = 0; i < lbDepth->count(); ++i)
             lbDepth->item(i)->setSelected(!lbDepth->item(i)->isSelected());
         lbDepthClick(btnInvert);
-    });
-    connect(btn500s, &QPushButton::clicked, this, [this] {
+    }));
+    connect(btn500s, &QPushButton::clicked, this, Reported([this] {
         for (int i = 0; i < lbDepth->count(); ++i)
             lbDepth->item(i)->setSelected(lbDepth->item(i)->text().trimmed().toInt() % 500 == 0);
         lbDepthClick(btn500s);
-    });
+    }));
 
     // Feature types: copied into the chart by OK.
-    connect(findChild<QPushButton*>("btnAllFeatures"), &QPushButton::clicked, this, [this] {
+    connect(findChild<QPushButton*>("btnAllFeatures"), &QPushButton::clicked, this, Reported([this] {
         for (QCheckBox* box : FeatureTypeBoxes)
             box->setChecked(true);
-    });
-    connect(findChild<QPushButton*>("btnInvertFeatures"), &QPushButton::clicked, this, [this] {
+    }));
+    connect(findChild<QPushButton*>("btnInvertFeatures"), &QPushButton::clicked, this, Reported([this] {
         for (QCheckBox* box : FeatureTypeBoxes)
             box->setChecked(!box->isChecked());
-    });
+    }));
 
     // Area page.
     for (int r = 0; r < 4; ++r) {
         TAreaRow& row = AreaRows[size_t(r)];
         for (QSpinBox* spin : {row.Deg, row.Min, row.Sec})
-            connect(spin, &QSpinBox::valueChanged, this, [this, spin] { SpinEditChange(spin); });
-        connect(row.Hemi, &QLineEdit::textChanged, this, [this, hemi = row.Hemi] { SpinEditChange(hemi); });
+            connect(spin, &QSpinBox::valueChanged, this, Reported([this, spin] { SpinEditChange(spin); }));
+        connect(row.Hemi, &QLineEdit::textChanged, this, Reported([this, hemi = row.Hemi] { SpinEditChange(hemi); }));
         connect(row.SpinButton, &QToolButton::clicked, this,
                 [this, button = row.SpinButton] { SpinButtonClick(button); });
-        connect(row.Edit, &QLineEdit::editingFinished, this, [this, r] { EditExit(r); });
+        connect(row.Edit, &QLineEdit::editingFinished, this, Reported([this, r] { EditExit(r); }));
     }
     for (TAreaRow& row : AreaRows) {
         row.Hemi->installEventFilter(this);
@@ -182,15 +182,15 @@ void TSelectFrm::ConnectHandlers()
     seCentre->OnExit = [this] {
         seCentre->setValue(WrapCentralMeridian(seCentre->value(), CurrentChart->GraticuleEast != 0));
     };
-    connect(ClearBtn, &QPushButton::clicked, this, [this] { ClearBtnClick(ClearBtn); });
-    connect(btnSelect, &QPushButton::clicked, this, [this] { btnSelectClick(btnSelect); });
+    connect(ClearBtn, &QPushButton::clicked, this, Reported([this] { ClearBtnClick(ClearBtn); }));
+    connect(btnSelect, &QPushButton::clicked, this, Reported([this] { btnSelectClick(btnSelect); }));
     DPanel1->OnClick = [this](QObject* sender) { DPanel1Click(sender); };
     MPanel1->OnClick = [this](QObject* sender) { MPanel1Click(sender); };
     SPanel1->OnClick = [this](QObject* sender) { SPanel1Click(sender); };
     for (QRadioButton* button : ProjectionButtons)
-        connect(button, &QRadioButton::clicked, this, [this, button] { rbProjClick(button); });
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(PageControl1); });
-    connect(cbChartNumber, &QComboBox::currentTextChanged, this, [this] { cbChartNumberChange(cbChartNumber); });
+        connect(button, &QRadioButton::clicked, this, Reported([this, button] { rbProjClick(button); }));
+    connect(PageControl1, &QTabWidget::currentChanged, this, Reported([this] { PageControl1Change(PageControl1); }));
+    connect(cbChartNumber, &QComboBox::currentTextChanged, this, Reported([this] { cbChartNumberChange(cbChartNumber); }));
     // Leaving the exact-area group stores the typed area.
     // Qt emits this outside any event handler (window activation): what it raises is
     // reported here. A refused edit is not stored.

@@ -11,6 +11,7 @@
 #include "core/uChart.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
+#include "platform/TorvaApplication.h"
 
 namespace torva {
 
@@ -137,7 +138,7 @@ void TSelectFrm::ConnectPickers()
                   [n]() -> uint8_t& { return CurrentChart->UserData[size_t(n)].Style; });
     }
 
-    connect(cbUseColours, &QCheckBox::clicked, this, [this] { cbUseColoursClick(cbUseColours); });
+    connect(cbUseColours, &QCheckBox::clicked, this, Reported([this] { cbUseColoursClick(cbUseColours); }));
 }
 
 } // namespace torva

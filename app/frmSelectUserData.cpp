@@ -11,6 +11,7 @@
 #include "core/uChart.h"
 #include "core/uUserData.h"
 #include "platform/StringConv.h"
+#include "platform/TorvaApplication.h"
 
 namespace torva {
 
@@ -18,7 +19,7 @@ void TSelectFrm::ConnectUserDataRows()
 {
     for (int n = 1; n <= UserDataLayerCount; ++n) {
         auto* remove = findChild<QCheckBox*>("cbDelete" + QString::number(n));
-        connect(remove, &QCheckBox::clicked, this, [this, remove] { cbDeleteClick(remove); });
+        connect(remove, &QCheckBox::clicked, this, Reported([this, remove] { cbDeleteClick(remove); }));
     }
 }
 

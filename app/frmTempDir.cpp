@@ -20,6 +20,7 @@
 #include "platform/Messages.h"
 #include "platform/ScreenPlace.h"
 #include "platform/StringConv.h"
+#include "platform/TorvaApplication.h"
 
 namespace torva {
 
@@ -67,7 +68,7 @@ TTempDirFrm::TTempDirFrm(QWidget* Owner) : QDialog(Owner)
 
     BrowseBtn = new QPushButton("&Browse", Panel1);
     BrowseBtn->setObjectName("BrowseBtn");
-    connect(BrowseBtn, &QPushButton::clicked, this, [this] { BrowseBtnClick(); });
+    connect(BrowseBtn, &QPushButton::clicked, this, Reported([this] { BrowseBtnClick(); }));
 
     FormCreate();
     LayOutFromFont();

@@ -8,6 +8,7 @@
 #include "platform/MainFrm.h"
 #include "platform/Messages.h"
 #include "platform/StringConv.h"
+#include "platform/TorvaApplication.h"
 
 namespace torva {
 
@@ -65,7 +66,7 @@ void CreateOkCancel(QDialog* Dialog, int OkX, int CancelX, int Y, std::function<
     OKBtn->setObjectName("OKBtn");
     OKBtn->setDefault(true);
     OKBtn->setGeometry(OkX, Y, 75, 25);
-    QObject::connect(OKBtn, &QPushButton::clicked, Dialog, std::move(OkClick));
+    QObject::connect(OKBtn, &QPushButton::clicked, Dialog, Reported(std::move(OkClick)));
 
     CancelBtn = new QPushButton("&Cancel", Dialog);
     CancelBtn->setObjectName("CancelBtn");

@@ -14,6 +14,7 @@
 #include "data/uCarter.h"
 #include "platform/Messages.h"
 #include "platform/StringConv.h"
+#include "platform/TorvaApplication.h"
 
 namespace torva {
 
@@ -122,7 +123,7 @@ TCarterFrm::TCarterFrm(QWidget* Owner)
 
     connect(rbUnCorrected, &QRadioButton::clicked, this, &TCarterFrm::rbUnCorrectedClick);
     connect(rbCorrected, &QRadioButton::clicked, this, &TCarterFrm::rbCorrectedClick);
-    connect(OKBtn, &QPushButton::clicked, this, &TCarterFrm::OKBtnClick);
+    connect(OKBtn, &QPushButton::clicked, this, Reported([this] { OKBtnClick(); }));
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
     FormCreate(Owner);

@@ -21,6 +21,7 @@
 #include "platform/MenuItems.h"
 #include "platform/NormalPlacement.h"
 #include "platform/Settings.h"
+#include "platform/TorvaApplication.h"
 
 namespace torva {
 
@@ -72,7 +73,7 @@ TMagnifyFrm::TMagnifyFrm(QWidget* Owner)
     tbPixels->setPageStep(25);
     tbPixels->setTickInterval(100);
     lblPixels->setObjectName("lblPixels");
-    connect(tbPixels, &QSlider::valueChanged, this, [this] { tbPixelsChange(); });
+    connect(tbPixels, &QSlider::valueChanged, this, Reported([this] { tbPixelsChange(); }));
 
     // FormCreate
     PixelsChanged = 0;

@@ -1,6 +1,7 @@
 #include "platform/TorvaApplication.h"
 
 #include <QAbstractEventDispatcher>
+#include <QScopedValueRollback>
 
 #include <cstdio>
 #include <cstdlib>
@@ -56,12 +57,31 @@ bool StartsAction(const QEvent& event)
     }
 }
 
+// Events being delivered, one inside another; and whether the window system's close
+// request being delivered came inside another event's handler.
+int eventDepth = 0;
+bool closeInHandler = false;
+
+// The window system's request reaches the window (QWindow) first, then its widget.
+bool IsWindowSystemClose(const QObject& receiver, const QEvent& event)
+{
+    return event.type() == QEvent::Close && event.spontaneous() && receiver.isWindowType();
+}
+
 } // namespace
+
+bool CloseRequestedInHandler()
+{
+    return closeInHandler;
+}
 
 bool TorvaApplication::notify(QObject* receiver, QEvent* event)
 {
     if (StartsAction(*event))
         EndOfAction();
+    const QScopedValueRollback<bool> close(
+        closeInHandler, IsWindowSystemClose(*receiver, *event) ? eventDepth > 0 : closeInHandler);
+    const QScopedValueRollback<int> depth(eventDepth, eventDepth + 1);
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {

@@ -15,6 +15,12 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
+// True while a window handles the window system's request to close it (the window
+// manager's close box, Alt+F4) and that request came while an event handler ran the
+// event loop: its processEvents, a nested loop, a dialog it builds or shows. A window
+// whose close frees what such a handler works on refuses the close then.
+bool CloseRequestedInHandler();
+
 // Runs fn and reports what it raises as notify does; returns false when it raised.
 // For code that runs outside an event handler (start-up, the main loop's caller).
 template <typename Fn>

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <filesystem>
 
+#include <signal.h>
+
 #include "tests/app/DemoTree.h"
 
 namespace torva::test {
@@ -62,6 +64,16 @@ bool AtlasProcess::WatchUntil(const std::function<bool()>& Step)
         process_.waitForFinished(1);
     }
     return false;
+}
+
+void AtlasProcess::Pause()
+{
+    ::kill(pid_t(process_.processId()), SIGSTOP);
+}
+
+void AtlasProcess::Resume()
+{
+    ::kill(pid_t(process_.processId()), SIGCONT);
 }
 
 std::string AtlasProcess::EndedCleanly()

@@ -19,6 +19,10 @@ public:
     // Calls Step about every millisecond until it returns true: false when the program
     // ended or five minutes passed first.
     bool WatchUntil(const std::function<bool()>& Step);
+    // Stops the program where it is and lets it go on: what the desktop does meanwhile
+    // waits for it, and it meets that as the next thing it handles.
+    void Pause();
+    void Resume();
     // Waits up to five minutes for the end: empty when the program ended by itself with
     // status 0 and the sanitizers reported nothing, else what happened.
     std::string EndedCleanly();
