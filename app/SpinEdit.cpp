@@ -7,6 +7,7 @@
 #include "platform/NumberText.h"
 #include "platform/RunError.h"
 #include "platform/StringConv.h"
+#include "platform/TorvaApplication.h"
 
 namespace torva {
 namespace {
@@ -85,7 +86,8 @@ QValidator::State TSpinEdit::validate(QString& input, int&) const
 
 void TSpinEdit::focusOutEvent(QFocusEvent* event)
 {
-    Exit();
+    // A focus change is no command: what the exit handler raises is reported here.
+    RunReported([this] { Exit(); });
     QSpinBox::focusOutEvent(event);
 }
 
