@@ -188,9 +188,10 @@ private:
     // The first activation has closed the splash; a close came while it was up.
     bool splashClosed_ = false;
     bool closeHeld_ = false;
-    // A chart confirmed while automatic redraw was off: the Redraw that draws it gives
-    // the map its title, unless a map of its own title opens first.
-    bool pendingTitle_ = false;
+    // A chart confirmed while automatic redraw was off: the Redraw that draws it draws
+    // it as the OK would have (colours, styles, title), unless a map of its own opens
+    // first.
+    bool pendingChart_ = false;
 };
 
 // The one main window, or nullptr.

@@ -250,7 +250,7 @@ void TMainFrm::RunChartDialog()
             MapFrm->setWindowTitle(ToQString(title));
     } else {
         PendingProjection = {true, centre};
-        pendingTitle_ = true;
+        pendingChart_ = true;
         menu.SetVisible("btnRedraw", true);
         menu.SetBold("btnRedraw", true);
         menu.SetEnabled("Redraw1", true);
@@ -320,8 +320,11 @@ void TMainFrm::Redraw1Click(QObject*)
     try {
         if (!MapFrm)
             CreateMapWindow();
+        else if (pendingChart_)
+            MapFrm->NeedsFullRedraw = 1;
         // A chart confirmed while automatic redraw was off is drawn in the projection
-        // and with the central meridian chosen in the dialog, under its title.
+        // and with the central meridian chosen in the dialog, in the colours and
+        // contour styles its OK computes for the new area, under its title.
         if (!CurrentProjection || PendingProjection.Pending) {
             const int16_t centre = PendingProjection.Pending ? PendingProjection.Centre : 0;
             const bool pending = PendingProjection.Pending;
@@ -329,10 +332,10 @@ void TMainFrm::Redraw1Click(QObject*)
             if (pending)
                 SetPolarCentre(centre);
         }
-        NewMap(*MapFrm, false);
-        if (pendingTitle_ && MapFrm) {
+        NewMap(*MapFrm, pendingChart_);
+        if (pendingChart_ && MapFrm) {
             MapFrm->setWindowTitle(ToQString(MapTitle()));
-            pendingTitle_ = false;
+            pendingChart_ = false;
         }
     } catch (...) {
         restore();
@@ -373,7 +376,7 @@ void TMainFrm::OpenMapArea(const std::string& Title, double West, double South, 
         throw;
     }
     keptArea.reset();
-    pendingTitle_ = false;
+    pendingChart_ = false;
     if (MapFrm)
         MapFrm->setWindowTitle(ToQString(Title.empty() ? ApplicationTitle()
                                                        : ApplicationTitle() + " : [" + Title + "]"));

@@ -3,12 +3,25 @@
 #include <QAction>
 #include <QEvent>
 #include <QKeySequence>
+#include <QMenu>
 #include <QMenuBar>
 #include <QShortcutEvent>
+#include <QStyle>
 
 namespace torva {
 
 namespace {
+
+// The item a menu opened by its mnemonic starts on, as Qt's own mnemonic path picks
+// it: the first shown item that is no separator and can be active.
+QAction* FirstActiveItem(const QMenu& Menu)
+{
+    const bool disabledActive = Menu.style()->styleHint(QStyle::SH_Menu_AllowActiveAndDisabled, nullptr, &Menu);
+    for (QAction* item : Menu.actions())
+        if (item->isVisible() && !item->isSeparator() && (item->isEnabled() || disabledActive))
+            return item;
+    return nullptr;
+}
 
 class ShownMenuMnemonics : public QObject {
 public:
@@ -33,7 +46,11 @@ protected:
         }
         if (shown == nullptr)
             return false;
+        // Open as the mnemonic does: the menu's first item active, so Return runs it.
         bar_.setActiveAction(shown);
+        if (QMenu* menu = shown->menu())
+            if (QAction* first = FirstActiveItem(*menu))
+                menu->setActiveAction(first);
         return true;
     }
 

@@ -7,7 +7,8 @@ class QMenuBar;
 
 namespace torva {
 
-// From now on a shared mnemonic of `Bar` opens its one shown, enabled menu.
+// From now on a shared mnemonic of `Bar` opens its one shown, enabled menu on its
+// first item.
 void OpenShownMenusByMnemonic(QMenuBar& Bar);
 
 } // namespace torva

@@ -33,6 +33,10 @@ void PixelToLatLon(int X, int Y, double& Lon, double& Lat);
 std::string PositionLabelText(const std::string& LonText, const std::string& LatText, int D);
 std::string PositionCaptionText(const std::string& LonText, const std::string& LatText, int D);
 
+// The cursor read-out on the map label after the map changed: the position and depth
+// under the pointer on the map now drawn, or nothing while the pointer is not over it.
+void ReadPositionUnderPointer(TMapFrm& Map);
+
 // Ends the distance tool: erases the rubber segment of an unfinished line, frees the
 // line and puts the sheet caption back.
 void EndDistanceLine(TMapFrm& Map);

@@ -1,5 +1,6 @@
 // The map window's mouse move: magnifier, rubber zoom box, cursor read-out, Carter
 // read-out, rubber segments of the line tools and the pan drag, in this order.
+#include <QCursor>
 #include <QLabel>
 #include <algorithm>
 #include <cmath>
@@ -128,6 +129,18 @@ std::string PositionCaptionText(const std::string& LonText, const std::string& L
     const bool height = D >= 0;
     return LoadStr(65220) + " : " + LonText + "   " + LoadStr(65221) + " : " + LatText + "   " +
            LoadStr(height ? 65223 : 65222) + " : " + std::to_string(height ? D : -D) + "m";
+}
+
+void ReadPositionUnderPointer(TMapFrm& Map)
+{
+    Map.LatLonPos->setText(QString());
+    Map.LatLonPos->adjustSize();
+    if (CurrentChart == nullptr || !CurrentChart->CursorOnMap || !Map.isVisible() || Map.isMinimized())
+        return;
+    const QPoint pointer = QCursor::pos();
+    const QPoint onImage = Map.MapImage->mapFromGlobal(pointer);
+    if (Map.rect().contains(Map.mapFromGlobal(pointer)) && Map.MapImage->rect().contains(onImage))
+        PositionReadout(Map, onImage.x(), onImage.y());
 }
 
 void MapImageMouseMove(TMapFrm& Map, Qt::KeyboardModifiers, int X, int Y)

@@ -17,6 +17,7 @@
 #include "data/uVirtualGrid.h"
 #include "mapview/MapLayers.h"
 #include "mapview/frmMap.h"
+#include "mapview/frmMapMouse.h"
 #include "mapview/prntsplh2005.h"
 #include "mapview/uDistance.h"
 #include "mapview/uMsg.h"
@@ -305,6 +306,8 @@ void RedrawMap(TMapFrm& Map, bool Printing)
     Map.NeedsFullRedraw = 0;
     menu.SetBold("btnRedraw", false);
     UpdateRedrawItems(Map);
+    if (!Printing)
+        ReadPositionUnderPointer(Map);
 }
 
 void PrintMapDialog(TMapFrm& Map)
@@ -382,7 +385,8 @@ void PrintMap(TMapFrm& Map, TCanvas& Page)
             DrawPolyline(Map, Page, MapLayers().DistanceLinePoints());
         if (menu.Checked("Profile1") && MapLayers().ProfileLinePoints)
             DrawPolyline(Map, Page, MapLayers().ProfileLinePoints());
-        if (CurrentChart->CursorOnMap)
+        // The read-out was taken on the map on the screen: not printed over another.
+        if (CurrentChart->CursorOnMap && !menu.Bold("btnRedraw"))
             PrintPositionLabel(Map, Page);
 
         // White outside the map.

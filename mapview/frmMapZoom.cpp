@@ -245,6 +245,8 @@ void ApplyZoom(TMapFrm& Map)
         }
         CurrentChart->CursorOnMap = cursorOnMap;
         CurrentChart->CursorInCaption = cursorInCaption;
+        if (!dialogOpen)
+            ReadPositionUnderPointer(Map);
     }
     Map.AttachResize(true);
     items.SetEnabled("sbZoomOut", CurrentChart->Area && CurrentChart->Area->HasPrevious());

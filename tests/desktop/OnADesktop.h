@@ -25,10 +25,15 @@ namespace torva::test {
 class OnADesktop : public ChartRoad {
 protected:
     // The first activation's chart dialog answered with a map of the Atlantic, framed by
-    // the window manager.
+    // the window manager (unless mapAtStart_ is cleared).
     void SetUp() override
     {
         ChartRoad::SetUp();
+        if (!mapAtStart_) {
+            window_->show();
+            menu_ = std::make_unique<MenuDriver>(*window_);
+            return;
+        }
         OpenMap(60, -60, -90, 90);
         window_->show();
         menu_ = std::make_unique<MenuDriver>(*window_);
@@ -77,6 +82,9 @@ protected:
             doc << "Gridded data export, line " << line << "\r\n";
     }
 
+    // The first activation's chart dialog is answered for the Atlantic map; a fixture
+    // that clears this before SetUp answers that dialog itself, on the desktop.
+    bool mapAtStart_ = true;
     XDesktop desktop_;
     ProgramSync sync_{desktop_};
     std::unique_ptr<MenuDriver> menu_;

@@ -182,10 +182,16 @@ void XDesktop::MoveFrame(Window Client, QPoint TopLeft)
     SendToRoot(Client, "_NET_MOVERESIZE_WINDOW", {flags, uint32_t(TopLeft.x()), uint32_t(TopLeft.y()), 0, 0});
 }
 
-void XDesktop::Click(QPoint At)
+void XDesktop::MovePointer(QPoint At)
 {
     xcb_test_fake_input(connection_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, int16_t(At.x()), int16_t(At.y()),
                         0);
+    free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+}
+
+void XDesktop::Click(QPoint At)
+{
+    MovePointer(At);
     xcb_test_fake_input(connection_, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_test_fake_input(connection_, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));

@@ -60,6 +60,8 @@ public:
     void ToggleMaximised(Window Client);
     bool HasState(Window Client, const char* State) const;
     void MoveFrame(Window Client, QPoint TopLeft);
+    // The pointer moved to a point of the screen, through the X server.
+    void MovePointer(QPoint At);
     // A left click at a point of the screen, through the X server.
     void Click(QPoint At);
     // Keys pressed in turn and released in the opposite order, through the X server, as

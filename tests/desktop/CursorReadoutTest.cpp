@@ -1,0 +1,153 @@
+// The cursor read-out on the map after the map changed under a pointer that stood
+// still: on the screen and on the printed page it is the position and depth under the
+// pointer on the map now drawn, or nothing while the pointer is not over the map.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <string>
+
+#include "OnADesktop.h"
+#include "core/uArea.h"
+#include "core/uChart.h"
+#include "platform/MenuItems.h"
+#include "support/PdfPrinter.h"
+#include "support/PdfWords.h"
+#include "support/ScriptedDialogs.h"
+
+namespace torva::test {
+namespace {
+
+class CursorReadout : public OnADesktop {
+protected:
+    QString Readout() const { return MapFrm->LatLonPos->text(); }
+    // The point of the screen at fractions of the map image.
+    static QPoint OnMap(double Fx, double Fy)
+    {
+        const QWidget& image = *MapFrm->MapImage;
+        return image.mapToGlobal(QPoint(int(image.width() * Fx), int(image.height() * Fy)));
+    }
+    // A click on a button of the main window, brought to the front first: the map may
+    // cover its toolbar.
+    void Click(const char* Control)
+    {
+        desktop_.Activate(Id(window_.get()));
+        ASSERT_TRUE(Settled([this] { return desktop_.Active() == Id(window_.get()); }));
+        const QWidget& button = *window_->Control(Control);
+        desktop_.Click(button.mapToGlobal(button.rect().center()));
+    }
+    // The pointer moved to At, and the read-out is what it shows there.
+    QString ReadoutAt(QPoint At)
+    {
+        desktop_.MovePointer(At);
+        EXPECT_TRUE(Settled([] { return true; }));
+        return Readout();
+    }
+    bool Redrawn() const { return MapFrm != nullptr && MapFrm->isVisible() && !MapFrm->Redrawing; }
+
+    // The words of the map printed through the Print button onto a PDF file.
+    QStringList PrintedWords(const QString& Name)
+    {
+        const QString pdf = out_.filePath(Name + ".pdf");
+        {
+            const PdfPrinter printer(pdf, 300);
+            Click("PrintSpdBtn");
+            EXPECT_TRUE(Settled([&] { return QFileInfo(pdf).size() > 0; }));
+        }
+        QStringList words;
+        for (const PdfWord& word : PdfWords(pdf))
+            words << word.Text;
+        return words;
+    }
+
+    ScriptedDialogs dialogs_;
+    QTemporaryDir out_;
+};
+
+// A label that shows no text: one colour, or nothing at all.
+bool Blank(const QImage& Shown)
+{
+    for (int y = 0; y < Shown.height(); ++y)
+        for (int x = 0; x < Shown.width(); ++x)
+            if (Shown.pixel(x, y) != Shown.pixel(0, 0))
+                return false;
+    return true;
+}
+
+TEST_F(CursorReadout, AfterTheMapChangesTheReadoutIsOfTheNewMapOnTheScreenAndInPrint)
+{
+    if (!PdfWordsReadable())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    Click("CurPosSpdBtn");
+    ASSERT_TRUE(Settled([] { return CurrentChart->CursorOnMap && MapFrm->LatLonPos->isVisible(); }));
+
+    // What the user does with the read-out shown; where the pointer is then.
+    struct Case {
+        const char* Name;
+        std::function<QString()> Act; // returns the read-out just before the map changes
+        bool PointerOnMap;
+    };
+    const QPoint corner = OnMap(0.3, 0.3);
+    const QPoint pointer = OnMap(0.6, 0.6);
+    const Case cases[] = {
+        {"a zoom box",
+         [&] {
+             Click("sbZoomIn");
+             EXPECT_TRUE(Settled([] { return MapFrm->ZoomState == 1; }));
+             desktop_.Click(corner);
+             EXPECT_TRUE(Settled([] { return MapFrm->ZoomState == 2; }));
+             const QString before = ReadoutAt(pointer);
+             desktop_.Click(pointer);
+             EXPECT_TRUE(Settled([this] { return CurrentChart->Area->HasPrevious() && Redrawn(); }));
+             return before;
+         },
+         true},
+        {"a redraw from the main window",
+         [&] {
+             const QString before = ReadoutAt(pointer);
+             Click("GraticuleSpdBtn");
+             EXPECT_TRUE(Settled([this] { return !MenuItems().Checked("DisplayGraticule") && Redrawn(); }));
+             return before;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString before = c.Act();
+        ASSERT_FALSE(before.isEmpty());
+        const QString shown = Readout();
+        const QImage shownLabel = MapFrm->LatLonPos->grab().toImage();
+        const QStringList printed = PrintedWords(c.Name);
+        const QStringList stale = before.split(' ', Qt::SkipEmptyParts);
+        if (c.PointerOnMap) {
+            // The pointer moved off and back: the read-out of the new map there.
+            ReadoutAt(pointer + QPoint(1, 0));
+            const QString fresh = ReadoutAt(pointer);
+            ASSERT_FALSE(fresh.isEmpty());
+            EXPECT_EQ(shown.toStdString(), fresh.toStdString());
+            EXPECT_NE(shown.toStdString(), before.toStdString());
+            EXPECT_TRUE(shownLabel == MapFrm->LatLonPos->grab().toImage());
+            const QStringList words = fresh.split(' ', Qt::SkipEmptyParts);
+            for (const QString& word : words)
+                EXPECT_TRUE(printed.contains(word)) << word.toStdString();
+            for (const QString& word : stale) {
+                if (!words.contains(word))
+                    EXPECT_FALSE(printed.contains(word)) << word.toStdString();
+            }
+        } else {
+            EXPECT_EQ(shown.toStdString(), "");
+            EXPECT_TRUE(Blank(shownLabel));
+            for (const QString& word : stale)
+                EXPECT_FALSE(printed.contains(word)) << word.toStdString();
+        }
+    }
+}
+
+} // namespace
+} // namespace torva::test
