@@ -17,6 +17,7 @@
 #include "core/uProjection.h"
 #include "core/uWindow.h"
 #include "mapview/ToolCursors.h"
+#include "mapview/frmMapMouse.h"
 #include "mapview/frmMapZoom.h"
 #include "platform/Checked.h"
 #include "platform/Cursors.h"
@@ -321,6 +322,10 @@ void TMapFrm::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
     WMMove();
+    // The window manager may place a shown map after its redraw read the pointer: read it
+    // again where the map now lies.
+    if (!Redrawing)
+        ReadPositionUnderPointer(*this);
 }
 
 void TMapFrm::WMMove()

@@ -108,6 +108,17 @@ TEST_F(CursorReadout, AfterTheMapChangesTheReadoutIsOfTheNewMapOnTheScreenAndInP
              return before;
          },
          true},
+        // The window manager may place a map after its redraw read the pointer.
+        {"the map moved under the pointer",
+         [&] {
+             const QString before = ReadoutAt(pointer);
+             const QRect frame = *desktop_.Frame(Id(MapFrm));
+             const QPoint image = MapFrm->MapImage->mapToGlobal(QPoint());
+             desktop_.MoveFrame(Id(MapFrm), frame.topLeft() + QPoint(31, 17));
+             EXPECT_TRUE(Settled([&] { return MapFrm->MapImage->mapToGlobal(QPoint()) != image; }));
+             return before;
+         },
+         true},
         {"a redraw from the main window",
          [&] {
              const QString before = ReadoutAt(pointer);
