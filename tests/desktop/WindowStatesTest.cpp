@@ -124,6 +124,14 @@ TEST_F(WindowStates, TheTextWindowComesBackFromMaximisedAtItsSize)
     EXPECT_EQ(Open({"Info1", "DAEF1"}, TextWindow), normal);
 }
 
+std::string Text(const std::optional<QRect>& Rect)
+{
+    if (!Rect)
+        return "none";
+    return std::to_string(Rect->x()) + "," + std::to_string(Rect->y()) + " " + std::to_string(Rect->width()) + "x" +
+           std::to_string(Rect->height());
+}
+
 TEST_F(WindowStates, TheMaximisedProfileWindowLiesBelowTheMainWindow)
 {
     const std::optional<QRect> normal = Open({"Map1", "Profile1"}, ProfileWindow);
@@ -147,7 +155,10 @@ TEST_F(WindowStates, TheMaximisedProfileWindowLiesBelowTheMainWindow)
 
     // Double-clicked again, it is back where it was.
     desktop_.ToggleMaximised(Id(ProfileFrm));
-    EXPECT_TRUE(Settled([&] { return Placed(ProfileFrm) == normal; }));
+    EXPECT_TRUE(Settled([&] { return Placed(ProfileFrm) == normal; }))
+        << "normal " << Text(normal) << ", window manager's frame " << Text(desktop_.Frame(Id(ProfileFrm)))
+        << " and client " << Text(desktop_.ClientArea(Id(ProfileFrm))) << ", Qt's client "
+        << Text(ProfileFrm->geometry()) << ", state " << int(ProfileFrm->windowState());
 
     // Closed while maximised, it opens at its normal place.
     desktop_.ToggleMaximised(Id(ProfileFrm));
@@ -157,13 +168,6 @@ TEST_F(WindowStates, TheMaximisedProfileWindowLiesBelowTheMainWindow)
     EXPECT_EQ(Open({"Map1", "Profile1"}, ProfileWindow), normal);
 }
 
-std::string Text(const std::optional<QRect>& Rect)
-{
-    if (!Rect)
-        return "none";
-    return std::to_string(Rect->x()) + "," + std::to_string(Rect->y()) + " " + std::to_string(Rect->width()) + "x" +
-           std::to_string(Rect->height());
-}
 
 // A text shown into the minimised text window, then the window restored.
 struct tTextCase {
