@@ -118,11 +118,13 @@ private:
                                      QRect(target.topLeft() + QPoint(frame.left(), frame.top()), client)};
         const QPointer<tNormalFollower> self(this);
         window_.setWindowState(window_.windowState() & ~Qt::WindowMaximized);
-        // The resize handlers may run the event loop.
-        if (self)
-            window_.resize(client);
-        if (self && window_.windowHandle() != nullptr)
-            window_.windowHandle()->setFramePosition(target.topLeft());
+        // The size and the place go out together, before the handlers of the new size
+        // run: they may run the event loop, and a geometry that the window manager
+        // reports meanwhile would be sent back with the place.
+        if (QWindow* handle = window_.windowHandle(); self && handle != nullptr) {
+            handle->resize(client);
+            handle->setFramePosition(target.topLeft());
+        }
     }
 
     QWidget& window_;
