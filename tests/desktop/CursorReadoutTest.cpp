@@ -148,8 +148,9 @@ TEST_F(CursorReadout, AfterTheMapChangesTheReadoutIsOfTheNewMapOnTheScreenAndInP
             for (const QString& word : words)
                 EXPECT_TRUE(printed.contains(word)) << word.toStdString();
             for (const QString& word : stale) {
-                if (!words.contains(word))
+                if (!words.contains(word)) {
                     EXPECT_FALSE(printed.contains(word)) << word.toStdString();
+                }
             }
         } else {
             EXPECT_EQ(shown.toStdString(), "");
