@@ -9,6 +9,7 @@
 
 #include "core/uExportSettings.h"
 #include "data/uGridExport.h"
+#include "data/uVirtualGrid.h"
 #include "platform/FileWrites.h"
 #include "platform/MenuItems.h"
 #include "platform/Messages.h"
@@ -50,6 +51,12 @@ bool RoundsToSixty(double value, int decimals)
     return StrToFloat(FormatFixed(value, 0, decimals)) >= 60;
 }
 
+// The value written for a point without data.
+std::string NoDataText()
+{
+    return std::to_string(GridNoData);
+}
+
 // Lines of the text file, written a block at a time.
 class tTextOut {
 public:
@@ -83,7 +90,10 @@ std::string SpacingText(double minutes)
     return std::to_string(std::llround(minutes * 60)) + " seconds";
 }
 
-void WriteTextHeader(const tNetCDFObj& Self, tGridExportSource& Source, tTextOut& Out)
+// The list leaves points without data out (its readers leave such nodes empty);
+// the depth layouts keep every position, write the no-data value there and name it
+// in the units line.
+void WriteTextHeader(uint8_t Layout, const tNetCDFObj& Self, tGridExportSource& Source, tTextOut& Out)
 {
     Out.Line("Gridded data provided through the " + FromQString(QCoreApplication::applicationName()) +
              " software interface");
@@ -96,7 +106,11 @@ void WriteTextHeader(const tNetCDFObj& Self, tGridExportSource& Source, tTextOut
     Out.Line("Maximum latitude : " + Number(Source.North()) + " degrees (+ve North)");
     Out.Line("Data spacing : " + SpacingText(Self.GetSpacingMinutes()));
     Out.Line("Rows*Columns : " + std::to_string(Source.Rows()) + "x" + std::to_string(Source.Cols()));
-    Out.Line("Units : Depths in Metres (terrestrial values are positive)");
+    if (Layout == GridFormatXYZ)
+        Out.Line("Units : Depths in Metres (terrestrial values are positive)");
+    else
+        Out.Line("Units : Depths in Metres (terrestrial values are positive; " + NoDataText() +
+                 " where there is no data)");
     Out.Line("Points start at the North-West corner working eastwards across to the North-East before "
              "restarting in the West");
     if (Source.Gridline())
@@ -116,6 +130,9 @@ void WriteESRIHeader(const tNetCDFObj& Self, tGridExportSource& Source, tTextOut
     Out.Line("xll" + kind + Number(Source.West()));
     Out.Line("yll" + kind + Number(Source.South()));
     Out.Line("cellsize " + Number(Self.GetSpacingMinutes() / 60));
+    // Written whatever the area holds: without it, ESRI's readers take -9999 (a
+    // depth in the trenches) as no data, and the grid's no-data value as a depth.
+    Out.Line("NODATA_value " + NoDataText());
 }
 
 void WriteMatrix(uint8_t Layout, tGridExportSource& Source, tTextOut& Out)
@@ -181,6 +198,9 @@ void WriteXYZ(const tExport& Settings, tGridExportSource& Source, tTextOut& Out)
         const std::string latText = FormatXYZCoordinate(Nudged(lat), latWidth, Settings) + latSuffix;
 
         for (int32_t k = 0; k < n; ++k) {
+            const int16_t depth = Source.Value(k);
+            if (depth == GridNoData)
+                continue;
             double lon = lon0 + k / p;
             const char* lonSuffix = "";
             if (Settings.LongitudeRange == 0) {
@@ -196,7 +216,7 @@ void WriteXYZ(const tExport& Settings, tGridExportSource& Source, tTextOut& Out)
                 }
             }
             Out.Line(FormatXYZCoordinate(Nudged(lon), lonWidth, Settings) + lonSuffix + " " + latText + " " +
-                     std::to_string(Source.Value(k)));
+                     std::to_string(depth));
         }
     }
 }
@@ -283,7 +303,7 @@ void tNetCDFObj::ExportAscii()
     if (settings.GridFormat == GridFormatESRI)
         WriteESRIHeader(*this, *source, out);
     else
-        WriteTextHeader(*this, *source, out);
+        WriteTextHeader(settings.GridFormat, *this, *source, out);
     if (settings.GridFormat == GridFormatXYZ)
         WriteXYZ(settings, *source, out);
     else

@@ -1,15 +1,18 @@
 #pragma once
-// Readers of the vector export's files as another program reads them: the ASCII
-// segment file ("." numbers only), a DXF's polylines and extent, a PolyLine
-// shapefile's box and records; and the vector export run through its menu item.
+// Readers of the export's files as another program reads them: the ASCII segment
+// file ("." numbers only), a DXF's polylines and extent, a PolyLine shapefile's box
+// and records, an ESRI ASCII raster's header and cells; and the vector export run
+// through its menu item.
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <bit>
+#include <cctype>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -133,6 +136,33 @@ inline Shapes ReadShapes(const std::string& path)
         at = points + 16 * static_cast<size_t>(count);
     }
     return s;
+}
+
+// An ESRI ASCII raster: the header's keywords (lower case: readers take them in any
+// case) with their values, then the cells row by row.
+struct AsciiRaster {
+    std::map<std::string, std::string> Header;
+    std::vector<std::vector<int>> Rows;
+};
+
+inline AsciiRaster ReadAsciiRaster(const std::string& path)
+{
+    AsciiRaster raster;
+    for (const std::string& line : TextLines(path)) {
+        std::istringstream words(line);
+        std::string first;
+        if (!(words >> first))
+            continue;
+        if (std::isalpha(static_cast<unsigned char>(first[0]))) {
+            for (char& c : first) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            words >> raster.Header[first];
+            continue;
+        }
+        std::vector<int>& row = raster.Rows.emplace_back();
+        std::istringstream cells(line);
+        for (int cell = 0; cells >> cell;) row.push_back(cell);
+    }
+    return raster;
 }
 
 // The vector command through its menu item, the dialog answered with a name, a

@@ -130,6 +130,23 @@ protected:
         ASSERT_TRUE(window_->Item("ExportGrid")->isEnabled());
         window_->Item("ExportGrid")->trigger();
     }
+    // The grid of CapValue as the global grid, and the area 10 W .. 10 E, 80 .. 90 N:
+    // 11 rows of 21 nodes, 22 of them without a depth.
+    static int16_t CapValue(int32_t r, int32_t k)
+    {
+        return r == 0 || (r == 5 && k == 180) ? GridNoData : test::RowColValue(r, k);
+    }
+    void OpenCapGrid()
+    {
+        // A polar cap whose 90 N row holds no depth, and one node more without one.
+        delete GlobalGrid;
+        test::GridSpec spec;
+        spec.Value = CapValue;
+        test::WriteGrid(tree_.Path() + "Grid/TORVA_08.nc", spec);
+        OpenGlobalGrid(GlobalGrid);
+        ASSERT_NE(GlobalGrid, nullptr);
+        CurrentChart->Area = std::make_unique<tAreaDefObj>(-10, 80, 10, 90);
+    }
     bool TempEmpty() const { return std::filesystem::is_empty(tree_.Path() + "tmp"); }
     // The files beside the outputs whose names start with Stem.
     std::vector<std::string> FilesOf(const std::string& stem) const
@@ -267,17 +284,7 @@ std::vector<std::string> NcdumpValues(const std::string& path)
 
 TEST_F(ExportReadBack, TheNetCDFGridMarksNodesWithoutADepthAsNoData)
 {
-    // A polar cap whose 90 N row holds no depth, and one node more without one.
-    const auto value = [](int32_t r, int32_t k) {
-        return r == 0 || (r == 5 && k == 180) ? GridNoData : test::RowColValue(r, k);
-    };
-    delete GlobalGrid;
-    test::GridSpec spec;
-    spec.Value = value;
-    test::WriteGrid(tree_.Path() + "Grid/TORVA_08.nc", spec);
-    OpenGlobalGrid(GlobalGrid);
-    ASSERT_NE(GlobalGrid, nullptr);
-    CurrentChart->Area = std::make_unique<tAreaDefObj>(-10, 80, 10, 90);
+    ASSERT_NO_FATAL_FAILURE(OpenCapGrid());
     const std::string file = tree_.Path() + "cap.nc";
     ExportGrid(file, 3);
     EXPECT_TRUE(messages_.Texts.empty()) << messages_.Texts.front();
@@ -319,6 +326,56 @@ TEST_F(ExportReadBack, TheNetCDFGridMarksNodesWithoutADepthAsNoData)
 
     // The program's own reader takes the file as before.
     EXPECT_NO_THROW(tNetCDFObj{file});
+}
+
+TEST_F(ExportReadBack, TheTextGridsMarkNodesWithoutADepthAsTheirReadersExpect)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCapGrid());
+    const std::string file = tree_.Path() + "cap.asc";
+    ExportGrid(file, 2);  // ESRI raster
+    EXPECT_TRUE(messages_.Texts.empty()) << messages_.Texts.front();
+
+    // The raster names a no-data value, and exactly the nodes without a depth hold it.
+    const test::AsciiRaster raster = test::ReadAsciiRaster(file);
+    ASSERT_EQ(raster.Header.count("nodata_value"), 1u);
+    const int noData = StrToInt(raster.Header.at("nodata_value"));
+    EXPECT_EQ(noData, GridNoData);
+    EXPECT_EQ(raster.Header.at("ncols"), "21");
+    ASSERT_EQ(raster.Rows.size(), 11u);
+    int withoutDepth = 0;
+    for (int32_t r = 0; r < 11; ++r) {
+        ASSERT_EQ(raster.Rows[r].size(), 21u) << r;
+        for (int32_t i = 0; i < 21; ++i) {
+            const int16_t value = CapValue(r, 170 + i);
+            EXPECT_EQ(raster.Rows[r][i], value) << r << " " << i;
+            withoutDepth += raster.Rows[r][i] == noData ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(withoutDepth, 22);
+
+    // The list leaves them out: a line for each node with a depth, and its depth.
+    messages_.Answer = mbYes;
+    ExportGrid(file, 0);
+    const std::vector<std::string> list = TextLines(file);
+    ASSERT_GT(list.size(), 12u);
+    EXPECT_EQ(list[11], "Longitude Latitude Depth");
+    std::vector<std::string> expected, written;
+    for (int32_t r = 0; r < 11; ++r)
+        for (int32_t k = 170; k <= 190; ++k)
+            if (CapValue(r, k) != GridNoData)
+                expected.push_back(std::to_string(k - 180) + " " + std::to_string(90 - r) + " " +
+                                   std::to_string(CapValue(r, k)));
+    for (size_t i = 12; i < list.size(); ++i) {
+        std::istringstream words(list[i]);
+        std::string lon, lat, depth;
+        words >> lon >> lat >> depth;
+        long east = std::lround(StrToFloat(lon));  // longitudes 0..360 or -180..180
+        if (east > 180)
+            east -= 360;
+        written.push_back(std::to_string(east) + " " +
+                          std::to_string(std::lround(StrToFloat(lat))) + " " + depth);
+    }
+    EXPECT_EQ(written, expected);
 }
 
 TEST_F(ExportReadBack, AFailedExportKeepsTheOldOutputAndLeavesNoFiles)

@@ -41,6 +41,13 @@ int16_t AreaValue(int32_t r, int32_t k)
     return found == values.end() ? int16_t{0} : found->second;
 }
 
+// AreaValue with two points without data: latitude 9 at longitude 11 and latitude 10
+// at longitude 12.
+int16_t HoledValue(int32_t r, int32_t k)
+{
+    return (r == 81 && k == 191) || (r == 80 && k == 192) ? GridNoData : AreaValue(r, k);
+}
+
 std::vector<std::string> Lines(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -99,6 +106,16 @@ protected:
         self = std::make_unique<tNetCDFObj>(path);
         return *self;
     }
+    // The pixel-registered grid of HoledValue as Self.
+    void HoledGrid()
+    {
+        test::GridSpec spec;
+        spec.Gridline = false;
+        spec.Value = HoledValue;
+        const std::string path = Out("holes.nc");
+        test::WriteGrid(path, spec);
+        self = std::make_unique<tNetCDFObj>(path);
+    }
     // A text export into a fresh "grid.asc"; its lines.
     std::vector<std::string> Export(uint8_t format)
     {
@@ -138,7 +155,7 @@ TEST_F(GridExport, CommaRowsWithTheWholeHeader)
         "Maximum latitude : 10 degrees (+ve North)",
         "Data spacing : 60 minutes",  // the grid's own spacing
         "Rows*Columns : 3x3",
-        "Units : Depths in Metres (terrestrial values are positive)",
+        "Units : Depths in Metres (terrestrial values are positive; -32768 where there is no data)",
         "Points start at the North-West corner working eastwards across to the North-East before restarting in "
         "the West",
         "The data set is pixel registered, i.e. the data points are centred in the grid cells (the areas between "
@@ -189,13 +206,13 @@ TEST_F(GridExport, ESRIRasterHeader)
 {
     Grid(false);
     EXPECT_EQ(Export(GridFormatESRI), (std::vector<std::string>{"ncols 3", "nrows 3", "xllcorner 10", "yllcorner 7",
-                                                               "cellsize 1", "-5 -10 3", "-1234 0 77",
-                                                               "-4000 12 -1"}));
+                                                               "cellsize 1", "NODATA_value -32768", "-5 -10 3",
+                                                               "-1234 0 77", "-4000 12 -1"}));
     Grid(true);
     SetArea(10, 8, 12, 10);
     EXPECT_EQ(Tail(Export(GridFormatESRI), 0),
               (std::vector<std::string>{"ncols 3", "nrows 3", "xllcenter 10", "yllcenter 8", "cellsize 1",
-                                        "-5 -10 3", "-1234 0 77", "-4000 12 -1"}));
+                                        "NODATA_value -32768", "-5 -10 3", "-1234 0 77", "-4000 12 -1"}));
 }
 
 TEST_F(GridExport, LongitudeLatitudeDepthList)
@@ -220,6 +237,40 @@ TEST_F(GridExport, LongitudeLatitudeDepthList)
     ASSERT_EQ(dms.size(), 21u);
     EXPECT_EQ(dms[12], " 10 30.0 E  9 30.0 N -5");
     EXPECT_EQ(dms[20], " 12 30.0 E  7 30.0 N -1");
+}
+
+TEST_F(GridExport, PointsWithoutDataAsEachLayoutsReadersExpect)
+{
+    HoledGrid();
+    using L = std::vector<std::string>;
+    const std::string units = "Units : Depths in Metres (terrestrial values are positive; -32768 where there is no data)";
+    struct Case {
+        uint8_t format;
+        size_t statedAt;  // the header line that says how a point without data is written
+        std::string stated;
+        size_t bodyAt;
+        L body;
+    };
+    for (const Case& c : {
+             // The raster's no-data value is the value its cells without data hold.
+             Case{GridFormatESRI, 5, "NODATA_value -32768", 6, L{"-5 -10 -32768", "-1234 -32768 77", "-4000 12 -1"}},
+             Case{GridFormatCommaRows, 8, units, 11, L{"Depth", "-5,-10,-32768", "-1234,-32768,77", "-4000,12,-1"}},
+             Case{GridFormatBlankRows, 8, units, 11, L{"Depth", "-5 -10 -32768", "-1234 -32768 77", "-4000 12 -1"}},
+             Case{GridFormatFixedRows, 8, units, 11,
+                  L{"Depth", "    -5   -10-32768", " -1234-32768    77", " -4000    12    -1"}},
+             Case{GridFormatOnePerLine, 8, units, 11,
+                  L{"Depth", "-5", "-10", "-32768", "-1234", "-32768", "77", "-4000", "12", "-1"}},
+             // The list leaves them out; its header is that of an area without them.
+             Case{GridFormatXYZ, 8, "Units : Depths in Metres (terrestrial values are positive)", 11,
+                  L{"Longitude Latitude Depth", " 10.5000   9.5000 -5", " 11.5000   9.5000 -10",
+                    " 10.5000   8.5000 -1234", " 12.5000   8.5000 77", " 10.5000   7.5000 -4000",
+                    " 11.5000   7.5000 12", " 12.5000   7.5000 -1"}},
+         }) {
+        const L lines = Export(c.format);
+        ASSERT_GT(lines.size(), c.statedAt) << int(c.format);
+        EXPECT_EQ(lines[c.statedAt], c.stated) << int(c.format);
+        EXPECT_EQ(Tail(lines, c.bodyAt), c.body) << int(c.format);
+    }
 }
 
 TEST_F(GridExport, ESRIHeaderUnderADecimalCommaLocale)
@@ -406,14 +457,7 @@ TEST_F(GridExport, NoDataPointsAreLeftOutOfTheExtremes)
 {
     // Two no-data points in the area: the netCDF range, and the view of the file
     // read back, hold only the real values.
-    test::GridSpec spec;
-    spec.Gridline = false;
-    spec.Value = [](int32_t r, int32_t k) {
-        return (r == 81 && k == 191) || (r == 80 && k == 192) ? GridNoData : AreaValue(r, k);
-    };
-    const std::string path = Out("holes.nc");
-    test::WriteGrid(path, spec);
-    self = std::make_unique<tNetCDFObj>(path);
+    HoledGrid();
     self->ExportNetCDF();
     ReadBack back(Out("grid.nc"));
     EXPECT_EQ(back.Values(3, 3), (std::vector<int16_t>{-5, -10, GridNoData, -1234, GridNoData, 77, -4000, 12, -1}));
@@ -434,6 +478,9 @@ TEST_F(GridExport, NoDataPointsAreLeftOutOfTheExtremes)
     EXPECT_NE(colours(GridNoData + 1), tGridColours::LeaveAsIs);
 
     // A range whose minimum is the no-data value tells nothing of the depths.
+    test::GridSpec spec;
+    spec.Gridline = false;
+    spec.Value = HoledValue;
     spec.ZMin = GridNoData;
     test::WriteGrid(Out("filled.nc"), spec);
     EXPECT_EQ(tNetCDFObj(Out("filled.nc")).MaxDepthFile, 0);
