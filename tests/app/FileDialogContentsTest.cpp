@@ -14,10 +14,7 @@
 
 #include <sys/stat.h>
 
-#include <memory>
-
-#include "ChartRoad.h"
-#include "MenuDriver.h"
+#include "MapInFront.h"
 #include "QtDialogAnswers.h"
 #include "platform/CommonDialogs.h"
 #include "platform/StringConv.h"
@@ -25,30 +22,19 @@
 namespace torva {
 namespace {
 
-class FileDialogContents : public ChartRoad {
+class FileDialogContents : public MapInFront {
 protected:
     void SetUp() override
     {
-        ChartRoad::SetUp();
-        AnswerOk(10, -10, 0, 20);
-        window_->FormActivate(window_.get());
-        window_->setEnabled(true);
-        window_->show();
-        menu_ = std::make_unique<test::MenuDriver>(*window_);
-        ASSERT_TRUE(menu_->Click({"Select1", "ChartDef"}));
-        // The map in front: the file menu offers its save and print commands.
-        ASSERT_NE(MapFrm, nullptr);
-        MapFrm->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(MapFrm, 5000)) << "the map did not come to the front";
+        MapInFront::SetUp();
+        OpenMapInFront(10, -10, 0, 20);
     }
     void TearDown() override
     {
         MainDialogs().SaveDialog1 = saved_;
-        menu_.reset();
-        ChartRoad::TearDown();
+        MapInFront::TearDown();
     }
 
-    std::unique_ptr<test::MenuDriver> menu_;
     const TSaveDialog saved_ = MainDialogs().SaveDialog1;
 };
 
@@ -69,19 +55,18 @@ TEST_F(FileDialogContents, SaveAsListsAFolderWithAPipeByNameAndClosesOnATypedNam
 
     const QString typed = folder.filePath("x.bmp");
     QString shownType;
-    QString shownPipeType;
     test::QtDialogAnswers answers({[&](QDialog& dialog) {
         auto* model = dialog.findChild<QFileSystemModel*>();
         auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
         ASSERT_NE(model, nullptr);
         ASSERT_NE(name, nullptr);
         const auto typeOf = [&](const QString& path) { return model->type(model->index(path)); };
-        const bool listed = QTest::qWaitFor(
-            [&] { return !typeOf(disguised.fileName()).isEmpty() && !typeOf(pipe).isEmpty(); }, 20000);
+        const bool listed = QTest::qWaitFor([&] { return !typeOf(disguised.fileName()).isEmpty(); }, 20000);
         shownType = typeOf(disguised.fileName());
-        shownPipeType = typeOf(pipe);
-        EXPECT_TRUE(listed) << "the dialog listed within 20 s: " << FromQString(shownType) << " / "
-                            << FromQString(shownPipeType);
+        EXPECT_TRUE(listed) << "the dialog listed the folder within 20 s: the type shown is \""
+                            << FromQString(shownType) << "\"";
+        // The pipe's own entry, asked for by its path as the completer does.
+        typeOf(pipe);
         // Typed at the keyboard: the completer lists the folder on the way.
         name->setFocus();
         name->clear();

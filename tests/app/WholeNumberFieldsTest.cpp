@@ -9,13 +9,11 @@
 #include <QTest>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "ChartRoad.h"
 #include "DialogAnswer.h"
-#include "MenuDriver.h"
+#include "MapInFront.h"
 #include "WholeNumberTyping.h"
 #include "app/SpinEdit.h"
 #include "app/frmExport.h"
@@ -27,32 +25,20 @@
 namespace torva {
 namespace {
 
-class WholeNumberFields : public ChartRoad {
+class WholeNumberFields : public MapInFront {
 protected:
     void SetUp() override
     {
-        ChartRoad::SetUp();
+        MapInFront::SetUp();
         // A polar cap: Central Meridian is offered.
-        AnswerOk(90, 50, -180, 180);
-        window_->FormActivate(window_.get());
-        window_->setEnabled(true);
-        window_->show();
-        menu_ = std::make_unique<test::MenuDriver>(*window_);
-        ASSERT_TRUE(menu_->Click({"Select1", "ChartDef"}));
-        // The map in front: the file menu offers its save and print commands.
-        ASSERT_NE(MapFrm, nullptr);
-        MapFrm->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(MapFrm, 5000)) << "the map did not come to the front";
-        messages_.Texts.clear();
+        OpenMapInFront(90, 50, -180, 180);
     }
     void TearDown() override
     {
         TExportFrm::ShowModal = export_;
-        menu_.reset();
-        ChartRoad::TearDown();
+        MapInFront::TearDown();
     }
 
-    std::unique_ptr<test::MenuDriver> menu_;
     std::function<int(TExportFrm&)> export_ = TExportFrm::ShowModal;
 };
 
