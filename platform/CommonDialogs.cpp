@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -12,6 +13,7 @@
 #include <QPrinter>
 #include <QStringList>
 
+#include "platform/DecimalSignKeys.h"
 #include "platform/Messages.h"
 #include "platform/NameOnlyFileIcons.h"
 #include "platform/StringConv.h"
@@ -220,6 +222,9 @@ bool QtCommonDialogs::RunPageSetup(TPageSetupDialog& dialog)
     printer.setPageMargins(margins, QPageLayout::Inch);
     const QPageLayout before = printer.pageLayout();
     QPageSetupDialog qt(&printer, Parent());
+    for (QDoubleSpinBox* margin : qt.findChildren<QDoubleSpinBox*>())
+        if (margin->objectName().endsWith("Margin"))
+            new TDecimalSignKeys(*margin, "The margins");
     if (qt.exec() != QDialog::Accepted) return false;
     const QPageLayout layout = printer.pageLayout();
     const QMarginsF m = layout.margins(QPageLayout::Inch);

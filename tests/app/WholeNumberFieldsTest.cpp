@@ -4,6 +4,7 @@
 // says what the field takes, and the number typed before keeps its meaning.
 #include <gtest/gtest.h>
 
+#include <QDoubleSpinBox>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
@@ -14,6 +15,7 @@
 
 #include "DialogAnswer.h"
 #include "MapInFront.h"
+#include "QtDialogAnswers.h"
 #include "WholeNumberTyping.h"
 #include "app/SpinEdit.h"
 #include "app/frmExport.h"
@@ -21,6 +23,7 @@
 #include "app/frmValueDialog.h"
 #include "core/uChart.h"
 #include "platform/MenuItems.h"
+#include "platform/StringConv.h"
 
 namespace torva {
 namespace {
@@ -131,6 +134,31 @@ TEST_F(WholeNumberFields, TheOverlapTypedBeforeARefusedCommaIsTheOneStored)
     ASSERT_TRUE(menu_->Click({"Map1", "Adjacent1", "Overlap1"}));
     EXPECT_EQ(answer.Runs, 1);
     EXPECT_EQ(items.Caption("Overlap1"), "&Overlap [ 12%]");
+}
+
+// File > Page Setup, a comma typed into a margin in Qt's dialog under the C locale,
+// where the field would read it as a thousands separator ("2,5": 25): refused at once
+// with the sign the field takes, and the margin typed before stays.
+TEST_F(WholeNumberFields, PageSetupMarginsRefuseADecimalSignNotTheirs)
+{
+    int runs = 0;
+    test::QtDialogAnswers answers({[&](QDialog& dialog) {
+        ++runs;
+        auto* right = dialog.findChild<QDoubleSpinBox*>("rightMargin");
+        ASSERT_NE(right, nullptr);
+        test::FocusField(*right);
+        test::SendKey(dialog, Qt::Key_A, Qt::ControlModifier, QString(QChar(1)));
+        test::ModalMessages shown;
+        shown.WhileShown = [&] { test::SendText(dialog, "5"); };
+        test::SendText(dialog, "2,");
+        EXPECT_EQ(shown.Texts,
+                  std::vector<std::string>{"The margins take a number with a decimal point (\".\"), such as 1.5."});
+        // The field, left for the message, shows the 2 typed before in its own format.
+        EXPECT_EQ(right->value(), 2.0) << FromQString(right->text());
+        dialog.reject();
+    }});
+    ASSERT_TRUE(menu_->Click({"File1", "PageSetup1"}));
+    EXPECT_EQ(runs, 1);
 }
 
 } // namespace
