@@ -1,11 +1,10 @@
 #include "app/AreaRowDecimals.h"
 
 #include <QLineEdit>
-#include <QLocale>
 #include <QSpinBox>
 
 #include "platform/Messages.h"
-#include "platform/NumberText.h"
+#include "platform/WholeNumberKeys.h"
 
 namespace torva {
 
@@ -16,40 +15,48 @@ bool IsFieldOf(const QSpinBox* Spin, const QObject* Field)
     return Field != nullptr && (Field == Spin || Field == Spin->findChild<QLineEdit*>());
 }
 
-const char* WholeNumberMessage(const TAreaRow& Row, const QObject* Field)
+// A whole-number field of a row, its name and where a fraction goes.
+struct TRowField {
+    const QSpinBox* Spin = nullptr;
+    const char* Name = nullptr;
+    const char* Fraction = nullptr;
+};
+
+TRowField RowFieldOf(const TAreaRow& Row, const QObject* Field)
 {
     if (IsFieldOf(Row.Deg, Field))
-        return "The degrees field takes whole degrees: type the minutes and seconds into their own "
-               "fields, or choose decimal degrees with the Degrees heading.";
+        return {Row.Deg, "The degrees field",
+                "The degrees field takes whole degrees: type the minutes and seconds into their own "
+                "fields, or choose decimal degrees with the Degrees heading."};
     if (IsFieldOf(Row.Min, Field))
-        return "The minutes field takes whole minutes: type the seconds into their own field, or "
-               "choose decimal minutes with the Minutes heading.";
+        return {Row.Min, "The minutes field",
+                "The minutes field takes whole minutes: type the seconds into their own field, or "
+                "choose decimal minutes with the Minutes heading."};
     if (IsFieldOf(Row.Sec, Field))
-        return "The seconds field takes whole seconds: choose decimal seconds with the Seconds "
-               "heading to type a fraction.";
-    return nullptr;
+        return {Row.Sec, "The seconds field",
+                "The seconds field takes whole seconds: choose decimal seconds with the Seconds "
+                "heading to type a fraction."};
+    return {};
 }
 
 } // namespace
 
-bool IsDecimalSign(const QString& Text)
+bool RefuseAreaRowKey(const std::array<TAreaRow, 4>& Rows, const QObject* Field, const QString& Text)
 {
-    if (Text.size() != 1)
-        return false;
-    const QChar c = Text.at(0);
-    return c == QChar('.') || c == QChar(',') || c == QChar(SystemDecimalSeparator()) ||
-           QString(c) == QLocale().decimalPoint() || QString(c) == QLocale::system().decimalPoint();
-}
-
-bool RefuseDecimalSign(const std::array<TAreaRow, 4>& Rows, const QObject* Field, const QString& Text)
-{
-    if (!IsDecimalSign(Text))
-        return false;
     for (const TAreaRow& row : Rows) {
-        if (const char* message = WholeNumberMessage(row, Field)) {
-            ShowMessage(message);
+        const TRowField field = RowFieldOf(row, Field);
+        if (field.Spin == nullptr)
+            continue;
+        const TWholeNumberField takes{field.Name, field.Spin->minimum(), field.Spin->maximum()};
+        if (CharacterNotTaken(Text, takes)) {
+            ShowMessage(field.Fraction);
             return true;
         }
+        if (KeyNotTaken(*field.Spin, Text, Qt::NoModifier, takes)) {
+            ShowMessage(WholeNumberRule(takes));
+            return true;
+        }
+        return false;
     }
     return false;
 }

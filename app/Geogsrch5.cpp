@@ -364,11 +364,7 @@ bool TGeographicSearch::seKeyPress(QObject* Sender, const QString& Text)
 {
     if (Text.isEmpty())
         return false;
-    if (RefuseDecimalSign(Rows, Sender, Text))
-        return true;
-    const QChar c = Text.at(0);
-    const bool passes = c.unicode() < 32 || (c >= QChar('0') && c <= QChar('9'));
-    return !passes;
+    return RefuseAreaRowKey(Rows, Sender, Text);
 }
 
 bool TGeographicSearch::eventFilter(QObject* watched, QEvent* event)

@@ -64,8 +64,8 @@ public:
     // A key in a hemisphere edit: the row's letters set it, an arrow or another
     // character toggles it, and the key is discarded (true); dialog keys pass.
     bool Hemi1KeyDown(QObject* Sender, int Key, Qt::KeyboardModifiers Modifiers, const QString& Text);
-    // A key in a spin edit: control characters and digits pass (false), others are
-    // discarded (true); a decimal sign is refused with a message.
+    // A key in a spin edit: control characters and digits the field takes pass
+    // (false); any other key is refused with a message (true).
     bool seKeyPress(QObject* Sender, const QString& Text);
     void FormMouseDown(QObject* Sender, Qt::MouseButton Button);
     void Panel1MouseDown(QObject* Sender, Qt::MouseButton Button);

@@ -8,6 +8,7 @@
 #include "platform/RunError.h"
 #include "platform/StringConv.h"
 #include "platform/TorvaApplication.h"
+#include "platform/WholeNumberKeys.h"
 
 namespace torva {
 namespace {
@@ -22,6 +23,13 @@ TSpinEdit::TSpinEdit(QWidget* parent, int MinValue, int MaxValue, int Value)
     setRange(-kTypedLimit, kTypedLimit);
     setValue(Clamp(Value));
     setKeyboardTracking(false);
+    new TWholeNumberKeys(*this, [this] { return TWholeNumberField{name_, min_, max_, minus_}; });
+}
+
+void TSpinEdit::SetTakes(const std::string& Name, bool Minus)
+{
+    name_ = Name;
+    minus_ = Minus;
 }
 
 void TSpinEdit::SetRange(int MinValue, int MaxValue)

@@ -1,10 +1,12 @@
 #pragma once
 // A spin edit as the small value dialogs use it: any whole number may be typed; the
 // arrows stay within MinValue..MaxValue, and leaving the field runs OnExit and then
-// clamps the value into that range.
+// clamps the value into that range. A key that types no part of a whole number is
+// refused with a message that gives the field's name and range.
 #include <QSpinBox>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace torva {
 
@@ -16,6 +18,9 @@ public:
     int MinValue() const { return min_; }
     int MaxValue() const { return max_; }
     void SetRange(int MinValue, int MaxValue);
+    // The name the field's message gives it (its label's text); `Minus`: a minus
+    // sign may be typed although MinValue is not negative (a wrapped longitude).
+    void SetTakes(const std::string& Name, bool Minus);
     // Sets the value clamped into MinValue..MaxValue.
     void SetValue(int Value);
 
@@ -40,6 +45,8 @@ private:
     int Clamp(int value) const;
     int min_;
     int max_;
+    std::string name_ = "The field";
+    bool minus_ = false;
 };
 
 } // namespace torva

@@ -25,6 +25,8 @@ TCentreLonFrm::TCentreLonFrm(QWidget* Owner)
     seCentreLon = Edit;
     Label1 = Label;
     seCentreLon->OnExit = [this] { seCentreLonExit(); };
+    // A western longitude may be typed as a negative one: it is wrapped on exit.
+    seCentreLon->SetTakes("Centre Longitude", true);
     FormCreate();
 }
 

@@ -25,6 +25,7 @@
 #include "platform/ScreenPlace.h"
 #include "platform/StringConv.h"
 #include "platform/TorvaApplication.h"
+#include "platform/WholeNumberKeys.h"
 
 namespace torva {
 
@@ -172,6 +173,9 @@ void TExportFrm::BuildGridPanel()
         (*edits[i])->setGeometry(120, 24 + 30 * i, 60, 24);
         (*edits[i])->setRange(0, maxima[i]);
         (*edits[i])->setValue(initial[i]);
+        new TWholeNumberKeys(**edits[i], [spin = *edits[i], name = std::string(labels[i]) + " decimal places"] {
+            return TWholeNumberField{name, spin->minimum(), spin->maximum()};
+        });
     }
     rgLatitude = Named(new TRadioGroup(" Latitude Range ", pLonLat), "rgLatitude");
     rgLatitude->SetItems({"90..0..-90 degrees", "90..0..90 degrees (N,S)"});

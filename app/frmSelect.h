@@ -154,11 +154,10 @@ signals:
 
 public:
     void SpinButtonClick(QObject* Sender);
-    // Key filters: a hemisphere edit takes only its row's two letters (a letter other
-    // than the one shown toggles it) and treats the arrow keys as its spin button;
-    // seCentre and seDiscrete take only digits. True when the key is consumed.
+    // Key filter: a hemisphere edit takes only its row's two letters (a letter other
+    // than the one shown toggles it) and treats the arrow keys as its spin button.
+    // True when the key is consumed.
     bool Hemi1KeyPress(QObject* Sender, int Key, const QString& Text);
-    bool seCentreKeyPress(QObject* Sender, int Key, const QString& Text);
 
     // The backup taken by FormCreate (Cancel copies it back).
     const tChartObj& BackupChart() const { return *FBackupChart; }

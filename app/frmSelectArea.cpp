@@ -432,15 +432,6 @@ bool TSelectFrm::Hemi1KeyPress(QObject* Sender, int Key, const QString& Text)
     return true;
 }
 
-bool TSelectFrm::seCentreKeyPress(QObject*, int Key, const QString& Text)
-{
-    if (Text.isEmpty() || DialogKey(Key))
-        return false;
-    // Digits, the minus sign (a western meridian) and the control keys (backspace).
-    const QChar c = Text.size() == 1 ? Text[0] : QChar();
-    return !(c.isDigit() || c == QChar('-') || c.unicode() < 32);
-}
-
 void TSelectFrm::cbChartNumberChange(QObject*)
 {
     const std::string name = FromQString(cbChartNumber->currentText());

@@ -177,8 +177,6 @@ void TSelectFrm::ConnectHandlers()
         for (QSpinBox* spin : {row.Deg, row.Min, row.Sec})
             spin->installEventFilter(this);
     }
-    for (QSpinBox* spin : std::initializer_list<QSpinBox*>{seCentre, seDiscrete})
-        spin->installEventFilter(this);
     seCentre->OnExit = [this] {
         seCentre->setValue(WrapCentralMeridian(seCentre->value(), CurrentChart->GraticuleEast != 0));
     };
@@ -212,12 +210,8 @@ bool TSelectFrm::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        // Shortcuts (select all, copy, paste) are the field's own.
-        if ((watched == seCentre || watched == seDiscrete) &&
-            (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0)
-            return seCentreKeyPress(watched, key->key(), key->text());
-        // A decimal sign in a whole-number field of the area rows.
-        if (RefuseDecimalSign(AreaRows, watched, key->text()))
+        // A key a whole-number field of the area rows can't take.
+        if (RefuseAreaRowKey(AreaRows, watched, key->text()))
             return true;
         // A hemisphere edit takes no shortcut (a paste or a cut): such a key types
         // no letter.

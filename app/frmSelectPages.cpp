@@ -21,6 +21,7 @@
 #include "app/frmSelect.h"
 #include "app/frmSelectTables.h"
 #include "platform/Image.h"
+#include "platform/WholeNumberKeys.h"
 
 namespace torva {
 
@@ -230,6 +231,7 @@ void TSelectFrm::BuildAreaPage()
     Label(gbProjection, "lblCenLon", "Central Meridian", 220, 72);
     // Any whole number may be typed; leaving the field wraps it into the range.
     seCentre = Named(new TSpinEdit(gbProjection, 0, 360, 0), "seCentre");
+    seCentre->SetTakes("Central Meridian", true);
     seCentre->setGeometry(340, 68, 64, 22);
 }
 
@@ -309,6 +311,9 @@ void TSelectFrm::BuildPalettePage()
     rbContinuous->adjustSize();
     seDiscrete = Spin(gradation, "seDiscrete", 110, 20, 62, 1, 5000);
     seDiscrete->setValue(10);
+    new TWholeNumberKeys(*seDiscrete, [this] {
+        return TWholeNumberField{"Discrete band (Metres)", seDiscrete->minimum(), seDiscrete->maximum()};
+    });
     Label(gradation, "lblMetres", "(Metres)", 118, 52);
 
     imgGlobal = Named(new TImage(p), "imgGlobal");

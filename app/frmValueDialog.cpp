@@ -26,6 +26,7 @@ TValueDialog::TValueDialog(QWidget* Owner, const QString& Caption, const char* E
 
     Edit = new TSpinEdit(Panel1, MinValue, MaxValue, Value);
     Edit->setObjectName(EditName);
+    Edit->SetTakes(FromQString(LabelText.trimmed()), false);
     Edit->setGeometry(150, 24, 64, 24);
 
     Label = new QLabel(LabelText, Panel1);

@@ -15,6 +15,7 @@
 #include "platform/Messages.h"
 #include "platform/StringConv.h"
 #include "platform/TorvaApplication.h"
+#include "platform/WholeNumberKeys.h"
 
 namespace torva {
 
@@ -100,6 +101,8 @@ TCarterFrm::TCarterFrm(QWidget* Owner)
     medDepth->setValidator(new QRegularExpressionValidator(QRegularExpression("[ 0-9]{0,5}"), medDepth));
     medDepth->setText("     ");
     new tBlankPaddedDigits(*medDepth);
+    // Installed after the blank padding, so that this filter sees a key first.
+    new TWholeNumberKeys(*medDepth, [] { return TWholeNumberField{"Depth (m)", 0, 65535, false, true}; });
 
     rbUnCorrected = new QRadioButton("Uncorrected", Panel1);
     rbUnCorrected->setObjectName("rbUnCorrected");

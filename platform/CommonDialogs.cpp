@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -12,6 +13,9 @@
 #include <QPrinter>
 #include <QStringList>
 
+#include "platform/DecimalSignKeys.h"
+#include "platform/Messages.h"
+#include "platform/NameOnlyFileIcons.h"
 #include "platform/StringConv.h"
 
 namespace torva {
@@ -57,7 +61,9 @@ bool RunFile(TFileDialog& d, QFileDialog::AcceptMode mode)
 {
     // Always a folder of ours: Qt's own choice is the last folder any file dialog
     // visited, which may be that of a save that failed.
+    TNameOnlyFileIcons icons;
     QFileDialog dialog(Parent(), ToQString(d.Title), ToQString(d.Folder()));
+    dialog.setIconProvider(&icons);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                        : d.ChooseFolder               ? QFileDialog::Directory
@@ -123,7 +129,16 @@ bool TFontDialog::Execute()
 
 bool TPageSetupDialog::Execute()
 {
-    return CommonDialogs().RunPageSetup(*this);
+    // Margins that leave no room on the page are refused: the stored ones stay.
+    TPageSetupDialog chosen = *this;
+    if (!CommonDialogs().RunPageSetup(chosen))
+        return false;
+    if (const std::string noRoom = MarginsLeaveNoRoom(chosen); !noRoom.empty()) {
+        ShowMessage(noRoom);
+        return false;
+    }
+    *this = chosen;
+    return true;
 }
 
 bool TPrintDialog::Execute()
@@ -205,18 +220,39 @@ bool QtCommonDialogs::RunPageSetup(TPageSetupDialog& dialog)
     const QMarginsF margins(dialog.MarginLeft / 1000.0, dialog.MarginTop / 1000.0, dialog.MarginRight / 1000.0,
                             dialog.MarginBottom / 1000.0);
     printer.setPageMargins(margins, QPageLayout::Inch);
+    const QPageLayout before = printer.pageLayout();
     QPageSetupDialog qt(&printer, Parent());
+    for (QDoubleSpinBox* margin : qt.findChildren<QDoubleSpinBox*>())
+        if (margin->objectName().endsWith("Margin"))
+            new TDecimalSignKeys(*margin, "The margins");
     if (qt.exec() != QDialog::Accepted) return false;
     const QPageLayout layout = printer.pageLayout();
     const QMarginsF m = layout.margins(QPageLayout::Inch);
     const QRectF page = layout.fullRectPoints();
-    dialog.MarginLeft = qRound(m.left() * 1000);
-    dialog.MarginTop = qRound(m.top() * 1000);
-    dialog.MarginRight = qRound(m.right() * 1000);
-    dialog.MarginBottom = qRound(m.bottom() * 1000);
-    dialog.PageWidth = qRound(page.width() / 72.0 * 1000);
-    dialog.PageHeight = qRound(page.height() / 72.0 * 1000);
+    TPageSetupDialog chosen;
+    chosen.MarginLeft = qRound(m.left() * 1000);
+    chosen.MarginTop = qRound(m.top() * 1000);
+    chosen.MarginRight = qRound(m.right() * 1000);
+    chosen.MarginBottom = qRound(m.bottom() * 1000);
+    chosen.PageWidth = qRound(page.width() / 72.0 * 1000);
+    chosen.PageHeight = qRound(page.height() / 72.0 * 1000);
+    // The printer keeps its page where the margins leave no room on it (Execute
+    // refuses them).
+    if (!MarginsLeaveNoRoom(chosen).empty())
+        printer.setPageLayout(before);
+    dialog = chosen;
     return true;
+}
+
+std::string MarginsLeaveNoRoom(const TPageSetupDialog& Page)
+{
+    if (Page.MarginLeft + Page.MarginRight < Page.PageWidth && Page.MarginTop + Page.MarginBottom < Page.PageHeight)
+        return {};
+    const auto inches = [](int32_t thousandths) { return FromQString(QString::number(thousandths / 1000.0, 'f', 2)); };
+    return "The margins leave no room on the page: left (" + inches(Page.MarginLeft) + " in) and right (" +
+           inches(Page.MarginRight) + " in) together must be less than the page's width (" + inches(Page.PageWidth) +
+           " in), top (" + inches(Page.MarginTop) + " in) and bottom (" + inches(Page.MarginBottom) +
+           " in) less than its height (" + inches(Page.PageHeight) + " in). The margins stay as they were.";
 }
 
 bool QtCommonDialogs::RunPrinterSetup(TPrinterSetupDialog&)

@@ -45,7 +45,8 @@ struct TFontDialog {
     bool Execute();
 };
 
-// Margins and page size in thousandths of an inch.
+// Margins and page size in thousandths of an inch. Execute refuses, with a message,
+// margins that leave no room on the page.
 struct TPageSetupDialog {
     int32_t MarginLeft = 1000;
     int32_t MarginTop = 1000;
@@ -55,6 +56,10 @@ struct TPageSetupDialog {
     int32_t PageHeight = 11692;
     bool Execute();
 };
+
+// Empty when the margins leave room on the page; otherwise the message that says they
+// don't (a margin typed wider than the page: a print would be empty or cut).
+std::string MarginsLeaveNoRoom(const TPageSetupDialog& Page);
 
 struct TPrintDialog {
     int32_t Copies = 1;

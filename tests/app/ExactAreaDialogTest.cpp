@@ -225,9 +225,10 @@ TEST_F(ExactAreaDialog, TheTypedLetterIsTheHemisphere)
     EXPECT_TRUE(dialog_->seKeyPress(Row('N').Deg, "-"));
 }
 
-// A decimal sign typed into a whole-number field (degrees, minutes, seconds) is
-// refused with a message at once; the digits typed before keep their meaning, and
-// what the user types on while the message is up does not reach the field.
+// A decimal sign (or an exponent, a minus, a digit past the range) typed into a
+// whole-number field (degrees, minutes, seconds) is refused with a message at once;
+// the digits typed before keep their meaning, and what the user types on while the
+// message is up does not reach the field.
 TEST_F(ExactAreaDialog, ADecimalSignInAWholeNumberFieldIsRefusedWithAMessage)
 {
     using TSpin = QSpinBox* TGeographicSearch::TRow::*;
@@ -237,6 +238,7 @@ TEST_F(ExactAreaDialog, ADecimalSignInAWholeNumberFieldIsRefusedWithAMessage)
                                 "field, or choose decimal minutes with the Minutes heading.";
     const std::string seconds = "The seconds field takes whole seconds: choose decimal seconds with the "
                                 "Seconds heading to type a fraction.";
+    const std::string northDegrees = "The degrees field takes a whole number from 0 to 90.";
     const struct {
         bool decimalComma; // the system's decimal sign is a comma
         char row;
@@ -257,6 +259,11 @@ TEST_F(ExactAreaDialog, ADecimalSignInAWholeNumberFieldIsRefusedWithAMessage)
         {true, 'N', &TGeographicSearch::TRow::Deg, "12.", "5", 12, degrees},
         {false, 'N', &TGeographicSearch::TRow::Min, "30.", "5", 30, minutes},
         {true, 'E', &TGeographicSearch::TRow::Sec, "7,", "5", 7, seconds},
+        // An exponent, a minus: no more a whole number of the field than a fraction.
+        {false, 'W', &TGeographicSearch::TRow::Deg, "1e", "3", 1, degrees},
+        {true, 'N', &TGeographicSearch::TRow::Min, "1-", "5", 1, minutes},
+        // A digit past the field's range.
+        {false, 'N', &TGeographicSearch::TRow::Deg, "95", "0", 9, northDegrees},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.decimalComma ? "decimal comma, " : "") + c.row + " " + c.typed + c.after);

@@ -36,6 +36,7 @@
 #include "tests/app/MenuDriver.h"
 #include "tests/app/ChartDialogUser.h"
 #include "tests/app/DialogAnswer.h"
+#include "tests/app/WholeNumberTyping.h"
 #include "tests/app/ProgramTree.h"
 #include "app/MainFormChart.h"
 #include "app/frmSelect.h"
@@ -925,6 +926,32 @@ TEST_F(MapByMouse, CarterDepthIsTypedIntoTheDialog)
     EXPECT_EQ(CarterObj->EnteredDepth, 3200);
     EXPECT_EQ(CarterObj->EnteredIsCorrected, 1);
     EXPECT_TRUE(messages_.Texts.empty());
+}
+
+// Carter's depth field takes whole metres: a decimal sign (point, comma, the
+// keypad's), an exponent or a minus is refused with a message at once, the depth
+// typed before stays, and a Cancel leaves the entered depth as it was.
+TEST_F(MapByMouse, CarterDepthRefusesAKeyThatIsNoDigit)
+{
+    OpenChart("60", "-60", "-90", "90");
+    Trigger("Carter1");
+    ASSERT_NE(CarterObj, nullptr);
+    const int32_t entered = CarterObj->EnteredDepth;
+    int runs = 0;
+    TCarterFrm::ShowModal = [&runs](TCarterFrm& Form) {
+        ++runs;
+        Form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&Form));
+        const std::string message = "Depth (m) takes a whole number from 0 to 65535.";
+        for (const test::TypedNumber& typed : test::DecimalAndOtherKeys())
+            test::TypeIntoField(*Form.medDepth, typed, message);
+        test::TypeIntoField(*Form.medDepth, test::MinusOne, message);
+        QTest::mouseClick(Form.CancelBtn, Qt::LeftButton);
+        return Form.result();
+    };
+    Click(Pixel(10, -20));
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(CarterObj->EnteredDepth, entered);
 }
 
 TEST_F(MapByMouse, SheetClickHighlightsAndDoubleClickOpens)

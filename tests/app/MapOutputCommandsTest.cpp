@@ -272,6 +272,25 @@ TEST_F(MapOutputCommands, PageAndPrinterSetupRunTheSharedDialogs)
     EXPECT_EQ(dialogs_.Shown, (std::vector<std::string>{"PageSetup", "PrinterSetup", "PrinterSetup"}));
 }
 
+// Page Setup answered with a right margin wider than the page ("1,5" typed where the
+// comma is a thousands separator: 15 in): the margins would leave no room on the page,
+// so a print would be empty; they are refused with a message and the stored ones stay.
+TEST_F(MapOutputCommands, PageSetupRefusesMarginsThatLeaveNoRoomOnThePage)
+{
+    TPageSetupDialog& setup = MainDialogs().PageSetupDialog1;
+    const TPageSetupDialog kept = setup;
+    dialogs_.PageSetup = [](TPageSetupDialog& page) { page.MarginRight = 15000; };
+    messages_.Texts.clear();
+    ClickButton("PageSetUpSpdBtn");
+    EXPECT_EQ(messages_.Texts,
+              std::vector<std::string>{"The margins leave no room on the page: left (1.00 in) and right (15.00 in) "
+                                       "together must be less than the page's width (8.27 in), top (1.00 in) and "
+                                       "bottom (1.00 in) less than its height (11.69 in). The margins stay as they "
+                                       "were."});
+    EXPECT_EQ(setup.MarginRight, kept.MarginRight);
+    setup = kept;
+}
+
 // The page set-up's margins place the printed map: the map's corner on the rendered page
 // moves by the difference of two left and two top margins.
 TEST_F(MapOutputCommands, PageSetupMarginsMoveThePrintedMap)

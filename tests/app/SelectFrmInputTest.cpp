@@ -277,9 +277,9 @@ TEST_F(SelectFrmInput, TheAreaFormatIsSwitchedAndTheDialogClosedFromTheKeyboard)
     EXPECT_DOUBLE_EQ(CurrentChart->Area->GetNorth(), 12.5);
 }
 
-// A decimal sign typed into a whole-degree field of the area page: the message at
-// once, the digits typed before kept, and what is typed on while the message is up
-// does not reach the field.
+// A decimal sign (or an exponent, a minus) typed into a whole-degree field of the
+// area page: the message at once, the digits typed before kept, and what is typed on
+// while the message is up does not reach the field.
 TEST_F(SelectFrmInput, ADecimalSignInAWholeDegreeFieldIsRefusedWithAMessage)
 {
     const std::string degrees = "The degrees field takes whole degrees: type the minutes and seconds into "
@@ -293,6 +293,7 @@ TEST_F(SelectFrmInput, ADecimalSignInAWholeDegreeFieldIsRefusedWithAMessage)
     } cases[] = {
         {false, "WDeg1", "12,", "5", 12}, {false, "NDeg1", "55.", "5", 55},
         {true, "EDeg1", "12.", "5", 12},  {true, "SDeg1", "12,", "5", 12},
+        {false, "WDeg1", "1e", "3", 1},   {true, "NDeg1", "1-", "5", 1},
     };
     TSelectFrm& f = Show();
     f.PageControl1->setCurrentWidget(f.tsArea);
