@@ -107,7 +107,7 @@ std::vector<DamagedGrid> DamagedGrids()
         {"FloatDepthBeyond16Bits",
          [](const std::string& path) {
              test::GridSpec spec;
-             spec.FloatZ = true;
+             spec.ZType = NC_FLOAT;
              test::WriteGrid(path, spec);
              int nc = 0;
              ASSERT_EQ(nc_open(path.c_str(), NC_WRITE, &nc), NC_NOERR);
