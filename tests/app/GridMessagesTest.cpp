@@ -21,6 +21,9 @@
 #include "MenuDriver.h"
 #include "ProgramTree.h"
 #include "app/MainFormChart.h"
+#include "core/uRegistry.h"
+#include "data/uVirtualGrid.h"
+#include "platform/StringConv.h"
 #include "app/frmSelect.h"
 #include "data/GridFixture.h"
 #include "mapview/frmMap.h"
@@ -172,6 +175,39 @@ TEST_F(GridMessages, ThePaletteTabOverAGridCutShortSaysItOnceAndLeavesNoWaitCurs
         return int(QDialog::Rejected);
     };
     ASSERT_TRUE(menu_->Click({"Select1", "ChartDef"}));
+}
+
+TEST_F(GridMessages, AGridThatFailsToLoadWhenChosenLeavesTheMapOnTheGridItHas)
+{
+    // Listed (its header is sound), but one value under the map is beyond 16 bits.
+    const std::string other = tree_.Path() + "Grid/Beyond.nc";
+    test::GridSpec spec;
+    spec.ZType = NC_FLOAT;
+    spec.Stored = [](int32_t r, int32_t k) { return r == 135 && k == 185 ? 1e10 : -2000.0; };
+    test::WriteGrid(other, spec);
+    test::WriteGrid(grid_, test::GridSpec{});
+    Start(ClickOk(-40, -50));
+    ASSERT_NE(MapFrm, nullptr);
+    ASSERT_NE(GlobalGrid, nullptr);
+    const QString caption = window_->windowTitle();
+    const QImage before = MapFrm->MapImage->grab().toImage();
+    const int16_t depth = GlobalGrid->ValueAt(3, -43);
+    ASSERT_NE(depth, -2000);
+    ASSERT_EQ(FromQString(window_->Item("GridDataItem2")->text()), "Beyond.nc");
+    messages_.Texts.clear();
+
+    ASSERT_TRUE(menu_->Click({"Display1", "DisplayGriddedData", "GridDataItem2"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !messages_.Texts.empty(); }, 10000)) << "no message for the failed load";
+    EXPECT_EQ(messages_.Texts,
+              std::vector<std::string>{other + ": NetCDF error: NetCDF: Numeric conversion not representable"});
+    // Nothing switched: the grid, its menu mark, the caption, the picture, the read-out.
+    EXPECT_EQ(GlobalGrid->GetFileName(), grid_);
+    EXPECT_EQ(RegObj->GriddedFile, "TORVA_08.nc");
+    EXPECT_EQ(window_->windowTitle(), caption);
+    EXPECT_TRUE(window_->Item("GridDataItem3")->isChecked());
+    EXPECT_FALSE(window_->Item("GridDataItem2")->isChecked());
+    EXPECT_EQ(MapFrm->MapImage->grab().toImage(), before);
+    EXPECT_EQ(GlobalGrid->ValueAt(3, -43), depth);
 }
 
 TEST_F(GridMessages, AHeightBelowSeaLevelInTheHeaderIsSaidOnceInTheRun)
