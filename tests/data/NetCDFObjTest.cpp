@@ -184,12 +184,33 @@ TEST(NetCDFGrid, EveryFailureOfTheHeaderNamesTheFile)
         ASSERT_EQ(nc_def_dim(nc, ("d" + std::to_string(d)).c_str(), 1, &id), NC_NOERR);
     }
     ASSERT_EQ(nc_close(nc), NC_NOERR);
+    const std::string empty = test::FixtureDir() + "empty.nc";
+    std::ofstream{empty};
+    const auto write = [](const std::string& name, const std::function<void(test::GridSpec&)>& set) {
+        test::GridSpec spec;
+        spec.ZLength = 4;
+        set(spec);
+        return Grid(name, spec);
+    };
+    const std::string beyond = write("int-beyond.nc", [](test::GridSpec& s) {
+        s.ZType = NC_INT;
+        s.ZRangeType = NC_DOUBLE;
+        s.ZMin = -40000;
+    });
+    const std::string textZ = write("text-z.nc", [](test::GridSpec& s) {
+        s.ZType = NC_CHAR;
+        s.ZMin = -1;
+    });
     const struct {
         std::string Path;
         std::string Says;
     } cases[] = {
         {text, text + ": NetCDF error: NetCDF: Unknown file format"},
         {wide, wide + ": Range check error: the header holds 102 dimensions, more than the 101 this program reads"},
+        {empty, empty + ": the file is empty"},
+        {beyond, beyond + ": z ranges from -40000 to 8000 (z_range); only depths and heights within -32767 .. "
+                          "32767 m can be read"},
+        {textZ, textZ + ": z holds char values, not numbers; only numeric depths can be read"},
     };
     for (const auto& c : cases) {
         try {
@@ -387,51 +408,16 @@ TEST(NetCDFGrid, NoDataOfEveryTypeIsNoDataAndOtherValuesAreTheirMetres)
     }
 }
 
-TEST(NetCDFGrid, GridsWhoseValuesCannotBeShownAreRefusedNamingTheFileAndWhy)
+TEST(NetCDFGrid, AZRangeGivenAsTheFillValueTellsNothingAndTheGridIsRead)
 {
-    const std::string empty = test::FixtureDir() + "empty.nc";
-    std::ofstream{empty};
-    const auto write = [](const std::string& name, const std::function<void(test::GridSpec&)>& set) {
-        test::GridSpec spec;
-        spec.ZLength = 4;
-        set(spec);
-        return Grid(name, spec);
-    };
-    const std::string beyond = write("int-beyond.nc", [](test::GridSpec& s) {
-        s.ZType = NC_INT;
-        s.ZRangeType = NC_DOUBLE;
-        s.ZMin = -40000;
-    });
-    const std::string text = write("text-z.nc", [](test::GridSpec& s) {
-        s.ZType = NC_CHAR;
-        s.ZMin = -1;
-        s.Stored = [](int32_t, int32_t) { return 65.0; };
-    });
-    const struct {
-        std::string Path;
-        std::string Says;
-    } cases[] = {
-        {empty, empty + ": the file is empty"},
-        {beyond, beyond + ": z ranges from -40000 to 8000 (z_range); only depths and heights within -32767 .. "
-                          "32767 m can be read"},
-        {text, text + ": z holds char values, not numbers; only numeric depths can be read"},
-    };
-    for (const auto& c : cases) {
-        try {
-            tNetCDFObj grid(c.Path);
-            ADD_FAILURE() << c.Path << " was opened";
-        } catch (const EnetCDFError& e) {
-            EXPECT_EQ(std::string(e.what()), c.Says);
-        }
-    }
-    // A z_range given as the fill value tells nothing: the grid is read.
-    const std::string filled = write("int-range-filled.nc", [](test::GridSpec& s) {
-        s.ZType = NC_INT;
-        s.ZRangeType = NC_INT;
-        s.ZMin = -2147483648.0;
-        s.NoDataMarks = {{"_FillValue", -2147483648.0}};
-    });
-    EXPECT_NO_THROW(tNetCDFObj{filled});
+    test::GridSpec spec;
+    spec.ZLength = 4;
+    spec.ZType = NC_INT;
+    spec.ZRangeType = NC_INT;
+    spec.ZMin = -2147483648.0;
+    spec.NoDataMarks = {{"_FillValue", -2147483648.0}};
+    const tNetCDFObj grid(Grid("int-range-filled.nc", spec));
+    EXPECT_EQ(grid.MaxDepthFile, 0);
 }
 
 TEST(NetCDFGrid, AValueBeyond16BitsIsAFailureOfTheLoadAndNoDepthForTheReadout)
