@@ -23,6 +23,7 @@
 #include "app/MainFormChart.h"
 #include "core/uRegistry.h"
 #include "data/uVirtualGrid.h"
+#include "platform/Image.h"
 #include "platform/StringConv.h"
 #include "app/frmSelect.h"
 #include "data/GridFixture.h"

@@ -19,6 +19,7 @@
 #include "data/uNetCDFObj.h"
 #include "mapview/MapLayers.h"
 #include "mapview/frmMapRedraw.h"
+#include "mapview/frmMapTools.h"
 #include "platform/Colour.h"
 #include "MapOnScreen.h"
 
@@ -161,8 +162,10 @@ namespace {
 
 TEST_F(GridNoDataOnMap, NoDataMarkedAsOtherToolsMarkItIsDrawnAndReadAsNoData)
 {
+    InstallMapMouse();
     menu.SetChecked("FittoScreen1", true);
     chart->CursorOnMap = 0;
+    chart->CursorInCaption = 1;
     const Box world{-180, -90, 180, 90};
     // The read-out in the caption after a real move of the pointer to (Lon, Lat).
     const auto readout = [this](double Lon, double Lat, const std::string& Before) {
