@@ -88,7 +88,7 @@ std::vector<DamagedCase> Cases()
 {
     return {
         {"grid", [](const std::string& tree) { Write(tree + "Grid/Broken.nc", "CDF\x01 cut short"); }, nullptr,
-         {"Broken.nc does not match file attributes ("}},
+         {"Broken.nc is damaged: its header does not fit the file"}},
         {"grid past the limits",
          [](const std::string& tree) {
              int nc = 0;
