@@ -350,8 +350,8 @@ void TSelectFrm::OKBtnClick(QObject*)
     chart.UpdateMenus();
 
     // 6. Grid file: the grid is opened again; when it opens, the chosen item alone is
-    // checked. Another grid that fails to open leaves the grid, the menu and the
-    // caption as they were.
+    // checked. Another grid that fails to open while a grid is open leaves that grid,
+    // the menu and the caption as they were.
     const QList<QAction*> grids = GridItems();
     QAction* chosen = nullptr;
     const std::string previous = RegObj != nullptr ? RegObj->GriddedFile : std::string();
@@ -362,7 +362,8 @@ void TSelectFrm::OKBtnClick(QObject*)
     }
     tVGridObj* grid = nullptr;
     OpenGlobalGrid(grid);
-    const bool switched = grid != nullptr || RegObj == nullptr || RegObj->GriddedFile == previous;
+    const bool switched =
+        grid != nullptr || GlobalGrid == nullptr || RegObj == nullptr || RegObj->GriddedFile == previous;
     if (switched) {
         delete GlobalGrid;
         GlobalGrid = grid;

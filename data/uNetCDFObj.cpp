@@ -155,9 +155,11 @@ void tNetCDFObj::RefuseValuesBeyond16Bits() const
 void tNetCDFObj::ReadHeader(const std::string& Path)
 {
     if (CDF->NVars > ZRangeVar && CDF->Vars[ZRangeVar].DimId == 0) {
-        // Values without data tell nothing of the depths or heights (checked within
-        // 16 bits by RefuseValuesBeyond16Bits).
-        const auto known = [this](double v) -> int16_t { return IsNoDataValue(v) ? 0 : static_cast<int16_t>(v); };
+        // Values without data tell nothing of the depths or heights, nor do values
+        // beyond 16 bits (refused by RefuseValuesBeyond16Bits where "z" is read).
+        const auto known = [this](double v) -> int16_t {
+            return IsNoDataValue(v) || !(std::abs(v) <= tZValues::Reach) ? 0 : static_cast<int16_t>(v);
+        };
         const int16_t minimum = known(ReadZRange(0));
         const int16_t maximum = known(ReadZRange(1));
         // A minimum above sea level means the file holds no depth.

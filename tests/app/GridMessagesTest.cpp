@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
 
@@ -20,6 +21,7 @@
 
 #include "MenuDriver.h"
 #include "ProgramTree.h"
+#include "app/DialogControls.h"
 #include "app/MainFormChart.h"
 #include "core/uRegistry.h"
 #include "data/uVirtualGrid.h"
@@ -209,6 +211,34 @@ TEST_F(GridMessages, AGridThatFailsToLoadWhenChosenLeavesTheMapOnTheGridItHas)
     EXPECT_FALSE(window_->Item("GridDataItem2")->isChecked());
     EXPECT_EQ(MapFrm->MapImage->grab().toImage(), before);
     EXPECT_EQ(GlobalGrid->ValueAt(3, -43), depth);
+}
+
+TEST_F(GridMessages, AnotherGridThatFailsToOpenOnTheChartDialogsOkLeavesTheOpenGrid)
+{
+    // Listed at the start, emptied before the chart dialog's OK chooses it.
+    const std::string other = tree_.Path() + "Grid/Another.nc";
+    test::WriteGrid(other, test::GridSpec{});
+    test::WriteGrid(grid_, test::GridSpec{});
+    Start(ClickOk(-40, -50));
+    ASSERT_NE(GlobalGrid, nullptr);
+    const QString caption = window_->windowTitle();
+    ExecuteChartDialog = ClickOk(-40, -50, [&] {
+        auto* dialog = qobject_cast<TSelectFrm*>(QApplication::activeWindow());
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_EQ(dialog->rgGrids->Count(), 2);
+        QTest::mouseClick(dialog->rgGrids->Button(0), Qt::LeftButton);
+        ASSERT_EQ(dialog->rgGrids->ItemIndex(), 0);
+        std::filesystem::resize_file(other, 0);
+    });
+    ASSERT_TRUE(menu_->Click({"Select1", "ChartDef"}));
+    const std::vector<std::string> ok(messages_.Texts.begin() + OkFrom, messages_.Texts.end());
+    EXPECT_EQ(ok, std::vector<std::string>{other + ": the file is empty"});
+    ASSERT_NE(GlobalGrid, nullptr);
+    EXPECT_EQ(GlobalGrid->GetFileName(), grid_);
+    EXPECT_EQ(RegObj->GriddedFile, "TORVA_08.nc");
+    EXPECT_EQ(window_->windowTitle(), caption);
+    EXPECT_TRUE(window_->Item("GridDataItem3")->isChecked());
+    EXPECT_FALSE(window_->Item("GridDataItem2")->isChecked());
 }
 
 TEST_F(GridMessages, AHeightBelowSeaLevelInTheHeaderIsSaidOnceInTheRun)
