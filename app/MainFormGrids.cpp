@@ -32,10 +32,16 @@ bool HoldsRange(int32_t ncid, int32_t varid, double First, double Last)
     return value0 == First && value1 == Last;
 }
 
-// A grid spanning exactly -180..180 in longitude and -90..90 in latitude.
+// A grid spanning exactly -180..180 in longitude and -90..90 in latitude. Raises
+// EnetCDFError for a global grid in 0..360 longitudes, which the reader would place
+// 180 degrees off.
 bool IsGlobalGrid(const tNetCDFObj& grid)
 {
-    return HoldsRange(grid.GetNcId(), 0, -180.0, 180.0) && HoldsRange(grid.GetNcId(), 1, -90.0, 90.0);
+    if (!HoldsRange(grid.GetNcId(), 1, -90.0, 90.0))
+        return false;
+    if (HoldsRange(grid.GetNcId(), 0, 0.0, 360.0))
+        throw EnetCDFError("a global grid in longitudes 0 .. 360; only global grids in -180 .. 180 can be read");
+    return HoldsRange(grid.GetNcId(), 0, -180.0, 180.0);
 }
 
 constexpr const char* kGridItemName = "GridDataItem";
@@ -62,9 +68,9 @@ void TMainFrm::BuildGridMenus()
         } catch (const EProgramEnd&) {
             throw;
         } catch (const std::exception& error) {
-            // A damaged, foreign or unreadable file: reported with the reason, and the
-            // scan goes on with the next one.
-            ShowMessage(path + " does not match file attributes (" + GridFileReason(path, error.what()) + ")");
+            // A damaged, foreign or unreadable file: reported with the reason, naming
+            // the file once, and the scan goes on with the next one.
+            ShowMessage(GridFileText(path, error.what()));
             continue;
         }
         if (accepted)

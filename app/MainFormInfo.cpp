@@ -208,15 +208,31 @@ void TMainFrm::GridShowClick(QObject* Sender)
             RegObj->GriddedFile = previous;
         return;
     }
-    delete GlobalGrid;
+    // A grid whose values fail to load leaves the map, the menu and the caption on
+    // the grid they have.
+    tVGridObj* const old = GlobalGrid;
     GlobalGrid = grid;
+    if (MapFrm != nullptr) {
+        try {
+            GlobalGrid->Update();
+        } catch (...) {
+            GlobalGrid = old;
+            delete grid;
+            if (RegObj != nullptr)
+                RegObj->GriddedFile = previous;
+            // The view the old grid had (the new grid's sizing set the projection).
+            if (GlobalGrid != nullptr)
+                GlobalGrid->Update();
+            throw;
+        }
+    }
+    delete old;
     if (current != nullptr)
         SetActionChecked(current, false);
     SetActionChecked(chosen, true);
     ShowGridCaption(file);
 
     if (MapFrm != nullptr) {
-        GlobalGrid->Update();
         MapFrm->SetMapSize();
         RebuildMap();
     }

@@ -349,25 +349,37 @@ void TSelectFrm::OKBtnClick(QObject*)
     // 5. Menu marks.
     chart.UpdateMenus();
 
-    // 6. Grid file: the chosen item alone is checked and the grid is opened again.
+    // 6. Grid file: the grid is opened again; when it opens, the chosen item alone is
+    // checked. Another grid that fails to open while a grid is open leaves that grid,
+    // the menu and the caption as they were.
     const QList<QAction*> grids = GridItems();
+    QAction* chosen = nullptr;
+    const std::string previous = RegObj != nullptr ? RegObj->GriddedFile : std::string();
     if (rgGrids->ItemIndex() >= 0 && rgGrids->ItemIndex() < grids.size()) {
+        chosen = grids[rgGrids->ItemIndex()];
+        if (RegObj != nullptr)
+            RegObj->GriddedFile = FromQString(chosen->text());
+    }
+    tVGridObj* grid = nullptr;
+    OpenGlobalGrid(grid);
+    const bool switched =
+        grid != nullptr || GlobalGrid == nullptr || RegObj == nullptr || RegObj->GriddedFile == previous;
+    if (switched) {
+        delete GlobalGrid;
+        GlobalGrid = grid;
+    } else {
+        RegObj->GriddedFile = previous;
+    }
+    if (chosen != nullptr && switched) {
         for (auto it = grids.rbegin(); it != grids.rend(); ++it)
             SetActionChecked(*it, false);
-        QAction* chosen = grids[rgGrids->ItemIndex()];
         SetActionChecked(chosen, true);
-        const std::string caption = FromQString(chosen->text());
         LoadVersionInfo();
         const std::string product = GetVersionString("ProductName");
         FreeVersionInfo();
         if (MainFrm != nullptr)
-            MainFrm->setWindowTitle(ToQString(product + " - " + caption));
-        if (RegObj != nullptr)
-            RegObj->GriddedFile = caption;
+            MainFrm->setWindowTitle(ToQString(product + " - " + FromQString(chosen->text())));
     }
-    delete GlobalGrid;
-    GlobalGrid = nullptr;
-    OpenGlobalGrid(GlobalGrid);
 
     // 7. The zoom history is dropped; the bounds stay.
     if (chart.Area->HasPrevious()) {

@@ -195,6 +195,11 @@ int32_t NcGetVaraShort(int32_t ncid, int32_t varid, const size_t start[], const 
     return Checked(nc_get_vara_short(ncid, varid, start, count, values));
 }
 
+int32_t NcGetVaraDouble(int32_t ncid, int32_t varid, const size_t start[], const size_t count[], double* values)
+{
+    return Checked(nc_get_vara_double(ncid, varid, start, count, values));
+}
+
 int32_t NcDefDim(int32_t ncid, const std::string& name, size_t len, int32_t& dimid)
 {
     int id = 0;

@@ -63,6 +63,7 @@ int32_t NcGetVar1Double(int32_t ncid, int32_t varid, const size_t index[], doubl
 int32_t NcGetVar1Short(int32_t ncid, int32_t varid, size_t index, int16_t& value);
 int32_t NcGetVar1Double(int32_t ncid, int32_t varid, size_t index, double& value);
 int32_t NcGetVaraShort(int32_t ncid, int32_t varid, const size_t start[], const size_t count[], int16_t* values);
+int32_t NcGetVaraDouble(int32_t ncid, int32_t varid, const size_t start[], const size_t count[], double* values);
 
 int32_t NcDefDim(int32_t ncid, const std::string& name, size_t len, int32_t& dimid);
 int32_t NcDefVar(int32_t ncid, const std::string& name, nc_type xtype, int32_t ndims, const int dimids[], int32_t& varid);

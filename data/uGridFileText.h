@@ -8,7 +8,4 @@ namespace torva {
 // path (it names the file already), else "<Path>: <Text>".
 std::string GridFileText(const std::string& Path, const std::string& Text);
 
-// The reason alone: Text without a leading "<Path>: ".
-std::string GridFileReason(const std::string& Path, const std::string& Text);
-
 } // namespace torva

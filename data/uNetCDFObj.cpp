@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <sstream>
-#include <string_view>
 
 #include "core/uArea.h"
 #include "core/uDebug.h"
 #include "data/uGridFileText.h"
 #include "data/uNcLayout.h"
 #include "data/uNcShortReader.h"
+#include "data/uZValues.h"
 #include "platform/Checked.h"
 #include "platform/Messages.h"
 #include "platform/RunError.h"
@@ -36,6 +37,14 @@ double WholePart(double value)
     return std::trunc(value + 1e-9);
 }
 
+// The shortest text that reads back as the value: 1.0000001 is not shown as 1.
+std::string NumberText(double Value)
+{
+    char number[32];
+    const auto end = std::to_chars(number, number + sizeof number, Value).ptr;
+    return std::string(number, static_cast<size_t>(end - number));
+}
+
 // Why depths packed by Att (values Values of the depth variable Var) are refused.
 std::string PackingText(const std::string& Var, const tCDFAtt& Att, const std::vector<double>& Values)
 {
@@ -44,12 +53,8 @@ std::string PackingText(const std::string& Var, const tCDFAtt& Att, const std::v
     if (Att.AttType == NC_CHAR) {
         text << " \"" << AttText(Att) << "\"";
     } else {
-        for (size_t i = 0; i < Values.size(); ++i) {
-            // The shortest text that reads back as the value: 1.0000001 is not shown as 1.
-            char number[32];
-            const auto end = std::to_chars(number, number + sizeof number, Values[i]).ptr;
-            text << (i ? ", " : " ") << std::string_view(number, static_cast<size_t>(end - number));
-        }
+        for (size_t i = 0; i < Values.size(); ++i)
+            text << (i ? ", " : " ") << NumberText(Values[i]);
     }
     text << "; only unpacked depths in metres can be read";
     return text.str();
@@ -72,12 +77,21 @@ tNetCDFObj::tNetCDFObj(const std::string& Path)
 
 void tNetCDFObj::Open(const std::string& Path)
 {
+    std::error_code ec;
+    if (std::filesystem::file_size(Path, ec) == 0 && !ec)
+        throw EnetCDFError(Path + ": the file is empty");
     if (NcClassicHeaderRunsPastTheFile(Path))
         throw EnetCDFError(Path + " is damaged: its header does not fit the file");
     CDF = std::make_unique<tCDF>(Path, false);
     if (NcClassicFileIsShort(Path))
         throw EnetCDFError(Path + " is shorter than its header says: the grid file is incomplete");
     RefusePackedDepths();
+    const tCDFVar* last = CDF->Vars.empty() ? nullptr : &CDF->Vars.back();
+    zReadable_ = last && last->DimId == 1;
+    if (zReadable_) {
+        zValues_ = std::make_unique<tZValues>(CDF->NcId, CDF->NVars - 1, last->VarType);
+        RefuseValuesBeyond16Bits();
+    }
     ReadHeader(Path);
     FileName = Path;
 
@@ -95,10 +109,10 @@ void tNetCDFObj::Open(const std::string& Path)
     gridCols_ = static_cast<uint16_t>(cols);
     RowBuffer.assign(static_cast<size_t>(gridCols_) + 1, 0);
 
-    const tCDFVar* last = CDF->Vars.empty() ? nullptr : &CDF->Vars.back();
-    zReadable_ = last && last->DimId == 1;
     if (zReadable_) {
-        zReader_ = tNcShortReader::Open(Path, CDF->NVars - 1);
+        // Values that need converting go through the library.
+        if (zValues_->StoredAsMetres())
+            zReader_ = tNcShortReader::Open(Path, CDF->NVars - 1);
         rawRow_.assign(RowBuffer.size(), 0);
     }
 }
@@ -114,16 +128,42 @@ double tNetCDFObj::ReadSideValue(int32_t VarId, size_t Index) const
     return value;
 }
 
+double tNetCDFObj::ReadZRange(size_t Index) const
+{
+    if (CDF->NVars <= ZRangeVar || CDF->Vars[ZRangeVar].DimId != 0)
+        return std::nan("");
+    double value = 0;
+    NcGetVar1Double(CDF->NcId, ZRangeVar, &Index, value);
+    return value;
+}
+
+bool tNetCDFObj::IsNoDataValue(double Value) const
+{
+    return zValues_ ? zValues_->IsNoData(Value) : std::isnan(Value) || Value == GridNoData;
+}
+
+void tNetCDFObj::RefuseValuesBeyond16Bits() const
+{
+    const double minimum = ReadZRange(0), maximum = ReadZRange(1);
+    int16_t metres = 0;
+    if (zValues_->ToMetres(minimum, metres) && zValues_->ToMetres(maximum, metres))
+        return;
+    throw EnetCDFError(CDF->Vars.back().Name + " ranges from " + NumberText(minimum) + " to " + NumberText(maximum) +
+                       " (z_range); only depths and heights within -32767 .. 32767 m can be read");
+}
+
 void tNetCDFObj::ReadHeader(const std::string& Path)
 {
     if (CDF->NVars > ZRangeVar && CDF->Vars[ZRangeVar].DimId == 0) {
-        const size_t first = 0, second = 1;
-        int16_t minimum = 0, maximum = 0;
-        NcGetVar1Short(CDF->NcId, ZRangeVar, &first, minimum);
-        // A minimum above sea level means the file holds no depth; a minimum that is
-        // the no-data value tells nothing of the depths.
-        MaxDepthFile = minimum > 0 || minimum == GridNoData ? 0 : static_cast<uint16_t>(-static_cast<int32_t>(minimum));
-        NcGetVar1Short(CDF->NcId, ZRangeVar, &second, maximum);
+        // Values without data tell nothing of the depths or heights, nor do values
+        // beyond 16 bits (refused by RefuseValuesBeyond16Bits where "z" is read).
+        const auto known = [this](double v) -> int16_t {
+            return IsNoDataValue(v) || !(std::abs(v) <= tZValues::Reach) ? 0 : static_cast<int16_t>(v);
+        };
+        const int16_t minimum = known(ReadZRange(0));
+        const int16_t maximum = known(ReadZRange(1));
+        // A minimum above sea level means the file holds no depth.
+        MaxDepthFile = minimum > 0 ? 0 : static_cast<uint16_t>(-static_cast<int32_t>(minimum));
         if (maximum < 0) {
             // The grid scan, the chart dialog and its OK open the same file.
             ShowMessageOnce("Invalid maximum height (negative not allowed) " + std::to_string(maximum) + " in " + Path);

@@ -23,14 +23,16 @@ class GridLog;
 class tCanvasClass;
 class tGridColours;
 class tNcShortReader;
+class tZValues;
 
 class tNetCDFObj : public tVGridObj {
 public:
     // Opens the grid file and reads its header. Raises EnetCDFError naming the file when
     // it cannot be read, holds a variable of more than one dimension, is past the
     // header reader's limits, is shorter than its header says, holds depths packed by a
-    // "scale_factor" other than 1 or an "add_offset" other than 0, or gives no usable
-    // spacing: no half-made grid is returned.
+    // "scale_factor" other than 1 or an "add_offset" other than 0, holds "z" values
+    // that are no numbers, gives a "z_range" beyond 16 bits or no usable spacing: no
+    // half-made grid is returned.
     explicit tNetCDFObj(const std::string& Path);
     ~tNetCDFObj() override;
 
@@ -87,10 +89,19 @@ private:
     // The whole polar map, pixel by pixel through the projection.
     bool DrawPolar(const tGridColours& Colours, tCanvasClass& Target);
     double ReadSideValue(int32_t VarId, size_t Index) const;
+    // Value Index of "z_range" as stored (NaN when the file has none on "side").
+    double ReadZRange(size_t Index) const;
+    // Value is one the file marks as without data.
+    bool IsNoDataValue(double Value) const;
+    // Raises EnetCDFError when "z_range" holds a value, other than one without data,
+    // beyond what a 16-bit grid value holds: the values are not all checked before
+    // they are read.
+    void RefuseValuesBeyond16Bits() const;
 
     // Loading the view (uNetCDFObjLoad.cpp). Values of "z" come as the file stores
-    // them (big-endian) through zReader_, in host order through the library otherwise;
-    // one pass converts them, stores them and takes in their extremes.
+    // them (big-endian) through zReader_, in host order through the library otherwise
+    // (made metres by zValues_ unless they are shorts to be taken as they are); one
+    // pass converts them, stores them and takes in their extremes.
     struct tRowExtremes {
         int16_t Lowest = 0;
         int16_t Highest = 0;
@@ -124,7 +135,12 @@ private:
     double spacingMinutes_ = 0;
     uint16_t gridCols_ = 0;
     bool zReadable_ = false;
+    // How the stored values of "z" become metres.
+    std::unique_ptr<tZValues> zValues_;
+    // Set when the values are shorts to be taken as they are, in a classic file.
     std::unique_ptr<tNcShortReader> zReader_;
+    // Values of another type as read, before they become metres.
+    mutable std::vector<double> storedValues_;
     // One window row as read, before thinning.
     std::vector<int16_t> rawRow_;
 };

@@ -9,6 +9,7 @@
 #include "data/pasNetCDF.h"
 #include "data/uNcShortReader.h"
 #include "data/uNetCDFObj.h"
+#include "data/uZValues.h"
 #include "platform/Checked.h"
 
 namespace torva {
@@ -76,12 +77,20 @@ void tNetCDFObj::ReadValues(uint64_t First, size_t Count, int16_t* Out) const
     }
     const size_t start = static_cast<size_t>(First);
     try {
-        NcGetVaraShort(CDF->NcId, CDF->NVars - 1, &start, &Count, Out);
+        if (zValues_->StoredAsMetres()) {
+            NcGetVaraShort(CDF->NcId, CDF->NVars - 1, &start, &Count, Out);
+            return;
+        }
+        storedValues_.resize(Count);
+        NcGetVaraDouble(CDF->NcId, CDF->NVars - 1, &start, &Count, storedValues_.data());
     } catch (const EnetCDFError& e) {
-        // "z" shorter than the rows the grid's header promises, or values that do
-        // not fit 16 bits: the message names the file.
+        // "z" shorter than the rows the grid's header promises: the message names the file.
         throw EnetCDFError(FileName + ": " + e.what());
     }
+    // A value beyond 16 bits that the file does not mark as without data: no depth
+    // can stand for it.
+    if (zValues_->ToMetres(storedValues_.data(), Count, Out) != Count)
+        throw EnetCDFError(FileName + ": NetCDF error: " + nc_strerror(NC_ERANGE));
 }
 
 int16_t tNetCDFObj::ReadValue(uint64_t Index) const

@@ -132,7 +132,7 @@ public:
     // 0 off the view's window. Never raises nor shows a message: it runs on every
     // mouse move and for every profile sample.
     int16_t getPoint(int32_t X, int32_t Y);
-    // The same for a position: NearestValue, 0 where it raises.
+    // The same for a position: NearestValue, GridNoData where it cannot be read.
     int16_t ValueAt(double Lon, double Lat);
     // The value of the grid node nearest a position, in the window's columns or 360
     // degrees on; 0 more than half a node beyond the window's nodes. This one reads

@@ -203,7 +203,8 @@ int16_t tVGridObj::ValueAt(double Lon, double Lat)
     try {
         return NearestValue(Lon, Lat);
     } catch (const std::runtime_error&) {
-        return 0;
+        // A value that cannot be read is no depth.
+        return GridNoData;
     }
 }
 

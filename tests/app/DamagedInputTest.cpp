@@ -88,7 +88,7 @@ std::vector<DamagedCase> Cases()
 {
     return {
         {"grid", [](const std::string& tree) { Write(tree + "Grid/Broken.nc", "CDF\x01 cut short"); }, nullptr,
-         {"Broken.nc does not match file attributes ("}},
+         {"Broken.nc is damaged: its header does not fit the file"}},
         {"grid past the limits",
          [](const std::string& tree) {
              int nc = 0;
@@ -100,8 +100,7 @@ std::vector<DamagedCase> Cases()
              ASSERT_EQ(nc_close(nc), NC_NOERR);
          },
          nullptr,
-         {"Wide.nc does not match file attributes (Range check error: the header holds 102 dimensions, more than "
-          "the 101 this program reads)"}},
+         {"Wide.nc: Range check error: the header holds 102 dimensions, more than the 101 this program reads"}},
         {"packed grid",
          [](const std::string& tree) {
              test::GridSpec packed;
@@ -109,8 +108,7 @@ std::vector<DamagedCase> Cases()
              test::WriteGrid(tree + "Grid/Packed.nc", packed);
          },
          nullptr,
-         {"Packed.nc does not match file attributes (z is packed with scale_factor 0.5; only unpacked depths in "
-          "metres can be read)"}},
+         {"Packed.nc: z is packed with scale_factor 0.5; only unpacked depths in metres can be read"}},
         {"depth codes",
          [](const std::string& tree) {
              Write(tree + "Atlas/Depcodes.Dat", "0001    0 coast 1\n0002  2x0 c     1\n0003  200 c     1\n");

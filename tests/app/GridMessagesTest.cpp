@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
 
@@ -20,7 +21,12 @@
 
 #include "MenuDriver.h"
 #include "ProgramTree.h"
+#include "app/DialogControls.h"
 #include "app/MainFormChart.h"
+#include "core/uRegistry.h"
+#include "data/uVirtualGrid.h"
+#include "platform/Image.h"
+#include "platform/StringConv.h"
 #include "app/frmSelect.h"
 #include "data/GridFixture.h"
 #include "mapview/frmMap.h"
@@ -107,7 +113,7 @@ std::vector<DamagedGrid> DamagedGrids()
         {"FloatDepthBeyond16Bits",
          [](const std::string& path) {
              test::GridSpec spec;
-             spec.FloatZ = true;
+             spec.ZType = NC_FLOAT;
              test::WriteGrid(path, spec);
              int nc = 0;
              ASSERT_EQ(nc_open(path.c_str(), NC_WRITE, &nc), NC_NOERR);
@@ -172,6 +178,67 @@ TEST_F(GridMessages, ThePaletteTabOverAGridCutShortSaysItOnceAndLeavesNoWaitCurs
         return int(QDialog::Rejected);
     };
     ASSERT_TRUE(menu_->Click({"Select1", "ChartDef"}));
+}
+
+TEST_F(GridMessages, AGridThatFailsToLoadWhenChosenLeavesTheMapOnTheGridItHas)
+{
+    // Listed (its header is sound), but one value under the map is beyond 16 bits.
+    const std::string other = tree_.Path() + "Grid/Beyond.nc";
+    test::GridSpec spec;
+    spec.ZType = NC_FLOAT;
+    spec.Stored = [](int32_t r, int32_t k) { return r == 135 && k == 185 ? 1e10 : -2000.0; };
+    test::WriteGrid(other, spec);
+    test::WriteGrid(grid_, test::GridSpec{});
+    Start(ClickOk(-40, -50));
+    ASSERT_NE(MapFrm, nullptr);
+    ASSERT_NE(GlobalGrid, nullptr);
+    const QString caption = window_->windowTitle();
+    const QImage before = MapFrm->MapImage->grab().toImage();
+    const int16_t depth = GlobalGrid->ValueAt(3, -43);
+    ASSERT_NE(depth, -2000);
+    ASSERT_EQ(FromQString(window_->Item("GridDataItem2")->text()), "Beyond.nc");
+    messages_.Texts.clear();
+
+    ASSERT_TRUE(menu_->Click({"Display1", "DisplayGriddedData", "GridDataItem2"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !messages_.Texts.empty(); }, 10000)) << "no message for the failed load";
+    EXPECT_EQ(messages_.Texts,
+              std::vector<std::string>{other + ": NetCDF error: NetCDF: Numeric conversion not representable"});
+    // Nothing switched: the grid, its menu mark, the caption, the picture, the read-out.
+    EXPECT_EQ(GlobalGrid->GetFileName(), grid_);
+    EXPECT_EQ(RegObj->GriddedFile, "TORVA_08.nc");
+    EXPECT_EQ(window_->windowTitle(), caption);
+    EXPECT_TRUE(window_->Item("GridDataItem3")->isChecked());
+    EXPECT_FALSE(window_->Item("GridDataItem2")->isChecked());
+    EXPECT_EQ(MapFrm->MapImage->grab().toImage(), before);
+    EXPECT_EQ(GlobalGrid->ValueAt(3, -43), depth);
+}
+
+TEST_F(GridMessages, AnotherGridThatFailsToOpenOnTheChartDialogsOkLeavesTheOpenGrid)
+{
+    // Listed at the start, emptied before the chart dialog's OK chooses it.
+    const std::string other = tree_.Path() + "Grid/Another.nc";
+    test::WriteGrid(other, test::GridSpec{});
+    test::WriteGrid(grid_, test::GridSpec{});
+    Start(ClickOk(-40, -50));
+    ASSERT_NE(GlobalGrid, nullptr);
+    const QString caption = window_->windowTitle();
+    ExecuteChartDialog = ClickOk(-40, -50, [&] {
+        auto* dialog = qobject_cast<TSelectFrm*>(QApplication::activeWindow());
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_EQ(dialog->rgGrids->Count(), 2);
+        QTest::mouseClick(dialog->rgGrids->Button(0), Qt::LeftButton);
+        ASSERT_EQ(dialog->rgGrids->ItemIndex(), 0);
+        std::filesystem::resize_file(other, 0);
+    });
+    ASSERT_TRUE(menu_->Click({"Select1", "ChartDef"}));
+    const std::vector<std::string> ok(messages_.Texts.begin() + OkFrom, messages_.Texts.end());
+    EXPECT_EQ(ok, std::vector<std::string>{other + ": the file is empty"});
+    ASSERT_NE(GlobalGrid, nullptr);
+    EXPECT_EQ(GlobalGrid->GetFileName(), grid_);
+    EXPECT_EQ(RegObj->GriddedFile, "TORVA_08.nc");
+    EXPECT_EQ(window_->windowTitle(), caption);
+    EXPECT_TRUE(window_->Item("GridDataItem3")->isChecked());
+    EXPECT_FALSE(window_->Item("GridDataItem2")->isChecked());
 }
 
 TEST_F(GridMessages, AHeightBelowSeaLevelInTheHeaderIsSaidOnceInTheRun)

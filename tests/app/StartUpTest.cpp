@@ -12,7 +12,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <netcdf.h>
 
 #include "app/MainForm.h"
@@ -109,7 +112,7 @@ TEST_F(StartUp, GlobalGridsBecomeTheGridMenus)
     EXPECT_EQ(messages.Texts, (std::vector<std::string>{
                                   "The command line parameter /A0 is not a whole number above 0; the array "
                                   "space stays 20000.",
-                                  tree_.Path() + "Grid/Zjunk.nc does not match file attributes (NetCDF error: NetCDF: Unknown file format)"}));
+                                  tree_.Path() + "Grid/Zjunk.nc: NetCDF error: NetCDF: Unknown file format"}));
     EXPECT_EQ(window.ArraySpace, 20000);
     EXPECT_EQ(Captions(window.Submenu("DisplayGriddedData")),
               QStringList({"&Display", "-", "GEBCO_1m.nc", "TORVA_08.nc"}));
@@ -212,12 +215,64 @@ TEST_F(StartUp, AGridOfPackedDepthsIsRefusedBesideTheSameDepthsUnpacked)
     test::MessageRecorder messages;
     TMainFrm window;
     window.FormCreate(&window, {});
-    EXPECT_EQ(messages.Texts, std::vector<std::string>{Grid("Packed.nc") + " does not match file attributes (z is "
-                                                       "packed with scale_factor 0.5; only unpacked depths in "
-                                                       "metres can be read)"});
+    EXPECT_EQ(messages.Texts, std::vector<std::string>{Grid("Packed.nc") + ": z is packed with scale_factor 0.5; "
+                                                       "only unpacked depths in metres can be read"});
     EXPECT_EQ(Captions(window.Submenu("DisplayGriddedData")), QStringList({"&Display", "-", "Plain.nc"}));
     EXPECT_EQ(RegObj->GriddedFile, "Plain.nc");
     EXPECT_EQ(FromQString(window.windowTitle()), "TORVA Digital Atlas - Plain.nc");
+    window.close();
+}
+
+TEST_F(StartUp, GridsOfOtherToolsAreListedOrRefusedWithOneMessageEach)
+{
+    const auto write = [this](const std::string& name, const std::function<void(test::GridSpec&)>& set) {
+        test::GridSpec spec;
+        set(spec);
+        test::WriteGrid(Grid(name), spec);
+    };
+    const auto nanAtPole = [](int32_t r, int32_t k) { return r == 0 ? std::nan("") : -100.0 - k; };
+    write("DoubleNaN.nc", [&](test::GridSpec& s) {
+        s.ZType = NC_DOUBLE;
+        s.Stored = nanAtPole;
+    });
+    write("FloatNaN4.nc", [&](test::GridSpec& s) {
+        s.ZType = NC_FLOAT;
+        s.CreateMode = NC_NETCDF4;
+        s.Stored = nanAtPole;
+    });
+    write("IntFill.nc", [](test::GridSpec& s) {
+        s.ZType = NC_INT;
+        s.NoDataMarks = {{"_FillValue", -2147483648.0}};
+    });
+    write("ShortFill.nc", [](test::GridSpec& s) { s.NoDataMarks = {{"_FillValue", -9999}}; });
+    write("ShortMissing.nc", [](test::GridSpec& s) { s.NoDataMarks = {{"missing_value", -9999}}; });
+    write("East360.nc", [](test::GridSpec& s) {
+        s.West = 0;
+        s.East = 360;
+    });
+    write("IntBeyond.nc", [](test::GridSpec& s) {
+        s.ZType = NC_INT;
+        s.ZRangeType = NC_INT;
+        s.ZMax = 40000;
+    });
+    write("Truncated.nc", [](test::GridSpec&) {});
+    std::filesystem::resize_file(Grid("Truncated.nc"), std::filesystem::file_size(Grid("Truncated.nc")) - 100);
+    std::ofstream{Grid("Empty.nc")};
+
+    test::MessageRecorder messages;
+    TMainFrm window;
+    window.FormCreate(&window, {});
+    EXPECT_EQ(messages.Texts,
+              (std::vector<std::string>{
+                  Grid("East360.nc") + ": a global grid in longitudes 0 .. 360; only global grids in -180 .. 180 "
+                                       "can be read",
+                  Grid("Empty.nc") + ": the file is empty",
+                  Grid("IntBeyond.nc") + ": z ranges from -11000 to 40000 (z_range); only depths and heights "
+                                         "within -32767 .. 32767 m can be read",
+                  Grid("Truncated.nc") + " is shorter than its header says: the grid file is incomplete"}));
+    EXPECT_EQ(Captions(window.Submenu("DisplayGriddedData")),
+              QStringList({"&Display", "-", "DoubleNaN.nc", "FloatNaN4.nc", "IntFill.nc", "ShortFill.nc",
+                           "ShortMissing.nc"}));
     window.close();
 }
 
@@ -264,7 +319,7 @@ TEST_F(StartUp, WithoutAGlobalGridTheProgramEnds)
     // Shown as the program shows it: the first activation ends the run.
     window.show();
     ASSERT_TRUE(WaitUntil([&] { return !window.isVisible(); }));
-    EXPECT_EQ(messages.Texts, (std::vector<std::string>{tree_.Path() + "Grid/Zjunk.nc does not match file attributes (NetCDF error: NetCDF: Unknown file format)",
+    EXPECT_EQ(messages.Texts, (std::vector<std::string>{tree_.Path() + "Grid/Zjunk.nc: NetCDF error: NetCDF: Unknown file format",
                                                         "No global grid files found."}));
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(window.isEnabled());

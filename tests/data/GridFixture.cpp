@@ -53,11 +53,13 @@ std::string WriteGrid(const std::string& path, const GridSpec& spec)
     PutText(nc, xr, "units", "degrees");
     Ok(nc_def_var(nc, "y_range", NC_DOUBLE, 1, &side, &yr));
     PutText(nc, yr, "units", "degrees");
-    Ok(nc_def_var(nc, "z_range", NC_SHORT, 1, &side, &zr));
+    Ok(nc_def_var(nc, "z_range", spec.ZRangeType, 1, &side, &zr));
     PutText(nc, zr, "units", "m");
     Ok(nc_def_var(nc, "spacing", NC_DOUBLE, 1, spec.SpacingOnOtherDimension ? &other : &side, &sp));
     Ok(nc_def_var(nc, "dimension", NC_INT, 1, &side, &dm));
-    Ok(nc_def_var(nc, "z", spec.FloatZ ? NC_FLOAT : NC_SHORT, 1, &xysize, &z));
+    Ok(nc_def_var(nc, "z", spec.ZType, 1, &xysize, &z));
+    for (const auto& [name, mark] : spec.NoDataMarks)
+        Ok(nc_put_att_double(nc, z, name.c_str(), spec.ZType, 1, &mark));
     Ok(nc_put_att_double(nc, z, "scale_factor", spec.PackingType, 1, &spec.ScaleFactor));
     Ok(nc_put_att_double(nc, z, "add_offset", spec.PackingType, 1, &spec.AddOffset));
     if (spec.WithNodeOffset) {
@@ -70,21 +72,24 @@ std::string WriteGrid(const std::string& path, const GridSpec& spec)
     }
     Ok(nc_enddef(nc));
 
-    const double xRange[2] = {-180, 180}, yRange[2] = {-90, 90};
-    const short zRange[2] = {spec.ZMin, spec.ZMax};
+    const double xRange[2] = {spec.West, spec.East}, yRange[2] = {-90, 90};
+    const double zRange[2] = {spec.ZMin, spec.ZMax};
     const double spacing[2] = {spec.SpacingDegrees, spec.SpacingDegrees};
     const int dimension[2] = {cols, rows};
     Ok(nc_put_var_double(nc, xr, xRange));
     Ok(nc_put_var_double(nc, yr, yRange));
-    Ok(nc_put_var_short(nc, zr, zRange));
+    Ok(nc_put_var_double(nc, zr, zRange));
     Ok(nc_put_var_double(nc, sp, spacing));
     Ok(nc_put_var_int(nc, dm, dimension));
 
     auto value = spec.Value ? spec.Value : RowColValue;
-    std::vector<short> values(zLength);
-    for (size_t i = 0; i < zLength; ++i)
-        values[i] = value(static_cast<int32_t>(i / cols), static_cast<int32_t>(i % cols));
-    Ok(nc_put_var_short(nc, z, values.data()));
+    std::vector<double> values(zLength);
+    for (size_t i = 0; i < zLength; ++i) {
+        const auto r = static_cast<int32_t>(i / cols), k = static_cast<int32_t>(i % cols);
+        values[i] = spec.Stored ? spec.Stored(r, k) : value(r, k);
+    }
+    if (spec.ZType != NC_CHAR)
+        Ok(nc_put_var_double(nc, z, values.data()));
     Ok(nc_close(nc));
     return path;
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace torva::test {
 
@@ -12,16 +14,26 @@ struct GridSpec {
     bool WithNodeOffset = true;        // false leaves the attribute out
     // Value of grid row r, column k; RowColValue by default.
     std::function<int16_t(int32_t r, int32_t k)> Value;
-    int16_t ZMin = -11000;
-    int16_t ZMax = 8000;
+    // The value as stored (NaN, a no-data mark), in place of Value when set.
+    std::function<double(int32_t r, int32_t k)> Stored;
+    // "z_range", of the type ZRangeType.
+    double ZMin = -11000;
+    double ZMax = 8000;
+    int ZRangeType = 3; // NC_SHORT
+    // "x_range".
+    double West = -180;
+    double East = 180;
     bool SpacingOnOtherDimension = false;
     bool WithGlobalAttributes = true;
     // Writes only this many values of "z" (0: the whole grid): a file for header tests.
     size_t ZLength = 0;
     // nc_create's mode: NC_CLOBBER writes CDF-1; or NC_64BIT_OFFSET, NC_64BIT_DATA, NC_NETCDF4.
     int CreateMode = 0;
-    // "z" stored as float (the same values).
-    bool FloatZ = false;
+    // The type "z" is stored as (the same values): NC_SHORT, NC_FLOAT, NC_INT ...
+    int ZType = 3; // NC_SHORT
+    // Attributes of "z" of its own type marking values without data: {"_FillValue",
+    // -9999} writes "_FillValue = -9999s" for a short "z".
+    std::vector<std::pair<std::string, double>> NoDataMarks;
     // The packing attributes of "z", of the type PackingType: stored values are
     // depths in metres only with 1 and 0.
     double ScaleFactor = 1.0;

@@ -2,13 +2,18 @@
 
 #include <netcdf.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "GridFixture.h"
 #include "core/uArea.h"
 #include "data/uNetCDFObj.h"
+#include "data/uVirtualGrid.h"
 #include "support/MessageRecorder.h"
 
 using namespace torva;
@@ -179,12 +184,33 @@ TEST(NetCDFGrid, EveryFailureOfTheHeaderNamesTheFile)
         ASSERT_EQ(nc_def_dim(nc, ("d" + std::to_string(d)).c_str(), 1, &id), NC_NOERR);
     }
     ASSERT_EQ(nc_close(nc), NC_NOERR);
+    const std::string empty = test::FixtureDir() + "empty.nc";
+    std::ofstream{empty};
+    const auto write = [](const std::string& name, const std::function<void(test::GridSpec&)>& set) {
+        test::GridSpec spec;
+        spec.ZLength = 4;
+        set(spec);
+        return Grid(name, spec);
+    };
+    const std::string beyond = write("int-beyond.nc", [](test::GridSpec& s) {
+        s.ZType = NC_INT;
+        s.ZRangeType = NC_DOUBLE;
+        s.ZMin = -40000;
+    });
+    const std::string textZ = write("text-z.nc", [](test::GridSpec& s) {
+        s.ZType = NC_CHAR;
+        s.ZMin = -1;
+    });
     const struct {
         std::string Path;
         std::string Says;
     } cases[] = {
         {text, text + ": NetCDF error: NetCDF: Unknown file format"},
         {wide, wide + ": Range check error: the header holds 102 dimensions, more than the 101 this program reads"},
+        {empty, empty + ": the file is empty"},
+        {beyond, beyond + ": z ranges from -40000 to 8000 (z_range); only depths and heights within -32767 .. "
+                          "32767 m can be read"},
+        {textZ, textZ + ": z holds char values, not numbers; only numeric depths can be read"},
     };
     for (const auto& c : cases) {
         try {
@@ -300,4 +326,115 @@ TEST(NetCDFGrid, ViewExtremes)
     grid.LoadGrid();
     EXPECT_EQ(grid.GetMaxDepth(true), 100);
     EXPECT_EQ(grid.GetMaxHeight(true), 0);
+}
+
+namespace {
+
+// A one-degree grid with no data from 10 S to 10 N, 10 W to 10 E (rows 80..100,
+// columns 170..190), stored as NoData; Depth elsewhere, plus Fraction.
+struct ForeignNoData {
+    const char* Name;
+    int Type;
+    int Mode;
+    std::vector<std::pair<std::string, double>> Marks;
+    double NoData;
+    double Fraction = 0;
+};
+
+bool InNoDataBlock(int32_t r, int32_t k)
+{
+    return r >= 80 && r <= 100 && k >= 170 && k <= 190;
+}
+
+// Fits every type, a byte too: -1 .. -100.
+int16_t SmallDepth(int32_t r, int32_t k)
+{
+    return static_cast<int16_t>(-1 - (r + k) % 100);
+}
+
+} // namespace
+
+TEST(NetCDFGrid, NoDataOfEveryTypeIsNoDataAndOtherValuesAreTheirMetres)
+{
+    const double nan = std::nan("");
+    const ForeignNoData cases[] = {
+        {"own-short.nc", NC_SHORT, 0, {}, GridNoData},
+        {"float-nan.nc", NC_FLOAT, 0, {}, nan, 0.3},
+        {"double-nan.nc", NC_DOUBLE, NC_64BIT_OFFSET, {}, nan, -0.3},
+        {"nc4-float-nan.nc", NC_FLOAT, NC_NETCDF4, {}, nan},
+        {"cdf5-double-nan.nc", NC_DOUBLE, NC_64BIT_DATA, {}, nan},
+        {"short-fill.nc", NC_SHORT, 0, {{"_FillValue", -9999}}, -9999},
+        {"short-missing.nc", NC_SHORT, 0, {{"missing_value", -9999}}, -9999},
+        {"nc4-short-fill.nc", NC_SHORT, NC_NETCDF4, {{"_FillValue", -9999}}, -9999},
+        {"int-fill.nc", NC_INT, 0, {{"_FillValue", -2147483648.0}}, -2147483648.0},
+        {"float-fill.nc", NC_FLOAT, 0, {{"_FillValue", -1e34}}, static_cast<float>(-1e34)},
+        {"float-missing-and-nan.nc", NC_FLOAT, 0, {{"missing_value", 99999}}, 99999},
+        {"byte-fill.nc", NC_BYTE, 0, {{"_FillValue", -128}}, -128},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        test::GridSpec spec;
+        spec.ZType = c.Type;
+        spec.CreateMode = c.Mode;
+        spec.NoDataMarks = c.Marks;
+        spec.ZMin = -100;
+        spec.ZMax = -1;
+        spec.Stored = [&c](int32_t r, int32_t k) {
+            return InNoDataBlock(r, k) ? c.NoData : SmallDepth(r, k) + c.Fraction;
+        };
+        tNetCDFObj grid(Grid(c.Name, spec));
+        EXPECT_EQ(grid.MaxDepthFile, 100);
+        tAreaDefObj area(-20, -20, 20, 20);
+        grid.SizeCache(area);
+        grid.LoadGrid();
+        // The read-out's value: no data in the block, the metres beside it.
+        EXPECT_EQ(grid.NearestValue(0, 0), GridNoData);
+        EXPECT_EQ(grid.NearestValue(-10, 10), GridNoData);
+        EXPECT_EQ(grid.NearestValue(15, 0), SmallDepth(90, 195));
+        EXPECT_EQ(grid.NearestValue(-15, 12), SmallDepth(78, 165));
+        // The view cache: the same, and no-data out of the extremes.
+        int32_t noData = 0, wrong = 0;
+        for (int32_t y = 0; y < grid.fDataBitMap.Height(); ++y)
+            for (int32_t x = 0; x < grid.fDataBitMap.Width(); ++x) {
+                const int32_t r = grid.FirstRow + y, k = grid.FirstCol + x;
+                const int16_t v = grid.fDataBitMap.Row(y)[x];
+                noData += v == GridNoData;
+                wrong += v != (InNoDataBlock(r, k) ? GridNoData : SmallDepth(r, k));
+            }
+        EXPECT_EQ(noData, 21 * 21);
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(grid.GetMaxDepth(true), 100);
+        EXPECT_EQ(grid.GetMaxHeight(true), 0);
+    }
+}
+
+TEST(NetCDFGrid, AZRangeGivenAsTheFillValueTellsNothingAndTheGridIsRead)
+{
+    test::GridSpec spec;
+    spec.ZLength = 4;
+    spec.ZType = NC_INT;
+    spec.ZRangeType = NC_INT;
+    spec.ZMin = -2147483648.0;
+    spec.NoDataMarks = {{"_FillValue", -2147483648.0}};
+    const tNetCDFObj grid(Grid("int-range-filled.nc", spec));
+    EXPECT_EQ(grid.MaxDepthFile, 0);
+}
+
+TEST(NetCDFGrid, AValueBeyond16BitsIsAFailureOfTheLoadAndNoDepthForTheReadout)
+{
+    test::GridSpec spec;
+    spec.ZType = NC_FLOAT;
+    spec.Stored = [](int32_t r, int32_t k) { return r == 85 && k == 185 ? 1e10 : -100.0; };
+    tNetCDFObj grid(Grid("float-beyond.nc", spec));
+    tAreaDefObj area(0, 0, 10, 10);
+    grid.SizeCache(area);
+    try {
+        grid.LoadGrid();
+        ADD_FAILURE() << "a value beyond 16 bits was loaded";
+    } catch (const EnetCDFError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  test::FixtureDir() + "float-beyond.nc: NetCDF error: NetCDF: Numeric conversion not representable");
+    }
+    EXPECT_EQ(grid.ValueAt(5, 5), GridNoData);
+    EXPECT_EQ(grid.ValueAt(6, 5), -100);
 }

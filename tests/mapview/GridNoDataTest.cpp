@@ -4,7 +4,14 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <netcdf.h>
+
+#include <cmath>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/uPolar.h"
 #include "core/uRectProj.h"
@@ -12,6 +19,7 @@
 #include "data/uNetCDFObj.h"
 #include "mapview/MapLayers.h"
 #include "mapview/frmMapRedraw.h"
+#include "mapview/frmMapTools.h"
 #include "platform/Colour.h"
 #include "MapOnScreen.h"
 
@@ -145,6 +153,73 @@ TEST_F(GridNoDataOnMap, BlocksShowTheBackgroundInEveryDrawingPath)
                     ++off;
             }
         EXPECT_EQ(off, 0);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GridNoDataOnMap, NoDataMarkedAsOtherToolsMarkItIsDrawnAndReadAsNoData)
+{
+    InstallMapMouse();
+    menu.SetChecked("FittoScreen1", true);
+    chart->CursorOnMap = 0;
+    chart->CursorInCaption = 1;
+    const Box world{-180, -90, 180, 90};
+    // The read-out in the caption after a real move of the pointer to (Lon, Lat).
+    const auto readout = [this](double Lon, double Lat, const std::string& Before) {
+        QTest::mouseMove(map->MapImage, Pixel(Lon, Lat));
+        const bool moved = QTest::qWaitFor([&] { return map->windowTitle().toStdString() != Before; }, 5000);
+        EXPECT_TRUE(moved) << "the caption still reads \"" << Before << "\" after the move to " << Lon << ", " << Lat;
+        return map->windowTitle().toStdString();
+    };
+    // The blocks stored as the program's own grids store them.
+    const QImage own = Show(1, world, false);
+    const std::string ownNoData = readout(0, 0, map->windowTitle().toStdString());
+    const std::string ownDepth = readout(20, 0, ownNoData);
+    EXPECT_TRUE(ownDepth.ends_with(": 1000m")) << ownDepth;
+    EXPECT_FALSE(ownNoData.ends_with("m")) << ownNoData;
+
+    const double nan = std::nan("");
+    const struct {
+        const char* Name;
+        int Type, Mode;
+        std::vector<std::pair<std::string, double>> Marks;
+        double NoData;
+    } cases[] = {
+        {"float-nan.nc", NC_FLOAT, 0, {}, nan},
+        {"double-nan.nc", NC_DOUBLE, NC_64BIT_OFFSET, {}, nan},
+        {"nc4-float-nan.nc", NC_FLOAT, NC_NETCDF4, {}, nan},
+        {"short-fill.nc", NC_SHORT, 0, {{"_FillValue", -9999}}, -9999},
+        {"short-missing.nc", NC_SHORT, 0, {{"missing_value", -9999}}, -9999},
+        {"int-fill.nc", NC_INT, 0, {{"_FillValue", -2147483648.0}}, -2147483648.0},
+        {"float-fill.nc", NC_FLOAT, 0, {{"_FillValue", -1e34}}, -1e34},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        test::GridSpec spec;
+        spec.SpacingDegrees = Spacing;
+        spec.ZType = c.Type;
+        spec.CreateMode = c.Mode;
+        spec.NoDataMarks = c.Marks;
+        spec.Stored = [&c](int32_t r, int32_t k) {
+            const int16_t v = Value(r, k);
+            return v == GridNoData ? c.NoData : v;
+        };
+        delete GlobalGrid;
+        GlobalGrid = nullptr;
+        GlobalGrid = new tNetCDFObj(test::WriteGrid(dir.filePath(c.Name).toStdString(), spec));
+        const QImage shown = Show(1, world, false);
+        ASSERT_EQ(shown.size(), own.size());
+        int differ = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                differ += shown.pixel(x, y) != own.pixel(x, y);
+        EXPECT_EQ(differ, 0) << "pixels unlike those of the blocks stored as " << GridNoData;
+        const std::string noData = readout(0, 0, map->windowTitle().toStdString());
+        EXPECT_EQ(noData, ownNoData);
+        EXPECT_EQ(readout(20, 0, noData), ownDepth);
     }
 }
 
