@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
-#include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
@@ -90,46 +88,31 @@ protected:
         EXPECT_TRUE(closed);
         return closed && window_->isVisible();
     }
-    // Then runs Step once Condition holds, inside whatever loop then runs, looking every
-    // few milliseconds for up to a step of the test's time. When Condition does not hold
-    // by then, the test fails naming What and what it saw, and the chart dialog is ended
-    // (Abandon), so that the command and the test end.
+    // Then runs Step once Condition holds, inside whatever loop then runs (OnADesktop's
+    // When); when it does not hold in time, the chart dialog is ended, and the command
+    // and the test with it.
     void When(const std::string& What, std::function<bool()> Condition, std::function<void()> Step)
     {
-        QElapsedTimer since;
-        since.start();
-        When(What, std::move(Condition), std::move(Step), since, QDeadlineTimer(time_.StepMs()));
-    }
-    void When(const std::string& What, std::function<bool()> Condition, std::function<void()> Step,
-              QElapsedTimer Since, QDeadlineTimer Deadline)
-    {
-        QTimer::singleShot(5, window_.get(), [=, this] {
-            if (Condition())
-                Step();
-            else if (!Deadline.hasExpired())
-                When(What, Condition, Step, Since, Deadline);
-            else
-                Abandon("waited " + SecondsText(Since.elapsed()) + " for " + What + "; " + Seen());
-        });
+        OnADesktop::When(What, std::move(Condition), std::move(Step), [this] { EndChartDialog(); });
     }
     // A step of the command failed: the test fails saying Why, and the chart dialog is
-    // ended: the pick's map closed, the dialog cancelled.
+    // ended.
     void Abandon(const std::string& Why)
     {
         ADD_FAILURE() << Why;
-        EndChartDialog(QDeadlineTimer(time_.StepMs()));
+        EndChartDialog();
     }
-    void EndChartDialog(QDeadlineTimer Deadline)
+    // The pick's map closed, the dialog cancelled: each look until the dialog has gone.
+    void EndChartDialog()
     {
-        QTimer::singleShot(5, window_.get(), [this, Deadline] {
-            if (SelectFrm == nullptr || Deadline.hasExpired())
-                return;
-            if (SelectFrm->PickingOnMap && MapFrm != nullptr)
+        const auto ended = [] {
+            if (SelectFrm != nullptr && SelectFrm->PickingOnMap && MapFrm != nullptr)
                 MapFrm->close();
-            else if (SelectFrm->isVisible())
+            else if (SelectFrm != nullptr && SelectFrm->isVisible())
                 SelectFrm->reject();
-            EndChartDialog(Deadline);
-        });
+            return SelectFrm == nullptr;
+        };
+        OnADesktop::When("the chart dialog ended", ended, [] {}, [] {});
     }
     // The program went on: the main window is open and takes commands, a map shows.
     ::testing::AssertionResult WentOn()

@@ -77,12 +77,6 @@ protected:
             return Unsettled("the state came, but had gone once the program had handled the test's input", waited);
         return ::testing::AssertionSuccess();
     }
-    // The program has handled all that the test sent it (a pointer's move, say).
-    ::testing::AssertionResult Synced()
-    {
-        return Settled([] { return true; });
-    }
-
     // Widget's point At on the screen, from where the X server has its window (the
     // client area as the window manager framed and placed it) and where At lies in that
     // window; taken once Qt's geometry of the window is the server's, so that its layout
@@ -129,6 +123,17 @@ protected:
         desktop_.Keys(Keysyms);
         return ::testing::AssertionSuccess();
     }
+    // Runs Step once Condition holds, inside whatever loop then runs (a dialog's, or one
+    // of the program's), looking every few milliseconds. When Condition has not held
+    // within a step of the test's time, the test fails naming What and what it saw, and
+    // Missed runs: it ends the loops that Step would have ended.
+    void When(const std::string& What, std::function<bool()> Condition, std::function<void()> Step,
+              std::function<void()> Missed)
+    {
+        QElapsedTimer since;
+        since.start();
+        Poll(What, std::move(Condition), std::move(Step), std::move(Missed), since, QDeadlineTimer(time_.StepMs()));
+    }
     // Answer runs inside Dialog's own loop (keys typed or a click into it, as a user
     // answers it); the dialog is then to close within a step. When Answer fails or the
     // dialog stays, the test fails saying so and the dialog is cancelled: a test never
@@ -136,14 +141,22 @@ protected:
     void AnswerInItsLoop(QDialog& Dialog, const std::string& What,
                          std::function<::testing::AssertionResult()> Answer)
     {
-        QTimer::singleShot(0, &Dialog, [this, &Dialog, What, Answer = std::move(Answer)] {
-            if (const ::testing::AssertionResult answered = Answer(); !answered) {
-                ADD_FAILURE() << What << ": " << answered.message();
-                Dialog.reject();
-                return;
-            }
-            CloseWhenMissed(&Dialog, What, QDeadlineTimer(time_.StepMs()));
-        });
+        const QPointer<QDialog> dialog(&Dialog);
+        const auto cancel = [dialog] {
+            if (dialog != nullptr)
+                dialog->reject();
+        };
+        When(
+            What, [] { return true; },
+            [=, this] {
+                if (const ::testing::AssertionResult answered = Answer(); !answered) {
+                    ADD_FAILURE() << What << ": " << answered.message();
+                    return cancel();
+                }
+                When(What + ", then the dialog closed", [dialog] { return dialog == nullptr || !dialog->isVisible(); },
+                     [] {}, cancel);
+            },
+            cancel);
     }
 
     // The window's frame as the window manager shows it, once the window knows of its
@@ -197,20 +210,19 @@ private:
                                                  << Named(window)
                                                  << ": Qt and the X server do not agree where the window is; "
                                                  << placed.message();
-        Point = desktop_.ClientArea(id)->topLeft() + Widget.mapTo(window, At);
+        Point = desktop_.ClientArea(id).value_or(window->geometry()).topLeft() + Widget.mapTo(window, At);
         return ::testing::AssertionSuccess();
     }
-    // Looks every few milliseconds, in whatever loop then runs, until the dialog has
-    // closed; cancels it, failing, at Deadline.
-    void CloseWhenMissed(QPointer<QDialog> Dialog, const std::string& What, QDeadlineTimer Deadline)
+    void Poll(const std::string& What, std::function<bool()> Condition, std::function<void()> Step,
+              std::function<void()> Missed, QElapsedTimer Since, QDeadlineTimer Deadline)
     {
-        QTimer::singleShot(5, Dialog, [this, Dialog, What, Deadline] {
-            if (Dialog == nullptr || !Dialog->isVisible())
-                return;
+        QTimer::singleShot(5, window_.get(), [=, this] {
+            if (Condition())
+                return Step();
             if (!Deadline.hasExpired())
-                return CloseWhenMissed(Dialog, What, Deadline);
-            ADD_FAILURE() << What << ": the dialog did not close; " << Seen();
-            Dialog->reject();
+                return Poll(What, Condition, Step, Missed, Since, Deadline);
+            ADD_FAILURE() << "waited " << SecondsText(Since.elapsed()) << " for " << What << "; " << Seen();
+            Missed();
         });
     }
 };

@@ -11,7 +11,7 @@ namespace torva::test {
 
 class TestTime {
 public:
-    // The whole test (on a quiet machine the longest takes some 20 s), and one wait.
+    // The whole test (the longest takes some 5 s on a quiet machine), and one wait.
     static constexpr int kTestMs = 240000;
     static constexpr int kStepMs = 60000;
 
