@@ -7,9 +7,11 @@
 
 namespace torva::test {
 
-namespace {
+XDesktop::Window WindowId(const QWidget* Window)
+{
+    return Window != nullptr ? XDesktop::Window(Window->internalWinId()) : 0;
+}
 
-// The program's window with this X id, by name, or the id.
 std::string WindowNamed(XDesktop::Window Id)
 {
     if (Id == 0)
@@ -20,13 +22,6 @@ std::string WindowNamed(XDesktop::Window Id)
     std::ostringstream text;
     text << "0x" << std::hex << Id << " (not the program's)";
     return text.str();
-}
-
-} // namespace
-
-XDesktop::Window WindowId(const QWidget* Window)
-{
-    return Window != nullptr ? XDesktop::Window(Window->internalWinId()) : 0;
 }
 
 std::string Named(const QWidget* Widget)

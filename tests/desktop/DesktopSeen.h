@@ -17,6 +17,8 @@ std::string DesktopSeen(const XDesktop& Desktop);
 
 // The window's X id, without making it (or its siblings) native as winId() would.
 XDesktop::Window WindowId(const QWidget* Window);
+// The program's window with this X id by name, or the id.
+std::string WindowNamed(XDesktop::Window Id);
 // A widget's name in a message: its object name, else its class's.
 std::string Named(const QWidget* Widget);
 // A rectangle in a message: "x,y wxh", or "none".

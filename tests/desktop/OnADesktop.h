@@ -15,14 +15,15 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <fstream>
-
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tests/app/ChartRoad.h"
 #include "tests/app/MenuDriver.h"
@@ -197,21 +198,42 @@ private:
                                              << (time_.Up() ? ", when the test's time was up" : "") << "); "
                                              << Seen();
     }
+    // Point, Widget's point At on the screen, once the window manager shows its window
+    // where Qt has it and no window above covers the point.
     ::testing::AssertionResult Locate(const QWidget& Widget, QPoint At, QPoint& Point)
+    {
+        std::string fault;
+        const auto located = [&] {
+            fault = PlaceFault(Widget, At, Point);
+            return fault.empty();
+        };
+        if (const ::testing::AssertionResult placed = Settled(located); !placed)
+            return ::testing::AssertionFailure() << "no point on the screen for " << Named(&Widget) << ": " << fault
+                                                 << "; " << placed.message();
+        return ::testing::AssertionSuccess();
+    }
+    // Empty once Point, from the server's geometry of Widget's window, is where a click
+    // meets Widget at At; else why not.
+    std::string PlaceFault(const QWidget& Widget, QPoint At, QPoint& Point) const
     {
         const QWidget* window = Widget.window();
         const XDesktop::Window id = Id(window);
-        const ::testing::AssertionResult placed = Settled([&] {
-            return Widget.isVisible() && desktop_.Shown(id) && desktop_.Frame(id).has_value() &&
-                   window->geometry() == desktop_.ClientArea(id);
-        });
-        if (!placed)
-            return ::testing::AssertionFailure() << "no place on the screen for " << Named(&Widget) << " in "
-                                                 << Named(window)
-                                                 << ": Qt and the X server do not agree where the window is; "
-                                                 << placed.message();
-        Point = desktop_.ClientArea(id).value_or(window->geometry()).topLeft() + Widget.mapTo(window, At);
-        return ::testing::AssertionSuccess();
+        const std::optional<QRect> client = desktop_.ClientArea(id);
+        if (!Widget.isVisible())
+            return "it is hidden";
+        if (!desktop_.Shown(id) || !desktop_.Frame(id))
+            return "the window manager has not framed and shown " + Named(window);
+        if (window->geometry() != client)
+            return "Qt has " + Named(window) + " at " + RectText(window->geometry()) + ", the X server at " +
+                   RectText(client);
+        Point = client->topLeft() + Widget.mapTo(window, At);
+        const std::vector<XDesktop::Window> stack = desktop_.Stacking();
+        for (auto above = std::find(stack.begin(), stack.end(), id); above != stack.end(); ++above) {
+            const std::optional<QRect> frame = desktop_.Frame(*above);
+            if (*above != id && desktop_.Shown(*above) && frame && frame->contains(Point))
+                return "the window " + WindowNamed(*above) + " covers it";
+        }
+        return {};
     }
     void Poll(const std::string& What, std::function<bool()> Condition, std::function<void()> Step,
               std::function<void()> Missed, QElapsedTimer Since, QDeadlineTimer Deadline)

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -15,16 +14,6 @@
 
 namespace torva::test {
 namespace {
-
-// At, a point of the screen (of the map), in no frame of Windows.
-QPoint Uncovered(const XDesktop& Desktop, QPoint At, std::initializer_list<const QWidget*> Windows)
-{
-    for (const QWidget* window : Windows) {
-        const std::optional<QRect> frame = Desktop.Frame(WindowId(window));
-        EXPECT_TRUE(frame.has_value() && !frame->contains(At)) << Named(window);
-    }
-    return At;
-}
 
 TEST_F(OnADesktop, TheKeyStaysAboveItsMap)
 {
@@ -41,9 +30,7 @@ TEST_F(OnADesktop, TheKeyStaysAboveItsMap)
     EXPECT_TRUE(Settled(keyAboveMap)) << "after a redraw";
 
     // A click on the map raises the map.
-    const std::optional<QPoint> onMap = OnScreen(*MapFrm, Within(*MapFrm, 0.25, 0.5));
-    ASSERT_TRUE(onMap.has_value());
-    desktop_.Click(Uncovered(desktop_, *onMap, {KeyDockFrm}));
+    ASSERT_TRUE(ClickOn(*MapFrm, Within(*MapFrm, 0.25, 0.5)));
     EXPECT_TRUE(Settled([&] { return desktop_.Active() == Id(MapFrm) && keyAboveMap(); }))
         << "after a click on the map";
 
@@ -63,11 +50,9 @@ TEST_F(OnADesktop, TheProfileWindowStaysAboveTheMapWhileItsLineIsDrawn)
     ASSERT_TRUE(Settled(profileAboveMap)) << "the profile window as it opened";
 
     // The line's first click activates and raises the map; the second draws a section.
-    const std::optional<QPoint> vertices[] = {OnScreen(*MapFrm, Within(*MapFrm, 0.15, 0.9)),
-                                              OnScreen(*MapFrm, Within(*MapFrm, 0.4, 0.85))};
+    const QPoint vertices[] = {Within(*MapFrm, 0.15, 0.9), Within(*MapFrm, 0.4, 0.85)};
     for (int count = 1; count <= 2; ++count) {
-        ASSERT_TRUE(vertices[count - 1].has_value());
-        desktop_.Click(Uncovered(desktop_, *vertices[count - 1], {ProfileFrm}));
+        ASSERT_TRUE(ClickOn(*MapFrm, vertices[count - 1]));
         ASSERT_TRUE(QTest::qWaitFor([&] { return ProfileLine != nullptr && ProfileLine->Count >= count; },
                                     time_.StepMs()))
             << "vertex " << count << " of the profile line drawn by a click; " << Seen();
