@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include <algorithm>
 #include <filesystem>
 
 #include <signal.h>
@@ -15,9 +14,6 @@ namespace torva::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kWaitMs = 120000;
-constexpr int kAllWaitsMs = 240000;
 
 // The program beside the demo data, in a folder of its own.
 void MakeProgramFolder(const fs::path& Folder, const fs::path& Demo)
@@ -51,20 +47,14 @@ std::string AtlasProcess::Start()
     // To a file: a pipe nobody reads while the test watches could fill and stop it.
     process_.setStandardOutputFile(QProcess::nullDevice());
     process_.setStandardErrorFile(config_.filePath("stderr"));
-    deadline_ = QDeadlineTimer(kAllWaitsMs);
     running_.start();
     process_.start(folder_.filePath("torva-atlas"));
-    return process_.waitForStarted(WaitMs()) ? std::string() : "the program did not start";
-}
-
-int AtlasProcess::WaitMs() const
-{
-    return int(std::clamp<qint64>(deadline_.remainingTime(), 0, kWaitMs));
+    return process_.waitForStarted(time_.StepMs()) ? std::string() : "the program did not start";
 }
 
 bool AtlasProcess::WatchUntil(const std::function<bool()>& Step)
 {
-    const QDeadlineTimer end(WaitMs());
+    const QDeadlineTimer end(time_.StepMs());
     while (process_.state() == QProcess::Running && !end.hasExpired()) {
         if (Step())
             return true;
@@ -79,7 +69,7 @@ std::string AtlasProcess::State() const
     const std::string after = " after " + std::to_string(running_.elapsed() / 1000) + " s";
     if (process_.state() == QProcess::NotRunning)
         return "the program had ended" + after;
-    return "the program still ran" + after + (deadline_.hasExpired() ? ", when the test's time was up" : "");
+    return "the program still ran" + after + (time_.Up() ? ", when the test's time was up" : "");
 }
 
 void AtlasProcess::Pause()
@@ -95,7 +85,7 @@ void AtlasProcess::Resume()
 std::string AtlasProcess::EndedCleanly()
 {
     // False also when the watch has seen the end already.
-    process_.waitForFinished(WaitMs());
+    process_.waitForFinished(time_.StepMs());
     if (process_.state() != QProcess::NotRunning)
         return "the program did not end";
     QFile errorFile(config_.filePath("stderr"));
