@@ -42,7 +42,8 @@ protected:
         ExecuteChartDialog = [this](TSelectFrm& Dialog) {
             ++dialogs_;
             Dialog.SetArea(-10, -40, -20, 20);
-            AnswerInItsLoop(Dialog, "Return in the chart dialog", [this, &Dialog] { return TypeInto(Dialog, {XK_Return}); });
+            AnswerInItsLoop(Dialog, "Return in the chart dialog",
+                            [this, &Dialog] { return TypeInto(Dialog, {XK_Return}); });
             return RunChartDialogModal(Dialog);
         };
         mapAtStart_ = false;

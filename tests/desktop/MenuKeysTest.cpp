@@ -95,7 +95,8 @@ TEST_F(OnADesktop, AltSReturnOpensTheChartDialogAfterAnotherDialog)
     });
     // The dialog runs until the user presses Escape in it.
     const auto escapeOnce = [this](QDialog& Dialog) {
-        AnswerInItsLoop(Dialog, "Escape in " + Named(&Dialog), [this, &Dialog] { return TypeInto(Dialog, {XK_Escape}); });
+        AnswerInItsLoop(Dialog, "Escape in " + Named(&Dialog),
+                        [this, &Dialog] { return TypeInto(Dialog, {XK_Escape}); });
     };
     int abouts = 0;
     int charts = 0;

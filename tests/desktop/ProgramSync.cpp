@@ -71,4 +71,5 @@ std::string ProgramSync::SyncWithin(XDesktop::Window ProgramWindow, int TimeoutM
         return "the window manager did not answer a request sent after the program's own";
     return {};
 }
+
 } // namespace torva::test
