@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include <chrono>
 #include <filesystem>
 
 #include <signal.h>
@@ -15,8 +14,6 @@ namespace torva::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr auto kLongest = std::chrono::minutes(5);
 
 // The program beside the demo data, in a folder of its own.
 void MakeProgramFolder(const fs::path& Folder, const fs::path& Demo)
@@ -50,20 +47,29 @@ std::string AtlasProcess::Start()
     // To a file: a pipe nobody reads while the test watches could fill and stop it.
     process_.setStandardOutputFile(QProcess::nullDevice());
     process_.setStandardErrorFile(config_.filePath("stderr"));
+    running_.start();
     process_.start(folder_.filePath("torva-atlas"));
-    return process_.waitForStarted() ? std::string() : "the program did not start";
+    return process_.waitForStarted(time_.StepMs()) ? std::string() : "the program did not start";
 }
 
 bool AtlasProcess::WatchUntil(const std::function<bool()>& Step)
 {
-    const auto end = std::chrono::steady_clock::now() + kLongest;
-    while (process_.state() == QProcess::Running && std::chrono::steady_clock::now() < end) {
+    const QDeadlineTimer end(time_.StepMs());
+    while (process_.state() == QProcess::Running && !end.hasExpired()) {
         if (Step())
             return true;
         // Without an event loop, this is what notices the program's end.
         process_.waitForFinished(1);
     }
     return false;
+}
+
+std::string AtlasProcess::State() const
+{
+    const std::string after = " after " + std::to_string(running_.elapsed() / 1000) + " s";
+    if (process_.state() == QProcess::NotRunning)
+        return "the program had ended" + after;
+    return "the program still ran" + after + (time_.Up() ? ", when the test's time was up" : "");
 }
 
 void AtlasProcess::Pause()
@@ -79,7 +85,7 @@ void AtlasProcess::Resume()
 std::string AtlasProcess::EndedCleanly()
 {
     // False also when the watch has seen the end already.
-    process_.waitForFinished(int(std::chrono::milliseconds(kLongest).count()));
+    process_.waitForFinished(time_.StepMs());
     if (process_.state() != QProcess::NotRunning)
         return "the program did not end";
     QFile errorFile(config_.filePath("stderr"));

@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "OnADesktop.h"
@@ -71,24 +72,50 @@ protected:
 
     // The window manager's close of the main window, handled by the program before this
     // returns: inside the command that calls it.
-    bool CloseMainWindowHere()
+    ::testing::AssertionResult CloseMainWindowHere()
     {
         const int closes = watch_->Closes;
         desktop_.Close(Id(window_.get()));
-        return QTest::qWaitFor([&] { return watch_->Closes > closes; }, 60000);
+        if (QTest::qWaitFor([&] { return watch_->Closes > closes; }, time_.StepMs()))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the window manager's close of the main window did not reach it; "
+                                             << Seen();
     }
-    // Then runs When's step once Condition holds, inside whatever loop then runs.
-    void When(std::function<bool()> Condition, std::function<void()> Step)
+    // The close handled here and refused: the main window is still shown.
+    bool CloseRefusedHere()
     {
-        QTimer::singleShot(0, window_.get(), [this, Condition = std::move(Condition), Step = std::move(Step)] {
-            if (Condition())
-                Step();
-            else
-                When(Condition, Step);
-        });
+        const ::testing::AssertionResult closed = CloseMainWindowHere();
+        EXPECT_TRUE(closed);
+        return closed && window_->isVisible();
+    }
+    // Then runs Step once Condition holds, inside whatever loop then runs (OnADesktop's
+    // When); when it does not hold in time, the chart dialog is ended, and the command
+    // and the test with it.
+    void When(const std::string& What, std::function<bool()> Condition, std::function<void()> Step)
+    {
+        OnADesktop::When(What, std::move(Condition), std::move(Step), [this] { EndChartDialog(); });
+    }
+    // A step of the command failed: the test fails saying Why, and the chart dialog is
+    // ended.
+    void Abandon(const std::string& Why)
+    {
+        ADD_FAILURE() << Why;
+        EndChartDialog();
+    }
+    // The pick's map closed, the dialog cancelled: each look until the dialog has gone.
+    void EndChartDialog()
+    {
+        const auto ended = [] {
+            if (SelectFrm != nullptr && SelectFrm->PickingOnMap && MapFrm != nullptr)
+                MapFrm->close();
+            else if (SelectFrm != nullptr && SelectFrm->isVisible())
+                SelectFrm->reject();
+            return SelectFrm == nullptr;
+        };
+        OnADesktop::When("the chart dialog ended", ended, [] {}, [] {});
     }
     // The program went on: the main window is open and takes commands, a map shows.
-    bool WentOn()
+    ::testing::AssertionResult WentOn()
     {
         return Settled([this] {
             return window_->isVisible() && window_->isEnabled() && CurrentChart != nullptr && MapFrm != nullptr &&
@@ -105,24 +132,31 @@ TEST_F(OnADesktopBusy, ACloseWhileTheChartDialogIsHiddenForAPickIsRefused)
     bool refused = false;
     bool escaped = false;
     ExecuteChartDialog = [&](TSelectFrm& Dialog) {
+        const auto inFront = [&] { return Dialog.isVisible() && desktop_.Active() == Id(&Dialog); };
         // Select Area: the dialog hides and the overview map takes the mouse.
-        When([&] { return Dialog.isVisible() && desktop_.Active() == Id(&Dialog); },
-             [&] { desktop_.Click(Dialog.btnSelect->mapToGlobal(Dialog.btnSelect->rect().center())); });
-        // The overview drawn: its busy notice has come and gone.
-        const int notices = watch_->BusyNotices;
-        When([&, notices] {
-                 return Dialog.PickingOnMap && !Dialog.isVisible() && watch_->BusyNotices > notices &&
-                        qxvMsg == nullptr && MapFrm != nullptr && MapFrm->isVisible() && !MapFrm->Redrawing;
-             },
-             [&] {
-                 refused = CloseMainWindowHere() && window_->isVisible() && CurrentChart != nullptr;
-                 // The overview closed without a pick: the dialog comes back; Escape.
-                 desktop_.Close(Id(MapFrm));
-                 When([&] { return Dialog.isVisible() && desktop_.Active() == Id(&Dialog); }, [&] {
-                     desktop_.Keys({XK_Escape});
-                     escaped = true;
+        When("the chart dialog in front", inFront, [&] {
+            if (const ::testing::AssertionResult clicked = ClickOn(*Dialog.btnSelect); !clicked)
+                return Abandon("no click on Select Area: " + std::string(clicked.message()));
+            // The overview drawn: its busy notice has come and gone.
+            const int notices = watch_->BusyNotices;
+            When("the pick's overview map drawn after the click on Select Area",
+                 [&, notices] {
+                     return Dialog.PickingOnMap && !Dialog.isVisible() && watch_->BusyNotices > notices &&
+                            qxvMsg == nullptr && MapFrm != nullptr && MapFrm->isVisible() && !MapFrm->Redrawing;
+                 },
+                 [&] {
+                     refused = CloseRefusedHere() && CurrentChart != nullptr;
+                     // The overview closed without a pick: the dialog comes back; Escape.
+                     desktop_.Close(Id(MapFrm));
+                     When("the chart dialog in front again after the overview map closed", inFront, [&] {
+                         AnswerInItsLoop(Dialog, "Escape in the chart dialog", [&] {
+                             ::testing::AssertionResult typed = TypeInto(Dialog, {XK_Escape});
+                             escaped = typed;
+                             return typed;
+                         });
+                     });
                  });
-             });
+        });
         return RunChartDialogModal(Dialog);
     };
     ASSERT_TRUE(menu_->Click({"Select1", "ChartDef"}));
@@ -135,7 +169,7 @@ TEST_F(OnADesktopBusy, ACloseWhileTheChartDialogIsHiddenForAPickIsRefused)
 TEST_F(OnADesktopBusy, ACloseDuringTheRedrawAfterOkOnAPolarChartIsRefused)
 {
     bool refused = false;
-    watch_->OnBusyNotice = [&] { refused = CloseMainWindowHere() && window_->isVisible(); };
+    watch_->OnBusyNotice = [&] { refused = CloseRefusedHere(); };
     AnswerOk(90, 30, -180, 180, 3);
     ASSERT_TRUE(menu_->Click({"Select1", "ChartDef"}));
     EXPECT_TRUE(refused);
@@ -155,7 +189,7 @@ TEST_F(OnADesktopBusy, ACloseDuringAnExportIsRefused)
         return Form.result();
     };
     bool refused = false;
-    watch_->OnBusyNotice = [&] { refused = CloseMainWindowHere() && window_->isVisible(); };
+    watch_->OnBusyNotice = [&] { refused = CloseRefusedHere(); };
     ASSERT_TRUE(menu_->Click({"File1", "Export1", "ExportGrid"}));
     EXPECT_TRUE(refused);
     EXPECT_TRUE(WentOn());

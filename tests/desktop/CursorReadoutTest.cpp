@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "OnADesktop.h"
@@ -28,10 +29,10 @@ class CursorReadout : public OnADesktop {
 protected:
     QString Readout() const { return MapFrm->LatLonPos->text(); }
     // The point of the screen at fractions of the map image.
-    static QPoint OnMap(double Fx, double Fy)
+    QPoint OnMap(double Fx, double Fy)
     {
         const QWidget& image = *MapFrm->MapImage;
-        return image.mapToGlobal(QPoint(int(image.width() * Fx), int(image.height() * Fy)));
+        return OnScreen(image, Within(image, Fx, Fy)).value_or(QPoint());
     }
     // A click on a button of the main window, brought to the front first: the map may
     // cover its toolbar.
@@ -39,14 +40,15 @@ protected:
     {
         desktop_.Activate(Id(window_.get()));
         ASSERT_TRUE(Settled([this] { return desktop_.Active() == Id(window_.get()); }));
-        const QWidget& button = *window_->Control(Control);
-        desktop_.Click(button.mapToGlobal(button.rect().center()));
+        ASSERT_TRUE(ClickOn(*window_->Control(Control))) << Control;
     }
-    // The pointer moved to At, and the read-out is what it shows there.
+    // The pointer moved to At over the map, and the read-out is what it shows once the
+    // program has had the pointer there.
     QString ReadoutAt(QPoint At)
     {
         desktop_.MovePointer(At);
-        EXPECT_TRUE(Settled([] { return true; }));
+        EXPECT_TRUE(Settled([&] { return desktop_.Pointer() == At && MapFrm->MapImage->underMouse(); }))
+            << "the pointer over the map at " << At.x() << "," << At.y();
         return Readout();
     }
     bool Redrawn() const { return MapFrm != nullptr && MapFrm->isVisible() && !MapFrm->Redrawing; }
@@ -112,10 +114,13 @@ TEST_F(CursorReadout, AfterTheMapChangesTheReadoutIsOfTheNewMapOnTheScreenAndInP
         {"the map moved under the pointer",
          [&] {
              const QString before = ReadoutAt(pointer);
-             const QRect frame = *desktop_.Frame(Id(MapFrm));
-             const QPoint image = MapFrm->MapImage->mapToGlobal(QPoint());
+             const QRect frame = desktop_.Frame(Id(MapFrm)).value_or(QRect());
              desktop_.MoveFrame(Id(MapFrm), frame.topLeft() + QPoint(31, 17));
-             EXPECT_TRUE(Settled([&] { return MapFrm->MapImage->mapToGlobal(QPoint()) != image; }));
+             // Moved, as the X server and Qt have it.
+             EXPECT_TRUE(Settled([&] {
+                 const std::optional<QRect> moved = Placed(MapFrm);
+                 return moved && moved->topLeft() != frame.topLeft();
+             }));
              return before;
          },
          true},

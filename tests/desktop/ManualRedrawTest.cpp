@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QTimer>
 
 #include <X11/keysym.h>
 
@@ -43,10 +42,8 @@ protected:
         ExecuteChartDialog = [this](TSelectFrm& Dialog) {
             ++dialogs_;
             Dialog.SetArea(-10, -40, -20, 20);
-            QTimer::singleShot(0, &Dialog, [this, &Dialog] {
-                if (Settled([&] { return desktop_.Active() == Id(&Dialog); }))
-                    desktop_.Keys({XK_Return});
-            });
+            AnswerInItsLoop(Dialog, "Return in the chart dialog",
+                            [this, &Dialog] { return TypeInto(Dialog, {XK_Return}); });
             return RunChartDialogModal(Dialog);
         };
         mapAtStart_ = false;
@@ -64,8 +61,6 @@ protected:
         EXPECT_TRUE(Settled([] { return MapFrm != nullptr && MapFrm->isVisible() && !MapFrm->Redrawing; }));
         return MapFrm != nullptr ? MapFrm->MapImage->grab().toImage() : QImage();
     }
-
-    void Click(const QWidget& Control) { desktop_.Click(Control.mapToGlobal(Control.rect().center())); }
 };
 
 TEST_F(ManualRedraw, TheRedrawAfterOkDrawsTheMapOkDrawsWithAutomaticRedrawOn)
@@ -77,7 +72,7 @@ TEST_F(ManualRedraw, TheRedrawAfterOkDrawsTheMapOkDrawsWithAutomaticRedrawOn)
     };
     ASSERT_TRUE(Settled(pending));
     ASSERT_EQ(MapFrm, nullptr);
-    Click(*window_->Control("btnRedraw"));
+    ASSERT_TRUE(ClickOn(*window_->Control("btnRedraw")));
     const QImage redrawn = ShownMap();
     ASSERT_FALSE(MenuItems().Bold("btnRedraw"));
 
@@ -87,13 +82,13 @@ TEST_F(ManualRedraw, TheRedrawAfterOkDrawsTheMapOkDrawsWithAutomaticRedrawOn)
     };
     desktop_.Activate(Id(window_.get()));
     ASSERT_TRUE(Settled([this] { return desktop_.Active() == Id(window_.get()); }));
-    desktop_.Keys({XK_Alt_L, XK_d});
+    ASSERT_TRUE(TypeInto(*window_, {XK_Alt_L, XK_d}));
     ASSERT_TRUE(Settled(menuOpen("Display1")));
-    desktop_.Keys({XK_a});
+    ASSERT_TRUE(TypeInto(*window_, {XK_a}));
     ASSERT_TRUE(Settled([] { return MenuItems().Checked("AutoRedraw1"); }));
-    desktop_.Keys({XK_Alt_L, XK_s});
+    ASSERT_TRUE(TypeInto(*window_, {XK_Alt_L, XK_s}));
     ASSERT_TRUE(Settled(menuOpen("Select1")));
-    desktop_.Keys({XK_h});
+    ASSERT_TRUE(TypeInto(*window_, {XK_h}));
     ASSERT_TRUE(Settled([this] { return dialogs_ == 2 && SelectFrm == nullptr; }));
     const QImage drawn = ShownMap();
 

@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopeGuard>
-#include <QTimer>
 
 #include <X11/keysym.h>
 
@@ -42,11 +41,17 @@ TEST_F(OnADesktop, TheFirstKeyAfterTheChartDialogDoesItsCommand)
             return QApplication::activePopupWidget() == menu && menu->activeAction() == FirstItem(*menu);
         };
     };
-    using Close = std::function<void(XDesktop&, const QWidget&)>;
+    using Close = std::function<::testing::AssertionResult(const QWidget&)>;
     const std::pair<const char*, Close> closes[] = {
-        {"Escape", [](XDesktop& Desktop, const QWidget&) { Desktop.Keys({XK_Escape}); }},
-        {"Alt+F4", [](XDesktop& Desktop, const QWidget&) { Desktop.Keys({XK_Alt_L, XK_F4}); }},
-        {"the close box", [](XDesktop& Desktop, const QWidget& Dialog) { Desktop.Close(Id(&Dialog)); }},
+        {"Escape", [this](const QWidget& Dialog) { return TypeInto(Dialog, {XK_Escape}); }},
+        {"Alt+F4", [this](const QWidget& Dialog) { return TypeInto(Dialog, {XK_Alt_L, XK_F4}); }},
+        {"the close box",
+         [this](const QWidget& Dialog) {
+             ::testing::AssertionResult inFront = Settled([&] { return desktop_.Active() == Id(&Dialog); });
+             if (inFront)
+                 desktop_.Close(Id(&Dialog));
+             return inFront;
+         }},
     };
     // Select > Chart Definition by its mnemonic, and by Return on the item the menu
     // opened on.
@@ -57,26 +62,24 @@ TEST_F(OnADesktop, TheFirstKeyAfterTheChartDialogDoesItsCommand)
             SCOPED_TRACE(std::string("Alt+S, ") + key);
             // The real dialog, closed by the user once it is in front.
             int dialogs = 0;
-            ExecuteChartDialog = [&, close = close](TSelectFrm& Dialog) {
+            ExecuteChartDialog = [&, how = how, close = close](TSelectFrm& Dialog) {
                 ++dialogs;
-                QTimer::singleShot(0, &Dialog, [&] {
-                    if (Settled([&] { return desktop_.Active() == Id(&Dialog); }))
-                        close(desktop_, Dialog);
-                });
+                AnswerInItsLoop(Dialog, std::string("the chart dialog closed with ") + how,
+                                [&] { return close(Dialog); });
                 return RunChartDialogModal(Dialog);
             };
 
-            desktop_.Keys({XK_Alt_L, XK_s});
+            ASSERT_TRUE(TypeInto(*window_, {XK_Alt_L, XK_s}));
             ASSERT_TRUE(Settled(menuOpen("Select1"))) << "before the dialog closed with " << how;
-            desktop_.Keys({keysym});
+            ASSERT_TRUE(TypeInto(*window_, {keysym}));
             ASSERT_TRUE(Settled([&] {
                 return dialogs == 1 && SelectFrm == nullptr && desktop_.Active() == Id(window_.get());
             })) << "the dialog closed with " << how;
 
             // One Alt+S opens the Select menu on its first item; Escape closes it.
-            desktop_.Keys({XK_Alt_L, XK_s});
+            ASSERT_TRUE(TypeInto(*window_, {XK_Alt_L, XK_s}));
             EXPECT_TRUE(Settled(menuOpen("Select1"))) << "after the dialog closed with " << how;
-            desktop_.Keys({XK_Escape});
+            ASSERT_TRUE(TypeInto(*window_, {XK_Escape}));
             ASSERT_TRUE(Settled([] { return QApplication::activePopupWidget() == nullptr; }));
         }
     }
@@ -92,10 +95,8 @@ TEST_F(OnADesktop, AltSReturnOpensTheChartDialogAfterAnotherDialog)
     });
     // The dialog runs until the user presses Escape in it.
     const auto escapeOnce = [this](QDialog& Dialog) {
-        QTimer::singleShot(0, &Dialog, [this, &Dialog] {
-            if (Settled([&] { return desktop_.Active() == Id(&Dialog); }))
-                desktop_.Keys({XK_Escape});
-        });
+        AnswerInItsLoop(Dialog, "Escape in " + Named(&Dialog),
+                        [this, &Dialog] { return TypeInto(Dialog, {XK_Escape}); });
     };
     int abouts = 0;
     int charts = 0;
@@ -110,9 +111,9 @@ TEST_F(OnADesktop, AltSReturnOpensTheChartDialogAfterAnotherDialog)
         return RunChartDialogModal(Dialog);
     };
     const auto runFirstItem = [this](uint32_t Letter, const char* Menu) {
-        desktop_.Keys({XK_Alt_L, Letter});
+        ASSERT_TRUE(TypeInto(*window_, {XK_Alt_L, Letter}));
         ASSERT_TRUE(Settled([&] { return QApplication::activePopupWidget() == window_->Submenu(Menu); }));
-        desktop_.Keys({XK_Return});
+        ASSERT_TRUE(TypeInto(*window_, {XK_Return}));
     };
     const auto closed = [this](const int& Count) {
         return [count = &Count, this] {
@@ -138,11 +139,11 @@ TEST_F(OnADesktop, EveryAltLetterOpensItsMenuOnItsFirstItem)
         SCOPED_TRACE("Alt+" + letter.toStdString());
         ++menus;
         const QMenu* menu = title->menu();
-        desktop_.Keys({XK_Alt_L, uint32_t(letter.at(0).unicode())});
+        ASSERT_TRUE(TypeInto(*window_, {XK_Alt_L, uint32_t(letter.at(0).unicode())}));
         EXPECT_TRUE(Settled([&] {
             return QApplication::activePopupWidget() == menu && menu->activeAction() == FirstItem(*menu);
         }));
-        desktop_.Keys({XK_Escape});
+        ASSERT_TRUE(TypeInto(*window_, {XK_Escape}));
         ASSERT_TRUE(Settled([] { return QApplication::activePopupWidget() == nullptr; }));
     }
     EXPECT_GE(menus, 7);

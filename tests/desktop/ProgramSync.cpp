@@ -2,10 +2,13 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QTest>
 
 #include <xcb/xcb.h>
+
+#include <algorithm>
 
 namespace torva::test {
 
@@ -39,15 +42,23 @@ ProgramSync::~ProgramSync()
 
 bool ProgramSync::Sync(XDesktop::Window ProgramWindow)
 {
+    // A minute for the program's step, half a minute for each of the window manager's.
+    return SyncWithin(ProgramWindow, 120000).empty();
+}
+
+std::string ProgramSync::SyncWithin(XDesktop::Window ProgramWindow, int TimeoutMs)
+{
+    const QDeadlineTimer deadline(TimeoutMs);
+    const auto left = [&] { return int(std::max<qint64>(deadline.remainingTime(), 0)); };
     // The window manager has passed on (or taken) the input that reached it first.
-    if (!desktop_.SyncWithWindowManager())
-        return false;
+    if (!desktop_.SyncWithWindowManager(left()))
+        return "the window manager did not answer a request sent after the test's input";
     // The X server queues events to a client in order: once the program has seen a mark
     // made after them, it has read them all; one more pass delivers them to its windows.
     const int seen = filter_->Seen;
     filter_->Atom = desktop_.Mark(ProgramWindow);
-    if (!QTest::qWaitFor([&] { return filter_->Seen > seen; }, 60000))
-        return false;
+    if (!QTest::qWaitFor([&] { return filter_->Seen > seen; }, left()))
+        return "the program did not read the events the X server sent it after the test's input";
     QCoreApplication::processEvents();
     // The requests the program made meanwhile have reached the server, and so the
     // window manager before the test's next request.
@@ -56,7 +67,9 @@ bool ProgramSync::Sync(XDesktop::Window ProgramWindow)
         xcb_connection_t* connection = x11->connection();
         free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     }
-    return desktop_.SyncWithWindowManager();
+    if (!desktop_.SyncWithWindowManager(left()))
+        return "the window manager did not answer a request sent after the program's own";
+    return {};
 }
 
 } // namespace torva::test

@@ -6,6 +6,7 @@
 // request of its own to the window manager (Qt asks to activate a window that it sees
 // a press in). A wait for the window manager's state alone can be met before either.
 #include <cstdint>
+#include <string>
 
 #include "XDesktop.h"
 
@@ -18,8 +19,10 @@ public:
     ProgramSync(const ProgramSync&) = delete;
     ProgramSync& operator=(const ProgramSync&) = delete;
 
-    // Through a window of the program's: false when a step took over a minute.
+    // Through a window of the program's: false when it took over two minutes.
     bool Sync(XDesktop::Window ProgramWindow);
+    // The same within TimeoutMs in all: empty when done, else which step did not end.
+    std::string SyncWithin(XDesktop::Window ProgramWindow, int TimeoutMs);
 
 private:
     class MarkFilter;

@@ -8,7 +8,6 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
-#include <QTimer>
 
 #include <X11/keysym.h>
 
@@ -109,13 +108,13 @@ TEST_F(SmallerScreen, APolarMapLiesWhollyOnTheScreen)
     ExecuteChartDialog = [this](TSelectFrm& Dialog) {
         Dialog.PageControl1->setCurrentWidget(Dialog.tsArea);
         Dialog.SetArea(90, 40, -180, 180);
-        QTimer::singleShot(0, &Dialog, [this, &Dialog] {
-            if (!Settled([&] { return desktop_.Active() == Id(&Dialog); }))
-                return;
-            QRadioButton* polar = Dialog.ProjectionButtons[2];
-            desktop_.Click(polar->mapToGlobal(polar->rect().center()));
-            if (Settled([&] { return polar->isChecked(); }))
-                desktop_.Keys({XK_Return});
+        AnswerInItsLoop(Dialog, "the polar projection clicked, then Return", [this, &Dialog] {
+            const QRadioButton& polar = *Dialog.ProjectionButtons[2];
+            if (::testing::AssertionResult clicked = ClickOn(polar); !clicked)
+                return clicked;
+            if (::testing::AssertionResult checked = Settled([&] { return polar.isChecked(); }); !checked)
+                return checked << " (the polar projection's button checked by the click)";
+            return TypeInto(Dialog, {XK_Return});
         });
         return RunChartDialogModal(Dialog);
     };

@@ -50,7 +50,7 @@ TEST(OnADesktopAtStartUp, TheSplashFadesInToFullAndOutAtTheFirstActivation)
     ASSERT_EQ(atlas.Start(), "");
     const StartUp seen = WatchStartUp(XDesktop(), atlas);
 
-    ASSERT_TRUE(seen.DialogShown) << "the chart dialog never showed";
+    ASSERT_TRUE(seen.DialogShown) << "the chart dialog never showed: " << atlas.State();
     const std::vector<uint32_t>& opacity = seen.SplashOpacities;
     ASSERT_FALSE(opacity.empty()) << "no splash";
     // Alpha 254 of 255.

@@ -87,7 +87,7 @@ TEST_P(StartUpClose, EndsTheProgramCleanlyOrIsRefused)
 
     std::optional<Window> main;
     ASSERT_TRUE(atlas.WatchUntil([&] { return (main = program.MainWindow()) && moment.Reached(program); }))
-        << "the program ended before " << moment.Name;
+        << "the moment " << moment.Name << " did not come: " << atlas.State();
     atlas.Pause();
     const bool splashWellUp = program.SplashWellUp();
     desktop.Close(*main);
@@ -99,14 +99,15 @@ TEST_P(StartUpClose, EndsTheProgramCleanlyOrIsRefused)
         ASSERT_TRUE(splashWellUp) << "the close did not come while the splash was up";
         // The close was held while the splash was up, and done at its end.
         EXPECT_FALSE(atlas.WatchUntil([&] { return program.ChartDialog().has_value(); }))
-            << "the chart dialog opened after a close " << moment.Name;
+            << "the chart dialog opened after a close " << moment.Name << "; " << atlas.State();
     } else {
         std::optional<Window> dialog;
         ASSERT_TRUE(atlas.WatchUntil([&] { return (dialog = program.ChartDialog()).has_value(); }))
             << "the program ended (or went no further) after a close " << moment.Name << "\n"
             << atlas.EndedCleanly();
         desktop.Close(*dialog);
-        ASSERT_TRUE(atlas.WatchUntil([&] { return !program.ChartDialog() && (main = program.MainWindow()); }));
+        ASSERT_TRUE(atlas.WatchUntil([&] { return !program.ChartDialog() && (main = program.MainWindow()); }))
+            << "the chart dialog closed by its close box, the main window left: " << atlas.State();
         desktop.Close(*main);
     }
     EXPECT_EQ(atlas.EndedCleanly(), "") << "after a close " << moment.Name;

@@ -27,13 +27,16 @@ TEST_F(OnADesktop, TheTextWindowOpensWhereItWasLeft)
     };
     const auto openFrame = [&]() -> std::optional<QRect> {
         EXPECT_TRUE(menu_->Click({"Info1", "DAEF1"}));
-        if (!Settled([&] { return MemoFrm != nullptr && placed(); }))
+        if (const auto opened = Settled([&] { return MemoFrm != nullptr && placed(); }); !opened) {
+            ADD_FAILURE() << "the text window opened and placed: " << opened.message();
             return std::nullopt;
+        }
         return desktop_.Frame(Id(MemoFrm));
     };
     const auto close = [this] {
         desktop_.Close(Id(MemoFrm));
-        const bool closed = QTest::qWaitFor([] { return MemoFrm == nullptr; }, 60000);
+        const bool closed = QTest::qWaitFor([] { return MemoFrm == nullptr; }, time_.StepMs());
+        EXPECT_TRUE(closed) << "the text window closed by the close box; " << Seen();
         return closed;
     };
 

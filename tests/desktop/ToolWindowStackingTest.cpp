@@ -15,17 +15,6 @@
 namespace torva::test {
 namespace {
 
-// A point of the map in no other window's frame.
-QPoint Uncovered(const XDesktop& Desktop, double Fx, double Fy, std::initializer_list<const QWidget*> Windows)
-{
-    const QPoint at = MapFrm->mapToGlobal(QPoint(int(MapFrm->width() * Fx), int(MapFrm->height() * Fy)));
-    for (const QWidget* window : Windows) {
-        const std::optional<QRect> frame = Desktop.Frame(XDesktop::Window(window->internalWinId()));
-        EXPECT_TRUE(frame.has_value() && !frame->contains(at)) << window->objectName().toStdString();
-    }
-    return at;
-}
-
 TEST_F(OnADesktop, TheKeyStaysAboveItsMap)
 {
     if (KeyDockFrm == nullptr) {
@@ -41,7 +30,7 @@ TEST_F(OnADesktop, TheKeyStaysAboveItsMap)
     EXPECT_TRUE(Settled(keyAboveMap)) << "after a redraw";
 
     // A click on the map raises the map.
-    desktop_.Click(Uncovered(desktop_, 0.25, 0.5, {KeyDockFrm}));
+    ASSERT_TRUE(ClickOn(*MapFrm, Within(*MapFrm, 0.25, 0.5)));
     EXPECT_TRUE(Settled([&] { return desktop_.Active() == Id(MapFrm) && keyAboveMap(); }))
         << "after a click on the map";
 
@@ -61,11 +50,12 @@ TEST_F(OnADesktop, TheProfileWindowStaysAboveTheMapWhileItsLineIsDrawn)
     ASSERT_TRUE(Settled(profileAboveMap)) << "the profile window as it opened";
 
     // The line's first click activates and raises the map; the second draws a section.
-    const QPoint vertices[] = {Uncovered(desktop_, 0.15, 0.9, {ProfileFrm}), Uncovered(desktop_, 0.4, 0.85, {ProfileFrm})};
+    const QPoint vertices[] = {Within(*MapFrm, 0.15, 0.9), Within(*MapFrm, 0.4, 0.85)};
     for (int count = 1; count <= 2; ++count) {
-        desktop_.Click(vertices[count - 1]);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ProfileLine != nullptr && ProfileLine->Count >= count; }, 60000))
-            << "vertex " << count;
+        ASSERT_TRUE(ClickOn(*MapFrm, vertices[count - 1]));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ProfileLine != nullptr && ProfileLine->Count >= count; },
+                                    time_.StepMs()))
+            << "vertex " << count << " of the profile line drawn by a click; " << Seen();
         EXPECT_TRUE(Settled([&] { return desktop_.Active() == Id(MapFrm) && profileAboveMap(); }))
             << "after vertex " << count;
     }

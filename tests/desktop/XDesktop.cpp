@@ -87,6 +87,12 @@ XDesktop::Window XDesktop::Active() const
     return active.empty() ? 0 : active.front();
 }
 
+XDesktop::Window XDesktop::InputFocus() const
+{
+    auto focus = Own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    return focus ? Window(focus->focus) : 0;
+}
+
 std::optional<QRect> XDesktop::ClientArea(Window Client) const
 {
     auto geometry = Own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, Client), nullptr));
@@ -189,6 +195,14 @@ void XDesktop::MovePointer(QPoint At)
     free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
 }
 
+std::optional<QPoint> XDesktop::Pointer() const
+{
+    auto pointer = Own(xcb_query_pointer_reply(connection_, xcb_query_pointer(connection_, root_), nullptr));
+    if (!pointer)
+        return std::nullopt;
+    return QPoint(pointer->root_x, pointer->root_y);
+}
+
 void XDesktop::Click(QPoint At)
 {
     MovePointer(At);
@@ -238,6 +252,11 @@ uint32_t XDesktop::Mark(Window W)
 
 bool XDesktop::SyncWithWindowManager()
 {
+    return SyncWithWindowManager(30000);
+}
+
+bool XDesktop::SyncWithWindowManager(int TimeoutMs)
+{
     // The window manager answers _NET_REQUEST_FRAME_EXTENTS by setting the extents on
     // the window: once they are there, it has handled everything it got before.
     if (probe_ == 0) {
@@ -247,7 +266,7 @@ bool XDesktop::SyncWithWindowManager()
     }
     xcb_delete_property(connection_, probe_, Atom("_NET_FRAME_EXTENTS"));
     SendToRoot(probe_, "_NET_REQUEST_FRAME_EXTENTS", {});
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(TimeoutMs);
     while (Property(probe_, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL).empty()) {
         if (std::chrono::steady_clock::now() > end)
             return false;

@@ -35,6 +35,8 @@ public:
     // Both are managed and Upper lies above Lower.
     bool StackedAbove(Window Upper, Window Lower) const;
     Window Active() const;
+    // The window that has the X server's input focus (keys go to it), or 0.
+    Window InputFocus() const;
     // The window's outer edge on the screen: the client area and the frame around it.
     std::optional<QRect> Frame(Window Client) const;
     // Its client area on the screen.
@@ -62,6 +64,8 @@ public:
     void MoveFrame(Window Client, QPoint TopLeft);
     // The pointer moved to a point of the screen, through the X server.
     void MovePointer(QPoint At);
+    // Where the pointer is on the screen.
+    std::optional<QPoint> Pointer() const;
     // A left click at a point of the screen, through the X server.
     void Click(QPoint At);
     // Keys pressed in turn and released in the opposite order, through the X server, as
@@ -71,8 +75,10 @@ public:
     // server sent it before. Returns the property's atom.
     uint32_t Mark(Window W);
 
-    // Returns once the window manager has handled what reached it before.
+    // Returns once the window manager has handled what reached it before: false when
+    // it has not answered within TimeoutMs (30 s unless given).
     bool SyncWithWindowManager();
+    bool SyncWithWindowManager(int TimeoutMs);
 
 private:
     uint32_t Atom(const char* Name) const;
