@@ -1,5 +1,6 @@
 // The map window's mouse move: magnifier, rubber zoom box, cursor read-out, Carter
 // read-out, rubber segments of the line tools and the pan drag, in this order.
+#include <QApplication>
 #include <QCursor>
 #include <QLabel>
 #include <algorithm>
@@ -139,7 +140,10 @@ void ReadPositionUnderPointer(TMapFrm& Map)
         return;
     const QPoint pointer = QCursor::pos();
     const QPoint onImage = Map.MapImage->mapFromGlobal(pointer);
-    if (Map.rect().contains(Map.mapFromGlobal(pointer)) && Map.MapImage->rect().contains(onImage))
+    // Only the map's own point: not one under a window that lies over the map (the key).
+    const QWidget* under = QApplication::widgetAt(pointer);
+    if (under != nullptr && under->window() == &Map && Map.rect().contains(Map.mapFromGlobal(pointer)) &&
+        Map.MapImage->rect().contains(onImage))
         PositionReadout(Map, onImage.x(), onImage.y());
 }
 
