@@ -16,6 +16,7 @@
 #include "core/uChart.h"
 #include "mapview/KeyDock.h"
 #include "mapview/frmMap.h"
+#include "support/BlankImage.h"
 
 namespace torva {
 namespace {
@@ -55,16 +56,6 @@ protected:
     std::unique_ptr<test::MenuDriver> menu_;
 };
 
-// A label that shows no text: one colour, or nothing at all.
-bool Blank(const QImage& Shown)
-{
-    for (int y = 0; y < Shown.height(); ++y)
-        for (int x = 0; x < Shown.width(); ++x)
-            if (Shown.pixel(x, y) != Shown.pixel(0, 0))
-                return false;
-    return true;
-}
-
 TEST_F(ReadoutUnderAWindow, ThePointOfTheMapUnderTheKeyIsNotRead)
 {
     ASSERT_TRUE(menu_->Click({"Map1", "Search1", "CursorPosition", "CurPosMap"}));
@@ -87,7 +78,7 @@ TEST_F(ReadoutUnderAWindow, ThePointOfTheMapUnderTheKeyIsNotRead)
 
     // On the key: nothing; the label shows no text.
     EXPECT_EQ(ReadoutAfterARedrawAt(KeyDockFrm->geometry().center()).toStdString(), "");
-    EXPECT_TRUE(Blank(MapFrm->LatLonPos->grab().toImage()));
+    EXPECT_TRUE(test::Blank(MapFrm->LatLonPos->grab().toImage()));
 }
 
 } // namespace
