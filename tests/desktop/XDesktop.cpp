@@ -309,4 +309,9 @@ XDesktop::Window XDesktop::TransientFor(Window Client) const
     return parent.empty() ? 0 : parent.front();
 }
 
+bool XDesktop::Allows(Window Client, const char* Action) const
+{
+    return ListHolds(Client, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_" + std::string(Action));
+}
+
 } // namespace torva::test

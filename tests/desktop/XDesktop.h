@@ -69,6 +69,8 @@ public:
     // The window the client names as the one it is transient for (WM_TRANSIENT_FOR), or 0.
     Window TransientFor(Window Client) const;
     bool HasState(Window Client, const char* State) const;
+    // The window manager offers the action _NET_WM_ACTION_<Action> ("FULLSCREEN") for it.
+    bool Allows(Window Client, const char* Action) const;
     void MoveFrame(Window Client, QPoint TopLeft);
     // The pointer moved to a point of the screen, through the X server.
     void MovePointer(QPoint At);
