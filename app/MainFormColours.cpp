@@ -30,15 +30,10 @@ bool Checked(const char* Item)
     return MenuItems().Checked(Item);
 }
 
-// The coastline code is drawn in the coastline colour, unless that is the
-// background's: then in white on black and in black on any other background.
 void SetCoastlineCodeColour()
 {
     tChartObj& chart = *CurrentChart;
-    uint32_t colour = chart.Coastline;
-    if (chart.Coastline == chart.Background)
-        colour = chart.Coastline == 0 ? 0x00FFFFFF : 0;
-    chart.Depths->Items[0].Colour = colour;
+    chart.Depths->Items[0].Colour = CoastlineCodeColour(chart.Coastline, chart.Background);
 }
 
 // A colour edit of a layer drawn over the base map or in it.

@@ -21,6 +21,7 @@
 #include "app/frmSelect.h"
 #include "app/frmSelectTables.h"
 #include "platform/Image.h"
+#include "platform/SelectedItemFocus.h"
 #include "platform/WholeNumberKeys.h"
 
 namespace torva {
@@ -349,6 +350,7 @@ void TSelectFrm::BuildContoursPage()
     QFont courier("Courier New", 9);
     courier.setStyleHint(QFont::TypeWriter);
     lbDepth->setFont(courier);
+    ShowFocusOnSelectedItems(*lbDepth);
     btnSelectAll = Button(p, "btnSelectAll", "&Select All", 16, 348, 90, "Select all the depths");
     btnInvert = Button(p, "btnInvert", "&Invert", 130, 348, 90, "Invert the current depth selection");
     btn500s = Button(p, "btn500s", "&500's", 240, 348, 90, "Select all the 500m depths");

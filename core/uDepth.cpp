@@ -295,11 +295,19 @@ void tVectorDepthObj::LandColour(uint16_t Height, uint8_t& R, uint8_t& G, uint8_
 
 // ---- colours and styles of the table ----
 
+uint32_t CoastlineCodeColour(uint32_t Coastline, uint32_t Background)
+{
+    constexpr uint32_t White = 0x00FFFFFF;
+    if (Coastline != Background)
+        return Coastline;
+    return Coastline == 0 ? White : 0;
+}
+
 void tVectorDepthObj::SetColours(uint8_t Scheme, bool Reverse)
 {
     tColourContext context;
     if (CurrentChart) {
-        context.Coastline = CurrentChart->Coastline;
+        context.Coastline = CoastlineCodeColour(CurrentChart->Coastline, CurrentChart->Background);
         context.UnselectedColour = CurrentChart->Unselected.Colour;
         context.Gradation = CurrentChart->Gradation();
     }

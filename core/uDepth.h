@@ -29,8 +29,12 @@ struct tGradation {
     uint16_t Band = 0;
 };
 
-// What SetColours reads besides the table: the chart's coastline and unselected
-// colours, the unselected-contours menu mark, the largest depth of the open grid and
+// The colour the coastline code (entry 0) is drawn in: the coastline colour, unless it
+// is the background's: then white on a black background and black on any other.
+uint32_t CoastlineCodeColour(uint32_t Coastline, uint32_t Background);
+
+// What SetColours reads besides the table: the coastline code's colour, the unselected
+// colour, the unselected-contours menu mark, the largest depth of the open grid and
 // the chart's gradation.
 struct tColourContext {
     uint32_t Coastline = 0;
@@ -64,7 +68,8 @@ public:
     uint16_t Count() const;
 
     // Colours entries 1..DepthCount for scheme 0..5 (0 red, 1 green, 2 blue,
-    // 3 rainbow, 4 light rainbow, 5 black and white), entry 0 with the coastline.
+    // 3 rainbow, 4 light rainbow, 5 black and white), entry 0 with the coastline code's
+    // colour.
     void SetColours(uint8_t Scheme, bool Reverse); // from CurrentChart, the menus, the grid
     void SetColours(uint8_t Scheme, bool Reverse, const tColourContext& Context);
     // Pen styles of entries 1..DepthCount: 0 cyclic (dot, dash, solid, ...), 1..3 Mode-1.

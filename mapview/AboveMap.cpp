@@ -67,15 +67,21 @@ protected:
         if (Watched == &map_) {
             // The window system's hide is the map minimised, and the window manager
             // minimises and restores the followers with it: only the program's own
-            // hiding (a redraw's) takes them off the screen.
-            // A redraw of a minimised map leaves the map minimised: the followers it
-            // hid wait for the map's restore.
+            // hiding (a redraw's) takes them off the screen. A window that stays on top
+            // is left on the screen by some window managers (xfwm4) as they minimise the
+            // map: it is hidden with the map. Windows shown while the map is minimised
+            // wait for its restore too.
+            const bool stateChange = Event->type() == QEvent::WindowStateChange;
+            const bool wasMinimised =
+                stateChange &&
+                (static_cast<QWindowStateChangeEvent*>(Event)->oldState() & Qt::WindowMinimized) != 0;
             if (Event->type() == QEvent::Hide && !Event->spontaneous())
-                HideFollowers();
+                HideFollowers(false);
             else if (Event->type() == QEvent::ShowToParent && !MapMinimised())
                 ShowWaitingFollowers();
-            else if (Event->type() == QEvent::WindowStateChange && !MapMinimised() &&
-                     (static_cast<QWindowStateChangeEvent*>(Event)->oldState() & Qt::WindowMinimized))
+            else if (stateChange && MapMinimised() && !wasMinimised)
+                HideFollowers(true);
+            else if (stateChange && !MapMinimised() && wasMinimised)
                 ShowWaitingFollowers();
         } else if (Event->type() == QEvent::Show) {
             auto* window = static_cast<QWidget*>(Watched)->windowHandle();
@@ -88,10 +94,11 @@ protected:
 private:
     bool MapMinimised() const { return (map_.windowState() & Qt::WindowMinimized) != 0; }
 
-    void HideFollowers()
+    void HideFollowers(bool OnlyOnTop)
     {
         for (Follower& f : followers_)
-            if (f.Window && f.Window->isVisible()) {
+            if (f.Window && f.Window->isVisible() &&
+                (!OnlyOnTop || f.Window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))) {
                 f.Window->hide();
                 f.Waiting = true;
             }

@@ -10,6 +10,7 @@
 #include "core/uDepth.h"
 #include "core/uFullScreen.h"
 #include "data/uVector.h"
+#include "mapview/GraticulePen.h"
 #include "mapview/KeyDock.h"
 #include "platform/Checked.h"
 #include "platform/MenuItems.h"
@@ -485,8 +486,9 @@ void TKeyDockFrm::DrawKeyContents()
     column_ = layerColumn;
 
     if (viewMax > 0 && chart.CoastlineDisplay) {
+        // Samples in the colours the map draws with: the coastline code's, the graticule's.
         tLineObj coastline;
-        coastline.Colour = chart.Coastline;
+        coastline.Colour = CoastlineCodeColour(chart.Coastline, chart.Background);
         coastline.Style = 0;
         coastline.Visible = 1;
         DrawKeyLineEntry(coastline, "Coastline");
@@ -517,7 +519,9 @@ void TKeyDockFrm::DrawKeyContents()
         DrawKeySymbolEntry(chart.Feature2, "Islands");
     }
     DrawKeySymbolEntry(chart.Feature3, "Place Names");
-    DrawKeyLineEntry(chart.Graticule, "Graticule");
+    tLineObj graticule = chart.Graticule;
+    graticule.Colour = GraticulePen::ColourOf(chart);
+    DrawKeyLineEntry(graticule, "Graticule");
     for (int i = 1; i <= UserDataSlots; ++i)
         DrawKeySymbolEntry(chart.UserData[static_cast<size_t>(i)], UserDataCaption(i));
     // A page stays open: the print job goes on after the key.

@@ -15,6 +15,7 @@
 #include "core/uFullScreen.h"
 #include "core/uRegistry.h"
 #include "core/uWindow.h"
+#include "mapview/AboveMap.h"
 #include "mapview/frmMap.h"
 #include "platform/Checked.h"
 #include "platform/Image.h"
@@ -34,7 +35,8 @@ constexpr int PanelWidth = 150;
 constexpr int PanelHeight = 66;
 constexpr int DefinedClientSize = 300;
 
-constexpr Qt::WindowFlags DialogFlags = Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+// A tool window, like the key and the profile window: it follows its map (AboveMap.h).
+constexpr Qt::WindowFlags DialogFlags = Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                                         Qt::MSWindowsFixedSizeDialogHint;
 
@@ -86,7 +88,7 @@ TMagnifyFrm::TMagnifyFrm(QWidget* Owner)
     ReadSettings();
     LayoutView();
     KeepOnWorkArea(*this);
-    show();
+    ShowAboveMap(*this);
 }
 
 TMagnifyFrm::~TMagnifyFrm()

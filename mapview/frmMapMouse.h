@@ -34,7 +34,8 @@ std::string PositionLabelText(const std::string& LonText, const std::string& Lat
 std::string PositionCaptionText(const std::string& LonText, const std::string& LatText, int D);
 
 // The cursor read-out on the map label after the map changed: the position and depth
-// under the pointer on the map now drawn, or nothing while the pointer is not over it.
+// under the pointer on the map now drawn, or nothing while the pointer is not over it
+// (or over another window that lies over the map).
 void ReadPositionUnderPointer(TMapFrm& Map);
 
 // Ends the distance tool: erases the rubber segment of an unfinished line, frees the

@@ -1,5 +1,6 @@
 // The map window's mouse move: magnifier, rubber zoom box, cursor read-out, Carter
 // read-out, rubber segments of the line tools and the pan drag, in this order.
+#include <QApplication>
 #include <QCursor>
 #include <QLabel>
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "mapview/uDistance.h"
 #include "mapview/uProfile.h"
 #include "platform/Image.h"
+#include "platform/ManagedWindowState.h"
 #include "platform/MenuItems.h"
 #include "platform/StringConv.h"
 
@@ -82,6 +84,19 @@ void PositionReadout(TMapFrm& Map, int X, int Y)
         Map.setWindowTitle(ToQString(PositionCaptionText(lonText, latText, d)));
 }
 
+// Another shown window of the program's lies over the map at Pointer (the key, the
+// profile window, the magnifier): any but the map's owner, which a redraw shows the map
+// over. (The window system's own answer may come before the window manager has mapped the
+// map that a redraw showed again.)
+bool CoveredAt(const TMapFrm& Map, QPoint Pointer)
+{
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window != &Map && window != Map.parentWidget() && window->isVisible() && !window->isMinimized() &&
+            window->frameGeometry().contains(Pointer))
+            return true;
+    return false;
+}
+
 void CarterReadout(TMapFrm& Map, int X, int Y)
 {
     Map.MousePoint = QPoint(X, Y);
@@ -135,11 +150,13 @@ void ReadPositionUnderPointer(TMapFrm& Map)
 {
     Map.LatLonPos->setText(QString());
     Map.LatLonPos->adjustSize();
-    if (CurrentChart == nullptr || !CurrentChart->CursorOnMap || !Map.isVisible() || Map.isMinimized())
+    if (CurrentChart == nullptr || !CurrentChart->CursorOnMap || !Map.isVisible() ||
+        ManagedWindowState(Map).PutAway())
         return;
     const QPoint pointer = QCursor::pos();
     const QPoint onImage = Map.MapImage->mapFromGlobal(pointer);
-    if (Map.rect().contains(Map.mapFromGlobal(pointer)) && Map.MapImage->rect().contains(onImage))
+    if (Map.rect().contains(Map.mapFromGlobal(pointer)) && Map.MapImage->rect().contains(onImage) &&
+        !CoveredAt(Map, pointer))
         PositionReadout(Map, onImage.x(), onImage.y());
 }
 

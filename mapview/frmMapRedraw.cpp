@@ -27,6 +27,7 @@
 #include "platform/CommonDialogs.h"
 #include "platform/Cursors.h"
 #include "platform/Image.h"
+#include "platform/ManagedWindowState.h"
 #include "platform/MenuItems.h"
 #include "platform/StringConv.h"
 
@@ -265,9 +266,13 @@ void RedrawMap(TMapFrm& Map, bool Printing)
     const DamagedTileReport damagedTiles;
     EnableWindows(Map, false);
     Map.SetMouseMoveAttached(false);
+    // A map the user put away (minimised, shaded, on another desktop) stays where it is:
+    // hidden and shown again, the window manager would bring it back.
+    const bool putAway = ManagedWindowState(Map).PutAway();
     try {
         if (!Printing) {
-            Map.hide();
+            if (!putAway)
+                Map.hide();
             qxvMsg = new TqxvMsg(&Map);
             qxvMsg->show();
             const HourGlass busy;
@@ -286,7 +291,8 @@ void RedrawMap(TMapFrm& Map, bool Printing)
                 Map.LatLonPos->show();
             }
             CloseBusyNotice();
-            Map.show();
+            if (!putAway)
+                Map.show();
         } else {
             PrintMapDialog(Map);
         }
@@ -295,14 +301,16 @@ void RedrawMap(TMapFrm& Map, bool Printing)
         CloseBusyNotice();
         Map.SetMouseMoveAttached(true);
         EnableWindows(Map, true);
-        Map.show();
+        if (!putAway)
+            Map.show();
         Map.NeedsFullRedraw = 1;
         UpdateRedrawItems(Map);
         throw;
     }
     Map.SetMouseMoveAttached(true);
     EnableWindows(Map, true);
-    Map.show();
+    if (!putAway)
+        Map.show();
     Map.NeedsFullRedraw = 0;
     menu.SetBold("btnRedraw", false);
     UpdateRedrawItems(Map);

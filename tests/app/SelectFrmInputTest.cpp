@@ -383,6 +383,40 @@ TEST_F(SelectFrmInput, EveryDepthCanBeSeenAndChosenByKey)
     EXPECT_EQ(CurrentChart->Depths->Items[10].Enabled, 0);
 }
 
+// The focus mark on the depth the keys rest on: also on a selected depth, in the
+// selection's text colour, and gone from it as the keys move on.
+TEST_F(SelectFrmInput, TheDepthListShowsItsFocusOnASelectedDepth)
+{
+    TSelectFrm& f = Show();
+    QTabBar* tabs = f.PageControl1->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(f.PageControl1->indexOf(f.tsBathy)).center());
+    ASSERT_EQ(f.PageControl1->currentWidget(), f.tsBathy);
+    ASSERT_GE(f.lbDepth->count(), 2);
+    f.lbDepth->setFocus();
+    QTest::keyClick(f.lbDepth, Qt::Key_Home);
+    if (!f.lbDepth->item(0)->isSelected())
+        QTest::keyClick(f.lbDepth, Qt::Key_Space);
+    ASSERT_TRUE(f.lbDepth->item(0)->isSelected());
+    ASSERT_EQ(f.lbDepth->currentRow(), 0);
+
+    // The mark: the middle of each side of the item's rectangle.
+    const QColor mark = f.lbDepth->palette().color(QPalette::Active, QPalette::HighlightedText);
+    const auto marked = [&](int Row) {
+        const QImage shown = f.lbDepth->viewport()->grab().toImage();
+        const QRect r = f.lbDepth->visualItemRect(f.lbDepth->item(Row));
+        const double scale = shown.devicePixelRatio();
+        for (const QPoint& p : {QPoint(r.left(), r.center().y()), QPoint(r.right(), r.center().y()),
+                                QPoint(r.center().x(), r.top()), QPoint(r.center().x(), r.bottom())})
+            if (shown.pixelColor(int(p.x() * scale), int(p.y() * scale)) != mark)
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(marked(0));
+    QTest::keyClick(f.lbDepth, Qt::Key_Down);
+    ASSERT_EQ(f.lbDepth->currentRow(), 1);
+    EXPECT_FALSE(marked(0));
+}
+
 TEST_F(SelectFrmInput, AWesternCentralMeridianIsTypedAndWrapsWhenLeft)
 {
     CurrentChart->GraticuleEast = 0;

@@ -227,6 +227,28 @@ TEST(ColourRamps, SetColoursAndStyles)
     EXPECT_EQ(t.Items[5].PenStyle, 2);
 }
 
+// A new map's colouring keeps the coastline code apart from the background as the
+// colour commands do: white on black, black on another background of its colour.
+TEST(ColourRamps, SetColoursKeepsTheCoastlineApartFromTheBackground)
+{
+    test::MessageRecorder rec;
+    DepthFile file("0001    0 c 1\n0002 1000 c 1\n");
+    tChartObj chart(file.path);
+    CurrentChart = &chart;
+    const struct {
+        uint32_t Background, Coastline, Drawn;
+    } cases[] = {{0x000000, 0x000000, 0xFFFFFF}, {0xFFFFFF, 0xFFFFFF, 0x000000}, {0x0000FF, 0x0000FF, 0x000000},
+                 {0x000000, 0x0000FF, 0x0000FF}};
+    for (const auto& c : cases) {
+        chart.Background = c.Background;
+        chart.Coastline = c.Coastline;
+        chart.Depths->SetColours(0, false);
+        EXPECT_EQ(chart.Depths->Items[0].Colour, c.Drawn) << std::hex << c.Background << " " << c.Coastline;
+        EXPECT_EQ(CoastlineCodeColour(c.Coastline, c.Background), c.Drawn);
+    }
+    CurrentChart = nullptr;
+}
+
 TEST(ColourRamps, StoredRedPaintsPureRed)
 {
     const uint32_t clRed = 0x000000FF; // 00BBGGRR

@@ -18,6 +18,7 @@
 #include "core/uArea.h"
 #include "core/uChart.h"
 #include "platform/MenuItems.h"
+#include "support/BlankImage.h"
 #include "support/PdfPrinter.h"
 #include "support/PdfWords.h"
 #include "support/ScriptedDialogs.h"
@@ -71,16 +72,6 @@ protected:
     ScriptedDialogs dialogs_;
     QTemporaryDir out_;
 };
-
-// A label that shows no text: one colour, or nothing at all.
-bool Blank(const QImage& Shown)
-{
-    for (int y = 0; y < Shown.height(); ++y)
-        for (int x = 0; x < Shown.width(); ++x)
-            if (Shown.pixel(x, y) != Shown.pixel(0, 0))
-                return false;
-    return true;
-}
 
 TEST_F(CursorReadout, AfterTheMapChangesTheReadoutIsOfTheNewMapOnTheScreenAndInPrint)
 {

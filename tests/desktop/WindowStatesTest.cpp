@@ -252,6 +252,10 @@ TEST_P(WindowClosedInAState, OpensAgainAtItsNormalPlace)
     // Full screen as the window menu asks for it, maximised by the title bar's
     // double-click; then closed by the close box.
     const XDesktop::Window id = Id(c.Current());
+    // A fixed-size tool window transient for the map (the magnifier) has no full screen:
+    // openbox offers none, xfwm4 offers one it does not give.
+    if (std::string(c.State) == "FULLSCREEN" && (!desktop_.Allows(id, "FULLSCREEN") || desktop_.TransientFor(id) != 0))
+        GTEST_SKIP() << "a tool window transient for another has no full screen";
     if (std::string(c.State) == "FULLSCREEN")
         desktop_.ChangeState(id, XDesktop::StateChange::Add, c.State);
     else

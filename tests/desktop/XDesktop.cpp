@@ -294,4 +294,43 @@ bool XDesktop::HasState(Window Client, const char* State) const
     return ListHolds(Client, "_NET_WM_STATE", "_NET_WM_STATE_" + std::string(State));
 }
 
+void XDesktop::SetDesktopCount(uint32_t Count)
+{
+    SendToRoot(root_, "_NET_NUMBER_OF_DESKTOPS", {Count});
+}
+
+void XDesktop::SwitchToDesktop(uint32_t Desktop)
+{
+    SendToRoot(root_, "_NET_CURRENT_DESKTOP", {Desktop, XCB_CURRENT_TIME});
+}
+
+// Source indication 2: a pager, that is the user.
+void XDesktop::SendToDesktop(Window Client, uint32_t Desktop)
+{
+    SendToRoot(Client, "_NET_WM_DESKTOP", {Desktop, 2});
+}
+
+std::optional<uint32_t> XDesktop::CurrentDesktop() const
+{
+    const std::vector<uint32_t> current = Property(root_, "_NET_CURRENT_DESKTOP", XCB_ATOM_CARDINAL);
+    return current.empty() ? std::nullopt : std::optional<uint32_t>(current.front());
+}
+
+std::optional<uint32_t> XDesktop::DesktopOf(Window Client) const
+{
+    const std::vector<uint32_t> desktop = Property(Client, "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL);
+    return desktop.empty() ? std::nullopt : std::optional<uint32_t>(desktop.front());
+}
+
+XDesktop::Window XDesktop::TransientFor(Window Client) const
+{
+    const std::vector<uint32_t> parent = Property(Client, "WM_TRANSIENT_FOR", XCB_ATOM_WINDOW);
+    return parent.empty() ? 0 : parent.front();
+}
+
+bool XDesktop::Allows(Window Client, const char* Action) const
+{
+    return ListHolds(Client, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_" + std::string(Action));
+}
+
 } // namespace torva::test

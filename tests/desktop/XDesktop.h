@@ -60,7 +60,19 @@ public:
     void ChangeState(Window Client, StateChange Change, const char* State, const char* Other = nullptr);
     // The title bar's double-click: maximised both ways, or back from it.
     void ToggleMaximised(Window Client);
+    // Desktops as a pager sets and switches them, and the window menu's "send to
+    // desktop"; the desktop a client is on (0xFFFFFFFF: all), as the window manager
+    // reports it.
+    void SetDesktopCount(uint32_t Count);
+    void SwitchToDesktop(uint32_t Desktop);
+    void SendToDesktop(Window Client, uint32_t Desktop);
+    std::optional<uint32_t> CurrentDesktop() const;
+    std::optional<uint32_t> DesktopOf(Window Client) const;
+    // The window the client names as the one it is transient for (WM_TRANSIENT_FOR), or 0.
+    Window TransientFor(Window Client) const;
     bool HasState(Window Client, const char* State) const;
+    // The window manager offers the action _NET_WM_ACTION_<Action> ("FULLSCREEN") for it.
+    bool Allows(Window Client, const char* Action) const;
     void MoveFrame(Window Client, QPoint TopLeft);
     // The pointer moved to a point of the screen, through the X server.
     void MovePointer(QPoint At);

@@ -276,6 +276,43 @@ TEST_F(KeyDock, LayerRowsForTheShownLayers)
     EXPECT_EQ(key.height(), 6 * 16 + 13);
 }
 
+// The coastline and the graticule in the colour the map draws them in where their own
+// colour is the background's: the coastline white on black and black on any other
+// background, the graticule black on a map without the grid.
+TEST_F(KeyDock, SamplesShowInTheColoursOfTheMap)
+{
+    LayersOnly();
+    chart->Ice[14].Visible = chart->Ice[15].Visible = 0;
+    chart->Trackline2.Visible = chart->Trackline3.Visible = chart->Trackline4.Visible = 0;
+    chart->Feature1.Visible = chart->Feature2.Visible = chart->Feature3.Visible = 0;
+    chart->Graticule.Visible = 1;
+    const TColor Red = 0x000000FF, Blue = 0x00FF0000;
+    const struct {
+        TColor Background, Coastline, Graticule, ShownCoastline, ShownGraticule;
+    } cases[] = {
+        {Black, Black, Sand, White, Sand},
+        {White, White, White, Black, Black},
+        {Red, Red, Red, Black, Black},
+        {Black, Blue, Red, Blue, Red},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.Background << " " << c.Coastline << " " << c.Graticule);
+        chart->Background = c.Background;
+        chart->Coastline = c.Coastline;
+        chart->Graticule.Colour = c.Graticule;
+        TKeyDockFrm& key = OpenKey();
+        key.DrawKey(false);
+        ASSERT_EQ(KeyDockFrm, &key);
+        // Two rows: the coastline, the graticule.
+        ASSERT_EQ(key.height(), 2 * 16 + 13);
+        const QImage shown = key.KeyImage->grab().toImage();
+        EXPECT_EQ(PixelAt(shown, 20, 16), c.ShownCoastline);
+        EXPECT_EQ(PixelAt(shown, 20, 32), c.ShownGraticule);
+        CloseKeyWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(KeyDock, UserDataCaptionLosesItsAmpersand)
 {
     LayersOnly();

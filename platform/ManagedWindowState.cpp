@@ -1,0 +1,94 @@
+#include "platform/ManagedWindowState.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#ifdef TORVA_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
+
+namespace torva {
+
+#ifdef TORVA_HAVE_XCB
+namespace {
+
+template <typename Reply>
+using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply>
+Owned<Reply> Own(Reply* Value)
+{
+    return Owned<Reply>(Value, &std::free);
+}
+
+xcb_connection_t* XConnection()
+{
+    auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(xcb_connection_t* C, const char* Name)
+{
+    auto reply = Own(xcb_intern_atom_reply(
+        C, xcb_intern_atom(C, 1, static_cast<uint16_t>(std::strlen(Name)), Name), nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// A 32-bit property of W as a list; empty when it is not there.
+std::vector<uint32_t> Property(xcb_connection_t* C, xcb_window_t W, xcb_atom_t Name, xcb_atom_t Type)
+{
+    if (Name == XCB_ATOM_NONE)
+        return {};
+    auto reply = Own(xcb_get_property_reply(C, xcb_get_property(C, 0, W, Name, Type, 0, 1024), nullptr));
+    if (!reply || reply->format != 32)
+        return {};
+    const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    return std::vector<uint32_t>(values, values + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+bool Holds(const std::vector<uint32_t>& Atoms, xcb_atom_t Atom_)
+{
+    return Atom_ != XCB_ATOM_NONE && std::find(Atoms.begin(), Atoms.end(), Atom_) != Atoms.end();
+}
+
+// The window manager's word on W (EWMH): _NET_WM_STATE, and its desktop against the
+// root window's current one (0xFFFFFFFF: on every desktop).
+void ReadWindowManagerState(xcb_connection_t* C, xcb_window_t W, tManagedWindowState& State)
+{
+    auto geometry = Own(xcb_get_geometry_reply(C, xcb_get_geometry(C, W), nullptr));
+    if (!geometry)
+        return;
+    const std::vector<uint32_t> states = Property(C, W, Atom(C, "_NET_WM_STATE"), XCB_ATOM_ATOM);
+    State.Minimised = State.Minimised || Holds(states, Atom(C, "_NET_WM_STATE_HIDDEN"));
+    State.Shaded = Holds(states, Atom(C, "_NET_WM_STATE_SHADED"));
+    const std::vector<uint32_t> desktop = Property(C, W, Atom(C, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL);
+    const std::vector<uint32_t> current =
+        Property(C, geometry->root, Atom(C, "_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL);
+    constexpr uint32_t AllDesktops = 0xFFFFFFFF;
+    State.OnOtherDesktop = !desktop.empty() && !current.empty() && desktop.front() != AllDesktops &&
+                           desktop.front() != current.front();
+}
+
+} // namespace
+#endif
+
+tManagedWindowState ManagedWindowState(const QWidget& Window)
+{
+    tManagedWindowState state;
+    if (!Window.isWindow() || !Window.isVisible())
+        return state;
+    state.Minimised = (Window.windowState() & Qt::WindowMinimized) != 0;
+#ifdef TORVA_HAVE_XCB
+    if (xcb_connection_t* connection = XConnection(); connection != nullptr && Window.internalWinId() != 0)
+        ReadWindowManagerState(connection, xcb_window_t(Window.internalWinId()), state);
+#endif
+    return state;
+}
+
+} // namespace torva
