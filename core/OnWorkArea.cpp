@@ -4,11 +4,14 @@
 #include <QEvent>
 #include <QMargins>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
 #include "core/uFullScreen.h"
+#include "platform/MainFrm.h"
 #include "platform/NormalPlacement.h"
+#include "platform/ScreenPlace.h"
 
 namespace torva {
 
@@ -55,15 +58,6 @@ QMargins FrameMargins()
         return widest;
     const tScreenMetrics m = ScreenMetrics();
     return {m.DialogFrameX, m.DialogFrameY + m.CaptionHeight, m.DialogFrameX, m.DialogFrameY};
-}
-
-// The window's outer geometry: its frame once the window system has framed it (or it
-// has none); before that its place and size with the estimated frame.
-QRect OuterGeometry(const QWidget& Window)
-{
-    if (Framed(Window) || Frameless(Window))
-        return Window.frameGeometry();
-    return {Window.pos(), Window.size().grownBy(FrameMargins())};
 }
 
 // A window manager may give a window another frame than the estimate (a window of
@@ -118,19 +112,88 @@ QPoint PlaceOnWorkArea(const QRect& Frame, const QRect& WorkArea)
             Within(Frame.top(), Frame.height(), WorkArea.top(), WorkArea.top() + WorkArea.height())};
 }
 
+QRect WorkAreaBelowMainWindow(const QRect& Area, const QRect& MainWindow, int Height)
+{
+    if (MainWindow.isEmpty() || !MainWindow.intersects(Area) || MainWindow.bottom() < Area.top())
+        return Area;
+    QRect below = Area;
+    below.setTop(MainWindow.bottom() + 1);
+    return below.height() >= Height ? below : Area;
+}
+
+QPoint PlaceOnMonitors(const QRect& Frame, const std::vector<QRect>& WorkAreas, const QRect& MainWindow)
+{
+    if (WorkAreas.empty() ||
+        std::any_of(WorkAreas.begin(), WorkAreas.end(), [&](const QRect& Area) { return Area.contains(Frame); }))
+        return Frame.topLeft();
+    const QRect area = WorkAreas[MonitorOf(Frame, WorkAreas)];
+    const QPoint corner = PlaceOnWorkArea(Frame, area);
+    if (!QRect(corner, Frame.size()).intersects(MainWindow))
+        return corner;
+    return PlaceOnWorkArea(Frame, WorkAreaBelowMainWindow(area, MainWindow, Frame.height()));
+}
+
+QRect OuterGeometry(const QWidget& Window)
+{
+    if (Framed(Window) || Frameless(Window))
+        return Window.frameGeometry();
+    return {Window.pos(), Window.size().grownBy(FrameMargins())};
+}
+
+void MoveFrameTo(QWidget& Window, QPoint Corner)
+{
+    QWindow* handle = Window.windowHandle();
+    if (handle == nullptr || !Window.testAttribute(Qt::WA_WState_Created)) {
+        // Not created yet: Qt places the window by its frame when it creates it.
+        Window.move(Corner);
+        return;
+    }
+    // By the frame itself: a move of the client's place derives it from the frame
+    // Qt last knew, which the window manager may have changed meanwhile.
+    handle->setFramePosition(Corner);
+}
+
+namespace {
+
+// The monitors' work areas, read afresh.
+std::vector<QRect> Monitors()
+{
+    RefreshWorkArea();
+    std::vector<QRect> monitors = ScreenMetrics().Monitors;
+    if (monitors.empty())
+        monitors.emplace_back(QPoint(WorkArea.Left, WorkArea.Top), QPoint(WorkArea.Right - 1, WorkArea.Bottom - 1));
+    return monitors;
+}
+
+void WatchUntilFramed(QWidget& Window, QPoint Corner)
+{
+    if (!Framed(Window) && !Frameless(Window))
+        tFrameWatch::Watch(Window, Corner);
+}
+
+} // namespace
+
 void KeepOnWorkArea(QWidget& Window)
 {
     // A minimised, maximised or full-screen window lies where its state puts it.
     if (!InNormalState(Window))
         return;
-    RefreshWorkArea();
-    const QRect area(QPoint(WorkArea.Left, WorkArea.Top), QPoint(WorkArea.Right - 1, WorkArea.Bottom - 1));
     const QRect outer = OuterGeometry(Window);
-    const QPoint corner = PlaceOnWorkArea(outer, area);
+    const QPoint corner = PlaceOnMonitors(outer, Monitors(), MainFrmGeometry().Frame());
     if (corner != outer.topLeft())
-        Window.move(corner);
-    if (!Framed(Window) && !Frameless(Window))
-        tFrameWatch::Watch(Window, corner);
+        MoveFrameTo(Window, corner);
+    WatchUntilFramed(Window, corner);
+}
+
+void PlaceFrameOnWorkArea(QWidget& Window, QPoint Corner)
+{
+    const QRect outer = OuterGeometry(Window);
+    const QMargins frame(Window.geometry().left() - outer.left(), Window.geometry().top() - outer.top(),
+                         outer.right() - Window.geometry().right(), outer.bottom() - Window.geometry().bottom());
+    const QPoint corner =
+        PlaceOnMonitors(QRect(Corner, Window.size().grownBy(frame)), Monitors(), MainFrmGeometry().Frame());
+    MoveFrameTo(Window, corner);
+    WatchUntilFramed(Window, corner);
 }
 
 } // namespace torva
