@@ -21,11 +21,11 @@ struct tWorkArea {
 // What the windowing system tells of the screen.
 struct tScreenMetrics {
     tWorkArea WorkArea;   // the screen without the task bar: the main window's monitor's
-    // The work area of each monitor, the primary's first; none: WorkArea alone.
-    std::vector<QRect> Monitors;
     int DialogFrameX = 0; // width of a dialog frame
     int DialogFrameY = 0; // height of a dialog frame
     int CaptionHeight = 0;
+    // The work area of each monitor, the primary's first; none: WorkArea alone.
+    std::vector<QRect> Monitors = {};
 };
 
 // The last work area read by RefreshWorkArea.
