@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "OnADesktop.h"
+#include "app/frmSelect.h"
 #include "mapview/KeyDock.h"
 #include "platform/Settings.h"
 
@@ -45,15 +46,41 @@ std::string Text(const std::optional<QRect>& Frame)
     return text.str();
 }
 
-class MapPlacement : public OnADesktop {
+// As a user starts the atlas: the main window shown, its first activation's chart
+// dialog answered with a first map (of the Atlantic, unless a fixture gives another).
+class AsAUserStarts : public OnADesktop {
 protected:
     void SetUp() override
     {
+        mapAtStart_ = false;
+        AnswerOk(FirstMap.North, FirstMap.South, FirstMap.West, FirstMap.East);
         OnADesktop::SetUp();
+        ASSERT_TRUE(Settled([this] { return dialogs_ == 1 && MapFrm != nullptr && MapFrm->isVisible() && Placed(MapFrm); }))
+            << "the first map is at " << Text(MapFrame());
+    }
+    void TearDown() override
+    {
+        OnADesktop::TearDown();
+        ExecuteChartDialog = RunChartDialogModal;
+    }
+    std::optional<QRect> MapFrame() const { return desktop_.Frame(Id(MapFrm)); }
+
+    struct Area {
+        double North, South, West, East;
+    };
+    Area FirstMap{60, -60, -90, 90};
+};
+
+class MapPlacement : public AsAUserStarts {
+protected:
+    void SetUp() override
+    {
+        AsAUserStarts::SetUp();
         if (HasFatalFailure())
             return;
-        if (KeyDockFrm == nullptr)
+        if (KeyDockFrm == nullptr) {
             ASSERT_TRUE(menu_->Click({"Display1", "Key1"}));
+        }
     }
 
     // Select > Chart Definition answered with Map; true once the new map and its key are
@@ -84,7 +111,6 @@ protected:
         }
     }
 
-    std::optional<QRect> MapFrame() const { return desktop_.Frame(Id(MapFrm)); }
 };
 
 TEST_F(MapPlacement, FourWorldMapsInARowOpenWhereTheFirstMapWas)
@@ -116,21 +142,22 @@ TEST_F(MapPlacement, AMapMadeFullScreenComesBackToItsPlaceAndSize)
     ExpectClearOfTheMainWindow("the new map");
 }
 
-// Two monitors side by side: the primary on the left.
-class TwoMonitors : public OnADesktop {
+// Two monitors side by side: the primary on the left. A first map narrower than a
+// monitor (of an area taller than wide), its left edge stored.
+class TwoMonitors : public AsAUserStarts {
 protected:
     void SetUp() override
     {
         if (QGuiApplication::screens().size() < 2)
             GTEST_SKIP() << "one monitor (TORVA_DESKTOP_MONITORS gives two)";
-        const QRect right = Screen(1);
-        {
-            SettingsKey key;
-            key->Write("Window", "MapXPos", std::to_string(StoredMap.x() + (StoredOffBoth ? 0 : right.left())));
-            key->Write("Window", "MapYPos", std::to_string(StoredMap.y()));
-        }
-        OnADesktop::SetUp();
+        Settings().Write("Window", "MapXPos", std::to_string(StoredLeft));
+        if (StoredTop)
+            Settings().Write("Window", "MapYPos", std::to_string(*StoredTop));
+        FirstMap = {60, -60, -30, 30};
+        AsAUserStarts::SetUp();
     }
+
+public:
     // The work area of the primary (0) or the other monitor (1).
     static QRect Screen(int Index)
     {
@@ -143,15 +170,17 @@ protected:
         return {};
     }
 
-    QPoint StoredMap{300, 200};
-    bool StoredOffBoth = false;
+protected:
+    int StoredLeft = Screen(1).left() + 300;
+    std::optional<int> StoredTop;
 };
 
 TEST_F(TwoMonitors, AMapKeptOnTheSecondMonitorOpensThere)
 {
-    const std::optional<QRect> frame = desktop_.Frame(Id(MapFrm));
+    const std::optional<QRect> frame = MapFrame();
     ASSERT_TRUE(frame.has_value());
-    EXPECT_EQ(frame->topLeft(), Screen(1).topLeft() + StoredMap) << "the map is at " << Text(frame);
+    EXPECT_EQ(frame->left(), StoredLeft) << "the map is at " << Text(frame);
+    EXPECT_TRUE(Screen(1).contains(*frame)) << "the map is at " << Text(frame);
 }
 
 class TwoMonitorsOffBoth : public TwoMonitors {
@@ -159,21 +188,64 @@ protected:
     void SetUp() override
     {
         // Left of both and above them.
-        StoredMap = {-5000, -300};
-        StoredOffBoth = true;
+        StoredLeft = -5000;
+        StoredTop = -300;
         TwoMonitors::SetUp();
     }
 };
 
 TEST_F(TwoMonitorsOffBoth, AMapKeptOffBothMonitorsComesOntoOne)
 {
-    const std::optional<QRect> frame = desktop_.Frame(Id(MapFrm));
+    const std::optional<QRect> frame = MapFrame();
     ASSERT_TRUE(frame.has_value());
     const bool onOne = Screen(0).contains(*frame) || Screen(1).contains(*frame);
     EXPECT_TRUE(onOne) << "the map is at " << Text(frame);
     const std::optional<QRect> main = desktop_.Frame(Id(window_.get()));
     ASSERT_TRUE(main.has_value());
     EXPECT_FALSE(frame->intersects(*main)) << "the map is at " << Text(frame) << ", the main window at " << Text(main);
+}
+
+// Fresh settings, the main window dragged onto the other monitor before the first map.
+class TwoMonitorsMainOnTheOther : public OnADesktop {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::screens().size() < 2)
+            GTEST_SKIP() << "one monitor (TORVA_DESKTOP_MONITORS gives two)";
+        ExecuteChartDialog = [this](TSelectFrm& Dialog) {
+            ++dialogs_;
+            const QPoint corner = TwoMonitors::Screen(1).topLeft() + QPoint(100, 0);
+            desktop_.MoveFrame(Id(window_.get()), corner);
+            moved_ = Settled([&] { return window_->frameGeometry().topLeft() == corner; });
+            Dialog.SetArea(60, -60, -90, 90);
+            Dialog.OKBtnClick(&Dialog);
+            return Dialog.result();
+        };
+        mapAtStart_ = false;
+        OnADesktop::SetUp();
+    }
+    void TearDown() override
+    {
+        OnADesktop::TearDown();
+        ExecuteChartDialog = RunChartDialogModal;
+    }
+    bool moved_ = false;
+};
+
+TEST_F(TwoMonitorsMainOnTheOther, TheFirstMapOpensOnTheMainWindowsMonitor)
+{
+    ASSERT_TRUE(Settled([this] { return dialogs_ == 1 && SelectFrm == nullptr; })) << "the chart dialog at the start";
+    ASSERT_TRUE(moved_) << "the main window is at " << Text(desktop_.Frame(Id(window_.get())));
+    ASSERT_TRUE(Settled([this] { return MapFrm != nullptr && MapFrm->isVisible() && Placed(MapFrm); }))
+        << "the map is at " << Text(desktop_.Frame(Id(MapFrm)));
+    const QRect monitor = TwoMonitors::Screen(1);
+    const std::optional<QRect> map = desktop_.Frame(Id(MapFrm));
+    EXPECT_TRUE(monitor.contains(*map)) << "the map is at " << Text(map);
+    if (KeyDockFrm != nullptr && KeyDockFrm->isVisible()) {
+        ASSERT_TRUE(Settled([this] { return Placed(KeyDockFrm).has_value(); }));
+        EXPECT_TRUE(monitor.contains(*desktop_.Frame(Id(KeyDockFrm))))
+            << "the key is at " << Text(desktop_.Frame(Id(KeyDockFrm)));
+    }
 }
 
 } // namespace
