@@ -71,10 +71,12 @@ protected:
     Area FirstMap{60, -60, -90, 90};
 };
 
+// The first map a world map too.
 class MapPlacement : public AsAUserStarts {
 protected:
     void SetUp() override
     {
+        FirstMap = {90, -90, -180, 180};
         AsAUserStarts::SetUp();
         if (HasFatalFailure())
             return;
@@ -131,10 +133,10 @@ TEST_F(MapPlacement, AMapMadeFullScreenComesBackToItsPlaceAndSize)
     const std::optional<QRect> before = MapFrame();
     ASSERT_TRUE(before.has_value());
     // What a window manager's menu or a taskbar sends (wmctrl -b add,fullscreen).
-    desktop_.ChangeState(Id(MapFrm), XDesktop::StateChange::Add, "_NET_WM_STATE_FULLSCREEN");
+    desktop_.ChangeState(Id(MapFrm), XDesktop::StateChange::Add, "FULLSCREEN");
     EXPECT_TRUE(Settled([&] {
-        return !desktop_.HasState(Id(MapFrm), "_NET_WM_STATE_FULLSCREEN") && Placed(MapFrm) && MapFrame() == before;
-    })) << "the map is at " << Text(MapFrame()) << (desktop_.HasState(Id(MapFrm), "_NET_WM_STATE_FULLSCREEN") ? ", full screen" : "")
+        return !desktop_.HasState(Id(MapFrm), "FULLSCREEN") && Placed(MapFrm) && MapFrame() == before;
+    })) << "the map is at " << Text(MapFrame()) << (desktop_.HasState(Id(MapFrm), "FULLSCREEN") ? ", full screen" : "")
         << ", it was at " << Text(before);
 
     ASSERT_TRUE(NewMap(kWorldMaps[0])) << "the map is at " << Text(MapFrame());
