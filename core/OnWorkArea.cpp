@@ -140,6 +140,58 @@ QRect OuterGeometry(const QWidget& Window)
     return {Window.pos(), Window.size().grownBy(FrameMargins())};
 }
 
+namespace {
+
+// Qt may still send a window's client place that it took for its frame's (a show or a
+// resize sends the geometry Qt holds, and while the window manager frames the window
+// anew Qt holds no frame): the frame then lands at Corner less its borders, its
+// client where the frame should be. A window whose frame was put at Corner is put
+// there again when it lands so, until it is framed where it was put or lands anywhere
+// else (moved by the user or the window system), three times at most.
+class tFramePin : public QObject {
+public:
+    static void Pin(QWidget& Window, QPoint Corner)
+    {
+        tFramePin* pin = nullptr;
+        for (QObject* child : Window.children())
+            if (auto* found = dynamic_cast<tFramePin*>(child))
+                pin = found;
+        if (pin == nullptr) {
+            pin = new tFramePin(Window);
+            Window.installEventFilter(pin);
+        }
+        pin->corner_ = Corner;
+        pin->tries_ = 0;
+        pin->armed_ = true;
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        auto* window = qobject_cast<QWidget*>(Watched);
+        if (!armed_ || window == nullptr || Event->type() != QEvent::Move || !window->isVisible() ||
+            !Framed(*window))
+            return false;
+        const QPoint frame = window->frameGeometry().topLeft();
+        const QPoint borders = window->geometry().topLeft() - frame;
+        armed_ = frame == corner_ - borders && InNormalState(*window) && tries_ < 3;
+        if (armed_) {
+            ++tries_;
+            if (QWindow* handle = window->windowHandle())
+                handle->setFramePosition(corner_);
+        }
+        return false;
+    }
+
+private:
+    explicit tFramePin(QWidget& Window) : QObject(&Window) {}
+    QPoint corner_;
+    int tries_ = 0;
+    bool armed_ = false;
+};
+
+} // namespace
+
 void MoveFrameTo(QWidget& Window, QPoint Corner)
 {
     QWindow* handle = Window.windowHandle();
@@ -151,6 +203,8 @@ void MoveFrameTo(QWidget& Window, QPoint Corner)
     // By the frame itself: a move of the client's place derives it from the frame
     // Qt last knew, which the window manager may have changed meanwhile.
     handle->setFramePosition(Corner);
+    if (!Frameless(Window))
+        tFramePin::Pin(Window, Corner);
 }
 
 namespace {
