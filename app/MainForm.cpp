@@ -34,6 +34,7 @@
 #include "mapview/frmMap.h"
 #include "platform/CommonDialogs.h"
 #include "platform/StringConv.h"
+#include "platform/SystemSettings.h"
 #include "platform/TorvaApplication.h"
 
 namespace torva {
@@ -339,9 +340,11 @@ void TMainFrm::ApplySizeLimits()
     const int screenWidth = screen != nullptr ? screen->geometry().width() : 1024;
     const int menuHeight = menuBar()->sizeHint().height();
     // The frame's borders within the screen too: those the window manager drew, else
-    // the dialog frame of the screen's metrics.
+    // the dialog frame of the screen's metrics (none on a virtual window system).
     const bool framed = frameGeometry() != geometry();
-    const int borders = framed ? frameGeometry().width() - width() : 2 * ScreenMetrics().DialogFrameX;
+    const int borders = framed                  ? frameGeometry().width() - width()
+                        : VirtualWindowSystem() ? 0
+                                                : 2 * ScreenMetrics().DialogFrameX;
     setMinimumWidth(screenWidth >> 1);
     setMaximumWidth(std::max(screenWidth >> 1, screenWidth - borders));
     setMinimumHeight(menuHeight);

@@ -12,6 +12,7 @@
 #include "platform/MainFrm.h"
 #include "platform/NormalPlacement.h"
 #include "platform/ScreenPlace.h"
+#include "platform/SystemSettings.h"
 
 namespace torva {
 
@@ -135,7 +136,8 @@ QPoint PlaceOnMonitors(const QRect& Frame, const std::vector<QRect>& WorkAreas, 
 
 QRect OuterGeometry(const QWidget& Window)
 {
-    if (Framed(Window) || Frameless(Window))
+    // A virtual window system never frames a shown window.
+    if (Framed(Window) || Frameless(Window) || (Window.isVisible() && VirtualWindowSystem()))
         return Window.frameGeometry();
     return {Window.pos(), Window.size().grownBy(FrameMargins())};
 }
@@ -147,7 +149,8 @@ namespace {
 // anew Qt holds no frame): the frame then lands at Corner less its borders, its
 // client where the frame should be. A window whose frame was put at Corner is put
 // there again when it lands so, until it is framed where it was put or lands anywhere
-// else (moved by the user or the window system), three times at most.
+// else (moved by the user or the window system: a place that is not its client's
+// is left alone), three times at most.
 class tFramePin : public QObject {
 public:
     static void Pin(QWidget& Window, QPoint Corner)
@@ -169,13 +172,15 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override
     {
         auto* window = qobject_cast<QWidget*>(Watched);
-        if (!armed_ || window == nullptr || Event->type() != QEvent::Move || !window->isVisible() ||
-            !Framed(*window))
+        const QEvent::Type type = Event->type();
+        if (!armed_ || window == nullptr || (type != QEvent::Move && type != QEvent::Show && type != QEvent::Resize) ||
+            !window->isVisible() || !Framed(*window))
             return false;
         const QPoint frame = window->frameGeometry().topLeft();
         const QPoint borders = window->geometry().topLeft() - frame;
-        armed_ = frame == corner_ - borders && InNormalState(*window) && tries_ < 3;
-        if (armed_) {
+        if (frame == corner_ || tries_ >= 3 || !InNormalState(*window)) {
+            armed_ = false;
+        } else if (frame == corner_ - borders) {
             ++tries_;
             if (QWindow* handle = window->windowHandle())
                 handle->setFramePosition(corner_);

@@ -333,9 +333,10 @@ void TMapFrm::moveEvent(QMoveEvent* event)
 void TMapFrm::WMMove()
 {
     // A minimised, maximised or full-screen window keeps its normal place, and so does
-    // a window that the window manager has not framed (yet, or again): Qt's place of
-    // it is its client's.
-    if (Tag > 0 && WindowDef && InNormalState(*this) && frameGeometry() != geometry()) {
+    // a shown window that the window manager has not framed (yet, or again): Qt's place
+    // of it is its client's.
+    const bool placeKnown = !isVisible() || VirtualWindowSystem() || frameGeometry() != geometry();
+    if (Tag > 0 && WindowDef && InNormalState(*this) && placeKnown) {
         WindowDef->SetLeft(x());
         WindowDef->SetTop(y());
     }
