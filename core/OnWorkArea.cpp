@@ -200,8 +200,10 @@ private:
 void MoveFrameTo(QWidget& Window, QPoint Corner)
 {
     QWindow* handle = Window.windowHandle();
-    if (handle == nullptr || !Window.testAttribute(Qt::WA_WState_Created)) {
-        // Not created yet: Qt places the window by its frame when it creates it.
+    // Not created yet, Qt places the window by its frame when it creates it; a virtual
+    // window system has no window manager that frames the window anew, and places a
+    // window by its client only.
+    if (handle == nullptr || !Window.testAttribute(Qt::WA_WState_Created) || VirtualWindowSystem()) {
         Window.move(Corner);
         return;
     }
@@ -231,6 +233,14 @@ void WatchUntilFramed(QWidget& Window, QPoint Corner)
 }
 
 } // namespace
+
+QRect OuterGeometryOnWorkArea(const QWidget& Window)
+{
+    const QRect outer = OuterGeometry(Window);
+    if (!InNormalState(Window))
+        return outer;
+    return {PlaceOnMonitors(outer, Monitors(), MainFrmGeometry().Frame()), outer.size()};
+}
 
 void KeepOnWorkArea(QWidget& Window)
 {

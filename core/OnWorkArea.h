@@ -30,6 +30,9 @@ QPoint PlaceOnMonitors(const QRect& Frame, const std::vector<QRect>& WorkAreas, 
 // has none); before that its place and size with the frame it will get.
 QRect OuterGeometry(const QWidget& Window);
 
+// The window's outer geometry where KeepOnWorkArea keeps it.
+QRect OuterGeometryOnWorkArea(const QWidget& Window);
+
 // Puts the window's frame's top-left corner at `Corner`, placed by the frame itself:
 // right also while the window manager frames the window anew (a window shown again).
 void MoveFrameTo(QWidget& Window, QPoint Corner);

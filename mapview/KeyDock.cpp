@@ -265,8 +265,8 @@ void TKeyDockFrm::PlaceBesideMap(const QWidget& Map)
         KeepOnWorkArea(*this);
         return;
     }
-    // On the map's monitor, below the main window.
-    const QRect map = OuterGeometry(Map);
+    // Beside the map where it is kept on the screen, on its monitor, below the main window.
+    const QRect map = OuterGeometryOnWorkArea(Map);
     const QSize key = OuterGeometry(*this).size();
     QRect area = MonitorWorkAreaOf(map);
     if (area.isEmpty())

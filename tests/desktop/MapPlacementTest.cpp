@@ -60,6 +60,8 @@ protected:
     }
     void TearDown() override
     {
+        if (window_ == nullptr) // skipped before the start
+            return;
         OnADesktop::TearDown();
         ExecuteChartDialog = RunChartDialogModal;
     }
@@ -228,6 +230,8 @@ protected:
     }
     void TearDown() override
     {
+        if (window_ == nullptr) // skipped before the start
+            return;
         OnADesktop::TearDown();
         ExecuteChartDialog = RunChartDialogModal;
     }
