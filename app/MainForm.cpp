@@ -17,6 +17,7 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
+#include <algorithm>
 #include <set>
 
 #include "app/MainFormItems.h"
@@ -28,10 +29,12 @@
 #include "app/SpeedButtonGlyphs.h"
 #include "app/frmSplash.h"
 #include "core/uChart.h"
+#include "core/uFullScreen.h"
 #include "core/uPrinter.h"
 #include "mapview/frmMap.h"
 #include "platform/CommonDialogs.h"
 #include "platform/StringConv.h"
+#include "platform/SystemSettings.h"
 #include "platform/TorvaApplication.h"
 
 namespace torva {
@@ -336,8 +339,14 @@ void TMainFrm::ApplySizeLimits()
     const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
     const int screenWidth = screen != nullptr ? screen->geometry().width() : 1024;
     const int menuHeight = menuBar()->sizeHint().height();
+    // The frame's borders within the screen too: those the window manager drew, else
+    // the dialog frame of the screen's metrics (none on a virtual window system).
+    const bool framed = frameGeometry() != geometry();
+    const int borders = framed                  ? frameGeometry().width() - width()
+                        : VirtualWindowSystem() ? 0
+                                                : 2 * ScreenMetrics().DialogFrameX;
     setMinimumWidth(screenWidth >> 1);
-    setMaximumWidth(screenWidth);
+    setMaximumWidth(std::max(screenWidth >> 1, screenWidth - borders));
     setMinimumHeight(menuHeight);
     setMaximumHeight(menuHeight + ToolbarHeight());
 }

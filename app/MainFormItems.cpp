@@ -35,6 +35,11 @@ int32_t tMainFrmGeometry::Height() const
     return window_.frameGeometry().height();
 }
 
+QRect tMainFrmGeometry::Frame() const
+{
+    return window_.frameGeometry();
+}
+
 QFont tMainFrmGeometry::Font() const
 {
     return window_.font();

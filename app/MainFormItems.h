@@ -48,6 +48,7 @@ public:
     explicit tMainFrmGeometry(QWidget& window) : window_(window) {}
     int32_t Top() const override;
     int32_t Height() const override;
+    QRect Frame() const override;
     QFont Font() const override;
     void SetFont(const QFont& font) override;
     int TextWidth(const std::string& text) const override;

@@ -1,11 +1,11 @@
 #include "core/uFullScreen.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QStyle>
 
 #include "platform/Checked.h"
 #include "platform/MainFrm.h"
+#include "platform/ScreenPlace.h"
 
 namespace torva {
 
@@ -18,8 +18,10 @@ std::function<tScreenMetrics()> source;
 tScreenMetrics QtScreenMetrics()
 {
     tScreenMetrics m;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect r = screen->availableGeometry();
+    m.Monitors = MonitorWorkAreas();
+    if (!m.Monitors.empty()) {
+        const QRect main = MainFrmGeometry().Frame();
+        const QRect r = m.Monitors[main.isEmpty() ? 0 : MonitorOf(main, m.Monitors)];
         m.WorkArea = {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
     }
     // The window manager draws the real frames; the style's metrics stand in for them.

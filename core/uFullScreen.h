@@ -1,9 +1,13 @@
 #pragma once
 // The desktop work area and the largest map window that fits below the main window.
-// The screen's values come from one source: Qt's primary screen and style by
-// default; tests install fixed values.
+// The screen's values come from one source: Qt's screens and style by default;
+// tests install fixed values. The work area is that of the monitor the main window
+// is on (the primary before there is a main window).
+#include <QRect>
+
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace torva {
 
@@ -16,10 +20,12 @@ struct tWorkArea {
 
 // What the windowing system tells of the screen.
 struct tScreenMetrics {
-    tWorkArea WorkArea;   // the screen without the task bar
+    tWorkArea WorkArea;   // the screen without the task bar: the main window's monitor's
     int DialogFrameX = 0; // width of a dialog frame
     int DialogFrameY = 0; // height of a dialog frame
     int CaptionHeight = 0;
+    // The work area of each monitor, the primary's first; none: WorkArea alone.
+    std::vector<QRect> Monitors = {};
 };
 
 // The last work area read by RefreshWorkArea.

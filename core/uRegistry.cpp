@@ -124,6 +124,16 @@ WindowDefaults DefaultsFor(const QRect& workArea)
             Narrow<uint16_t>((workHeight - frm.Height()) / 2)};
 }
 
+// The left edge no stored left edge lies left of: the work area's, or the leftmost
+// monitor's where there are several.
+int32_t LeftmostLeft(const QRect& workArea)
+{
+    int32_t left = workArea.left();
+    for (const QRect& monitor : ScreenMetrics().Monitors)
+        left = std::min(left, monitor.left());
+    return left;
+}
+
 } // namespace
 
 bool FlagFromText(const std::string& text)
@@ -384,7 +394,7 @@ void tRegObj::ReadWindow(const std::string& Name, tWindowPlacement& Placement)
     const WindowDefaults d = DefaultsFor(workArea);
     {
         SettingsKey key;
-        Placement.Left = std::max(ReadInt<int32_t>("Window", Name + "XPos", d.Left), d.Left);
+        Placement.Left = std::max(ReadInt<int32_t>("Window", Name + "XPos", d.Left), LeftmostLeft(workArea));
         Placement.Top = ReadInt<int32_t>("Window", Name + "YPos", d.Top);
         Placement.Width = ReadInt<uint16_t>("Window", Name + "Width", d.Width);
         Placement.Height = ReadInt<uint16_t>("Window", Name + "Height", d.Height);
@@ -406,10 +416,11 @@ tWindowPlacement DefaultWindowPlacement()
 
 void tRegObj::WriteWindow(const std::string& Name, const tWindowPlacement& Placement)
 {
-    const WindowDefaults d = DefaultsFor(LastRefreshedWorkArea());
+    const QRect workArea = LastRefreshedWorkArea();
+    const WindowDefaults d = DefaultsFor(workArea);
     SettingsKey key;
     const std::string xpos = Name + "XPos";
-    if (std::max(ReadInt<int32_t>("Window", xpos, d.Left), d.Left) != Placement.Left)
+    if (std::max(ReadInt<int32_t>("Window", xpos, d.Left), LeftmostLeft(workArea)) != Placement.Left)
         key->Write("Window", xpos, std::to_string(Placement.Left));
     WriteInt<int32_t>("Window", Name + "YPos", Placement.Top, d.Top);
     WriteInt<uint16_t>("Window", Name + "Width", Placement.Width, d.Width);

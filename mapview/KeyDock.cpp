@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +14,6 @@
 #include "core/PrintJob.h"
 #include "core/uChart.h"
 #include "core/uFileUtils.h"
-#include "core/uFullScreen.h"
 #include "core/uLanguage.h"
 #include "core/uPrinter.h"
 #include "core/uWindow.h"
@@ -27,8 +25,10 @@
 #include "platform/Colour.h"
 #include "platform/CommonDialogs.h"
 #include "platform/Cursors.h"
+#include "platform/MainFrm.h"
 #include "platform/Messages.h"
 #include "platform/NormalPlacement.h"
+#include "platform/ScreenPlace.h"
 #include "platform/StringConv.h"
 #include "platform/WindowHold.h"
 
@@ -257,20 +257,6 @@ void TKeyDockFrm::PrintKey()
     finish();
 }
 
-namespace {
-
-// A window's outer geometry; before it is shown (no frame yet) its place with the
-// frame the window system will add: the dialog frame and the caption.
-QRect OuterGeometry(const QWidget& Window)
-{
-    if (Window.isVisible())
-        return Window.frameGeometry();
-    const tScreenMetrics m = ScreenMetrics();
-    return {Window.pos(), Window.size() + QSize(2 * m.DialogFrameX, 2 * m.DialogFrameY + m.CaptionHeight)};
-}
-
-} // namespace
-
 void TKeyDockFrm::PlaceBesideMap(const QWidget& Map)
 {
     if (!WindowDef)
@@ -279,9 +265,13 @@ void TKeyDockFrm::PlaceBesideMap(const QWidget& Map)
         KeepOnWorkArea(*this);
         return;
     }
-    const QScreen* screen = Map.screen();
-    const QRect map = OuterGeometry(Map);
-    move(KeyPlaceBesideMap(map, OuterGeometry(*this).size(), screen ? screen->availableGeometry() : map));
+    // Beside the map where it is kept on the screen, on its monitor, below the main window.
+    const QRect map = OuterGeometryOnWorkArea(Map);
+    const QSize key = OuterGeometry(*this).size();
+    QRect area = MonitorWorkAreaOf(map);
+    if (area.isEmpty())
+        area = map;
+    move(KeyPlaceBesideMap(map, key, WorkAreaBelowMainWindow(area, MainFrmGeometry().Frame(), key.height())));
 }
 
 void TKeyDockFrm::SaveKeyAs()

@@ -218,10 +218,12 @@ void TMapFrm::SetMapSize()
         FDrawTarget->SetHeight(h);
         AttachResize(false);
         programmaticSize_ = QSize(w, h);
-        move(WindowDef->GetLeft(), WindowDef->GetTop());
+        LeaveFullScreen();
         // The map's size follows its area and scale: the window manager may not change it.
         setFixedSize(w, h);
-        KeepOnWorkArea(*this);
+        // Placed by its frame after the size: a resize sends the client's place as Qt
+        // last knew it, which may be a frame ago.
+        PlaceFrameOnWorkArea(*this, {WindowDef->GetLeft(), WindowDef->GetTop()});
         AttachResize(true);
         SetMapImageSize(w, h);
         QCoreApplication::processEvents();
@@ -330,8 +332,11 @@ void TMapFrm::moveEvent(QMoveEvent* event)
 
 void TMapFrm::WMMove()
 {
-    // A minimised, maximised or full-screen window keeps its normal place.
-    if (Tag > 0 && WindowDef && InNormalState(*this)) {
+    // A minimised, maximised or full-screen window keeps its normal place, and so does
+    // a shown window that the window manager has not framed (yet, or again): Qt's place
+    // of it is its client's.
+    const bool placeKnown = !isVisible() || VirtualWindowSystem() || frameGeometry() != geometry();
+    if (Tag > 0 && WindowDef && InNormalState(*this) && placeKnown) {
         WindowDef->SetLeft(x());
         WindowDef->SetTop(y());
     }
@@ -350,6 +355,15 @@ void TMapFrm::WMExitSizeMove()
         SetDragFullWindowsSetting(true);
 }
 
+void TMapFrm::LeaveFullScreen()
+{
+    if (!(windowState() & Qt::WindowFullScreen))
+        return;
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
+    if (WindowDef && isVisible())
+        PlaceFrameOnWorkArea(*this, {WindowDef->GetLeft(), WindowDef->GetTop()});
+}
+
 bool TMapFrm::event(QEvent* event)
 {
     // What a handler raises is reported here, not unwound through Qt's delivery.
@@ -360,6 +374,11 @@ bool TMapFrm::event(QEvent* event)
             FormActivate();
         else if (event->type() == QEvent::WindowDeactivate)
             FormDeactivate();
+        // The map's size is its area's: made full screen by the window manager, it goes
+        // back to its own place and size, once the state has reached it in full.
+        else if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowFullScreen))
+            QMetaObject::invokeMethod(this, [this] { RunReported([this] { LeaveFullScreen(); }); },
+                                      Qt::QueuedConnection);
         handled = QWidget::event(event);
     });
     return handled;

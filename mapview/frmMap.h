@@ -165,6 +165,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A full-screen map goes back to the normal state at its own place (its size is
+    // fixed).
+    void LeaveFullScreen();
     // The meridian being labelled on a zoomed polar map and its line y = m x + b.
     struct tPolarLabel {
         int32_t L = 0;

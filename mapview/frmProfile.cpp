@@ -205,7 +205,7 @@ void TProfileFrm::CalcLayout(bool APrinting)
         resize(width(), Narrow<uint16_t>(clientHeight));
         DrawTarget->SetHeight(clientHeight);
         WindowDef->SetClientHeight(clientHeight);
-        move(WindowDef->GetLeft(), WindowDef->GetTop());
+        MoveFrameTo(*this, {WindowDef->GetLeft(), WindowDef->GetTop()});
         resizeAttached_ = attached;
         SetImageSize(width(), clientHeight);
         FillBackground();

@@ -1,8 +1,9 @@
 #pragma once
 // What the lower layers read of the main window: its top edge and height (child
-// windows open just below it), its font, and its canvas's text measure. The main
+// windows open just below it), its frame (the monitor it is on), its font, and its canvas's text measure. The main
 // window installs itself; until then, and in tests, a fixed geometry answers.
 #include <QFont>
+#include <QRect>
 #include <cstdint>
 #include <string>
 
@@ -13,6 +14,8 @@ public:
     virtual ~IMainFrm() = default;
     virtual int32_t Top() const = 0;
     virtual int32_t Height() const = 0;
+    // Its frame on the screen; only its top and height (no width) where no more is known.
+    virtual QRect Frame() const { return {0, Top(), 0, Height()}; }
     // The main window's font (bold under the option "Bold Text").
     virtual QFont Font() const = 0;
     virtual void SetFont(const QFont& font) = 0;

@@ -3,13 +3,13 @@
 #include <QEvent>
 #include <QMargins>
 #include <QPointer>
-#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
 #include <optional>
 #include <utility>
 
+#include "platform/ScreenPlace.h"
 #include "platform/TorvaApplication.h"
 
 namespace torva {
@@ -26,16 +26,16 @@ QMargins FrameMargins(const tWindowGeometry& Geometry)
             frame.bottom() - client.bottom()};
 }
 
-// A window whose frame is as large as the work area of its screen: a window manager
+// A window whose frame is as large as the work area of its monitor: a window manager
 // may resize a window to that size before it sets the maximised or full-screen state
 // (xfwm4 does), so a window of that size counts as on its way into or out of one.
 bool FillsWorkArea(const QWidget& Window)
 {
-    const QScreen* screen = Window.screen();
-    if (screen == nullptr)
+    const QRect frameGeometry = Window.frameGeometry();
+    const QSize area = MonitorWorkAreaOf(frameGeometry).size();
+    if (area.isEmpty())
         return false;
-    const QSize area = screen->availableGeometry().size();
-    const QSize frame = Window.frameGeometry().size();
+    const QSize frame = frameGeometry.size();
     return frame.width() >= area.width() && frame.height() >= area.height();
 }
 

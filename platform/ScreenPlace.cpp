@@ -4,7 +4,19 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <cstdint>
+
 namespace torva {
+
+namespace {
+
+int64_t Overlap(const QRect& A, const QRect& B)
+{
+    const QRect common = A.intersected(B);
+    return common.isEmpty() ? 0 : int64_t{common.width()} * common.height();
+}
+
+} // namespace
 
 void CentreOnScreen(QWidget& Window)
 {
@@ -13,6 +25,36 @@ void CentreOnScreen(QWidget& Window)
         screen = QGuiApplication::primaryScreen();
     if (screen != nullptr)
         Window.move(screen->availableGeometry().center() - Window.rect().center());
+}
+
+std::vector<QRect> MonitorWorkAreas()
+{
+    std::vector<QRect> areas;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary != nullptr)
+        areas.push_back(primary->availableGeometry());
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen != primary)
+            areas.push_back(screen->availableGeometry());
+    return areas;
+}
+
+std::size_t MonitorOf(const QRect& Frame, const std::vector<QRect>& Areas)
+{
+    std::size_t best = 0;
+    int64_t most = 0;
+    for (std::size_t i = 0; i < Areas.size(); ++i)
+        if (const int64_t overlap = Overlap(Frame, Areas[i]); overlap > most) {
+            most = overlap;
+            best = i;
+        }
+    return best;
+}
+
+QRect MonitorWorkAreaOf(const QRect& Frame)
+{
+    const std::vector<QRect> areas = MonitorWorkAreas();
+    return areas.empty() ? QRect() : areas[MonitorOf(Frame, areas)];
 }
 
 } // namespace torva

@@ -3,10 +3,12 @@
 set -euo pipefail
 # The desktop tests run the atlas on Xvfb with the openbox window manager, and the window
 # states also with xfwm4 (on a D-Bus session of its own: dbus-daemon), and read it over X
-# (libxcb, with XTest for the pointer and the keys, named by the X keysyms).
+# (libxcb, with XTest for the pointer and the keys, named by the X keysyms). Two monitors
+# on one X server: Xorg's dummy video driver, the second made with xrandr.
 packages=(cmake g++ make pkg-config qt6-base-dev libnetcdf-dev netcdf-bin libjpeg62-turbo-dev
           libgtest-dev fonts-liberation fonts-dejavu-core xvfb xauth ferret-datasets
-          clang libclang-rt-14-dev locales poppler-utils openbox xfwm4 dbus-daemon libxcb1-dev libxcb-xtest0-dev x11proto-dev)
+          clang libclang-rt-14-dev locales poppler-utils openbox xfwm4 dbus-daemon libxcb1-dev libxcb-xtest0-dev x11proto-dev
+          xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 #include "core/OnWorkArea.h"
 #include "support/StandardScreen.h"
 
@@ -63,6 +65,50 @@ TEST(OnWorkArea, AWindowOpensOnTheWorkAreaWithItsFrame)
         EXPECT_EQ(window.pos(), c.Expected) << c.Name;
         EXPECT_EQ(window.size(), c.Client) << c.Name;
     }
+}
+
+TEST(OnWorkArea, AWindowOffEveryMonitorComesOntoTheOneItOverlapsMost)
+{
+    // Two monitors of 1600 x 1200 side by side, the right one the primary (listed
+    // first), a main window 80 high across the top of the left one.
+    const std::vector<QRect> monitors{{1600, 0, 1600, 1200}, {0, 0, 1600, 1200}};
+    const QRect main(0, 0, 1600, 80);
+    const PlaceCase cases[] = {
+        {"on the primary", {1900, 60, 700, 500}, {1900, 60}},
+        {"on the other monitor", {300, 100, 700, 500}, {300, 100}},
+        {"on the other monitor over the main window", {300, 20, 700, 500}, {300, 20}},
+        {"astride, mostly on the primary", {1500, 100, 700, 500}, {1600, 100}},
+        {"astride, mostly on the other", {1200, 100, 700, 500}, {900, 100}},
+        {"past the primary's right edge", {2900, 100, 700, 500}, {2500, 100}},
+        {"partly above the other monitor: below the main window", {300, -300, 700, 500}, {300, 80}},
+        {"above the primary: no main window there", {2000, -300, 700, 500}, {2000, 0}},
+        {"off both to the left", {-1500, 100, 700, 500}, {1600, 100}},
+        {"off both below", {100, 1300, 700, 500}, {1600, 700}},
+        {"taller than the room below the main window", {300, -300, 700, 1150}, {300, 0}},
+    };
+    for (const PlaceCase& c : cases)
+        EXPECT_EQ(PlaceOnMonitors(c.Frame, monitors, main), c.Expected) << c.Name;
+    EXPECT_EQ(PlaceOnMonitors({-500, -20, 300, 200}, {}, main), QPoint(-500, -20)) << "no monitors";
+}
+
+TEST(OnWorkArea, AWindowBroughtOnFromTheTopLeftLiesBelowTheMainWindow)
+{
+    // 2560 x 1600, the main window 895 wide at the top, centred; a map
+    // stored left of and above the screen.
+    const std::vector<QRect> monitor{{0, 0, 2560, 1600}};
+    const QRect main(832, 0, 895, 81);
+    EXPECT_EQ(PlaceOnMonitors({-1500, -300, 800, 500}, monitor, main), QPoint(0, 0)) << "clear of the main window";
+    EXPECT_EQ(PlaceOnMonitors({0, -300, 1000, 500}, monitor, main), QPoint(0, 81)) << "under it";
+    EXPECT_EQ(PlaceOnMonitors({0, -300, 1000, 500}, monitor, {}), QPoint(0, 0)) << "its width unknown";
+}
+
+TEST(OnWorkArea, TheRoomBelowTheMainWindow)
+{
+    const QRect area(0, 30, 1024, 738);
+    EXPECT_EQ(WorkAreaBelowMainWindow(area, {0, 30, 1024, 81}, 500), QRect(0, 111, 1024, 657));
+    EXPECT_EQ(WorkAreaBelowMainWindow(area, {0, 30, 1024, 81}, 700), area) << "too tall for it";
+    EXPECT_EQ(WorkAreaBelowMainWindow(area, {1100, 30, 900, 81}, 500), area) << "on another monitor";
+    EXPECT_EQ(WorkAreaBelowMainWindow(area, {0, 30, 0, 81}, 500), area) << "its width unknown";
 }
 
 } // namespace

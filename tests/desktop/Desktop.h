@@ -3,7 +3,8 @@
 // (openbox, or xfwm4 when the environment variable TORVA_TEST_WM says "xfwm4"), so that
 // windows get frames, stacking and activation as a user's do. Both end with the test
 // program. The screen is 1280 x 1024, or as the environment's TORVA_DESKTOP_SCREEN gives
-// it (WIDTHxHEIGHT, e.g. 1024x768).
+// it (WIDTHxHEIGHT, e.g. 1024x768). TORVA_DESKTOP_MONITORS (WIDTHxHEIGHT,WIDTHxHEIGHT)
+// gives monitors side by side instead, the first the primary, on Xorg's dummy driver.
 #include <string>
 
 namespace torva::test {

@@ -67,11 +67,6 @@ protected:
 };
 
 // The open windows, or nullptr.
-QWidget* MapWindow()
-{
-    return MapFrm;
-}
-
 QWidget* KeyWindow()
 {
     return KeyDockFrm;
@@ -274,8 +269,8 @@ TEST_P(WindowClosedInAState, OpensAgainAtItsNormalPlace)
 
 INSTANTIATE_TEST_SUITE_P(
     OnADesktop, WindowClosedInAState,
-    ::testing::Values(tStateCase{"Map", {"Select1", "ChartDef"}, MapWindow, "FULLSCREEN"},
-                      tStateCase{"Key", {"Select1", "ChartDef"}, KeyWindow, "MAXIMIZED_VERT"},
+    // (The map, of fixed size, takes no full-screen state: MapPlacementTest.cpp.)
+    ::testing::Values(tStateCase{"Key", {"Select1", "ChartDef"}, KeyWindow, "MAXIMIZED_VERT"},
                       tStateCase{"Memo", {"Info1", "DAEF1"}, TextWindow, "MAXIMIZED_VERT"},
                       tStateCase{"Memo", {"Info1", "DAEF1"}, TextWindow, "FULLSCREEN"},
                       tStateCase{"Magnify", {"Map1", "Magnify1"}, Magnifier, "FULLSCREEN"}),
