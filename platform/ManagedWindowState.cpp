@@ -11,21 +11,14 @@
 
 #ifdef TORVA_HAVE_XCB
 #include <xcb/xcb.h>
+
+#include "platform/XcbReply.h"
 #endif
 
 namespace torva {
 
 #ifdef TORVA_HAVE_XCB
 namespace {
-
-template <typename Reply>
-using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply>
-Owned<Reply> Own(Reply* Value)
-{
-    return Owned<Reply>(Value, &std::free);
-}
 
 xcb_connection_t* XConnection()
 {

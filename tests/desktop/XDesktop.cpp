@@ -10,18 +10,11 @@
 #include <memory>
 #include <thread>
 
+#include "platform/XcbReply.h"
+
 namespace torva::test {
 
 namespace {
-
-template <typename Reply>
-using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply>
-Owned<Reply> Own(Reply* reply)
-{
-    return Owned<Reply>(reply, &std::free);
-}
 
 constexpr uint32_t AnyType = XCB_GET_PROPERTY_TYPE_ANY;
 
