@@ -1,7 +1,8 @@
 // The command sweep: the real main window on the demo data tree, every menu item and
 // toolbar button it has triggered in turn and then in a seeded random order, with a
 // timer that answers every modal window. A crash or a sanitizer report ends the run;
-// an exception that reaches the sweep or a command slower than 20 s fails it.
+// an exception that reaches the sweep or a command that takes over two minutes (one
+// that waits for something that never comes) fails it. Speed is the benches' concern.
 #include <gtest/gtest.h>
 
 
@@ -48,7 +49,8 @@
 namespace torva {
 namespace {
 
-constexpr qint64 CommandLimitMs = 20000;
+// Far above any command's time on a loaded machine (28 s seen under a load of 24).
+constexpr qint64 CommandLimitMs = 120000;
 
 // Answers whatever modal window is up: file dialogs are cancelled, other dialogs
 // confirmed (their OK button) or cancelled by turns of the seeded generator; a
