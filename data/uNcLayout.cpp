@@ -197,4 +197,43 @@ bool NcClassicHeaderRunsPastTheFile(const std::string& path)
     return false;
 }
 
+std::string NcIncompleteText(const std::string& path)
+{
+    return path + " is shorter than its header says: the grid file is incomplete";
+}
+
+bool NcHdf5FileIsShort(const std::string& path)
+{
+    std::error_code ec;
+    const uint64_t fileSize = std::filesystem::file_size(path, ec);
+    if (ec) return false;
+    std::ifstream in(path, std::ios::binary);
+    // The superblock lies at byte 0, 512, 1024, 2048 ... (after a user block).
+    for (uint64_t at = 0; at + 64 <= fileSize; at = at ? at * 2 : 512) {
+        unsigned char b[64];
+        in.seekg(static_cast<std::streamoff>(at));
+        if (!in.read(reinterpret_cast<char*>(b), sizeof b)) return false;
+        static const unsigned char signature[8] = {0x89, 'H', 'D', 'F', '\r', '\n', 0x1a, '\n'};
+        if (!std::equal(signature, signature + 8, b)) continue;
+        // Versions 0 and 1: the size of offsets at byte 13, the base address at 24
+        // (28 in version 1); versions 2 and 3: the size at 9, the base address at 12.
+        // The end-of-file address is the third address, relative to the base.
+        const int version = b[8];
+        if (version > 3) return false;
+        const unsigned size = version < 2 ? b[13] : b[9];
+        const unsigned first = version == 0 ? 24 : version == 1 ? 28 : 12;
+        if (size < 2 || size > 8) return false;
+        const auto address = [&](unsigned index) {
+            uint64_t v = 0;
+            for (unsigned i = size; i-- > 0;) v = (v << 8) | b[first + index * size + i];
+            return v;
+        };
+        const uint64_t undefined = size == 8 ? UINT64_MAX : (uint64_t{1} << (8 * size)) - 1;
+        const uint64_t base = address(0), end = address(2);
+        if (base == undefined || end == undefined) return false;
+        return end > fileSize || base > fileSize - end;
+    }
+    return false;
+}
+
 } // namespace torva

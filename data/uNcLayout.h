@@ -34,4 +34,12 @@ bool NcClassicFileIsShort(const std::string& path);
 // the library would take such a header at its word (and divide by a size of 0).
 bool NcClassicHeaderRunsPastTheFile(const std::string& path);
 
+// "<path> is shorter than its header says: the grid file is incomplete".
+std::string NcIncompleteText(const std::string& path);
+
+// True when the file is an HDF5 file (netCDF-4) whose superblock places the end of its
+// data beyond the end of the file: the library refuses it with no more than "HDF
+// error". Any other file gives false.
+bool NcHdf5FileIsShort(const std::string& path);
+
 } // namespace torva

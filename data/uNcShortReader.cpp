@@ -48,7 +48,7 @@ void tNcShortReader::ReadRaw(uint64_t First, size_t Count, int16_t* Raw) const
         if (got < 0)
             throw EnetCDFError(path_ + ": " + SystemReason());
         if (got == 0)
-            throw EnetCDFError(path_ + " is shorter than its header says: the grid file is incomplete");
+            throw EnetCDFError(NcIncompleteText(path_));
         to += got;
         left -= static_cast<size_t>(got);
         at += got;

@@ -82,9 +82,12 @@ void tNetCDFObj::Open(const std::string& Path)
         throw EnetCDFError(Path + ": the file is empty");
     if (NcClassicHeaderRunsPastTheFile(Path))
         throw EnetCDFError(Path + " is damaged: its header does not fit the file");
+    if (NcHdf5FileIsShort(Path))
+        throw EnetCDFError(NcIncompleteText(Path));
+    openedSize_ = std::filesystem::file_size(Path, ec);
     CDF = std::make_unique<tCDF>(Path, false);
     if (NcClassicFileIsShort(Path))
-        throw EnetCDFError(Path + " is shorter than its header says: the grid file is incomplete");
+        throw EnetCDFError(NcIncompleteText(Path));
     RefusePackedDepths();
     const tCDFVar* last = CDF->Vars.empty() ? nullptr : &CDF->Vars.back();
     zReadable_ = last && last->DimId == 1;
@@ -119,6 +122,14 @@ void tNetCDFObj::Open(const std::string& Path)
 
 tNetCDFObj::~tNetCDFObj() { Trace("tNetCDFObj.Destroy"); }
 
+void tNetCDFObj::RefuseFileCutShort() const
+{
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(FileName, ec);
+    if (!ec && size < openedSize_)
+        throw EnetCDFError(NcIncompleteText(FileName));
+}
+
 double tNetCDFObj::ReadSideValue(int32_t VarId, size_t Index) const
 {
     if (VarId >= CDF->NVars || CDF->Vars[VarId].DimId != 0)
@@ -149,7 +160,7 @@ void tNetCDFObj::RefuseValuesBeyond16Bits() const
     if (zValues_->ToMetres(minimum, metres) && zValues_->ToMetres(maximum, metres))
         return;
     throw EnetCDFError(CDF->Vars.back().Name + " ranges from " + NumberText(minimum) + " to " + NumberText(maximum) +
-                       " (z_range); only depths and heights within -32767 .. 32767 m can be read");
+                       " (z_range); " + WithinDepths);
 }
 
 void tNetCDFObj::ReadHeader(const std::string& Path)
@@ -158,7 +169,8 @@ void tNetCDFObj::ReadHeader(const std::string& Path)
         // Values without data tell nothing of the depths or heights, nor do values
         // beyond 16 bits (refused by RefuseValuesBeyond16Bits where "z" is read).
         const auto known = [this](double v) -> int16_t {
-            return IsNoDataValue(v) || !(std::abs(v) <= tZValues::Reach) ? 0 : static_cast<int16_t>(v);
+            int16_t metres = 0;
+            return IsNoDataValue(v) || !RoundToMetres(v, metres) ? 0 : metres;
         };
         const int16_t minimum = known(ReadZRange(0));
         const int16_t maximum = known(ReadZRange(1));

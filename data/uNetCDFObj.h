@@ -91,6 +91,9 @@ private:
     double ReadSideValue(int32_t VarId, size_t Index) const;
     // Value Index of "z_range" as stored (NaN when the file has none on "side").
     double ReadZRange(size_t Index) const;
+    // Raises EnetCDFError when the file is now shorter than when it was opened: the
+    // library reads zeros past the end of a file cut short after it opened it.
+    void RefuseFileCutShort() const;
     // Value is one the file marks as without data.
     bool IsNoDataValue(double Value) const;
     // Raises EnetCDFError when "z_range" holds a value, other than one without data,
@@ -132,6 +135,7 @@ private:
     // Rows r .. of the cache; r is the next row to write when a read fails.
     void LoadRows(int32_t& r);
 
+    uintmax_t openedSize_ = 0;
     double spacingMinutes_ = 0;
     uint16_t gridCols_ = 0;
     bool zReadable_ = false;

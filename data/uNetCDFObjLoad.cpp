@@ -29,13 +29,13 @@ using Lanes = int16_t __attribute__((vector_size(16)));
 using ULanes = uint16_t __attribute__((vector_size(16)));
 constexpr size_t LaneCount = sizeof(Lanes) / sizeof(int16_t);
 
-// Converts values to host order in place and takes in their extremes. Depths and
-// heights are separate: a positive value never counts as a depth, and heights of 9999
-// and more never count, nor does a point without data.
+// Converts values to host order in place, makes AlsoNoData GridNoData and takes in
+// their extremes. Depths and heights are separate: a positive value never counts as a
+// depth, and heights of 9999 and more never count, nor does a point without data.
 template <bool Swap>
-void ToHostInPlace(int16_t* values, size_t count, int16_t& lowest, int16_t& highest)
+void ToHostInPlace(int16_t* values, size_t count, int16_t alsoNoData, int16_t& lowest, int16_t& highest)
 {
-    const Lanes zero{}, noData = zero + GridNoData, tooHigh = zero + int16_t{9999};
+    const Lanes zero{}, noData = zero + GridNoData, tooHigh = zero + int16_t{9999}, also = zero + alsoNoData;
     Lanes lo = zero + lowest;
     Lanes hi = zero + highest;
     size_t i = 0;
@@ -45,8 +45,9 @@ void ToHostInPlace(int16_t* values, size_t count, int16_t& lowest, int16_t& high
         if constexpr (Swap) {
             const auto u = std::bit_cast<ULanes>(v);
             v = std::bit_cast<Lanes>(ULanes((u >> 8) | (u << 8)));
-            std::memcpy(values + i, &v, sizeof v);
         }
+        v = v == also ? noData : v;
+        std::memcpy(values + i, &v, sizeof v);
         const Lanes depth = v == noData ? zero : v;
         const Lanes height = v < tooHigh ? v : zero;
         lo = depth < lo ? depth : lo;
@@ -58,7 +59,9 @@ void ToHostInPlace(int16_t* values, size_t count, int16_t& lowest, int16_t& high
         h = std::max(h, hi[k]);
     }
     for (; i < count; ++i) {
-        const int16_t v = Host<Swap>(values[i]);
+        int16_t v = Host<Swap>(values[i]);
+        if (v == alsoNoData)
+            v = GridNoData;
         values[i] = v;
         l = std::min(l, v == GridNoData ? int16_t{0} : v);
         h = std::max(h, v < 9999 ? v : int16_t{0});
@@ -89,23 +92,30 @@ void tNetCDFObj::ReadValues(uint64_t First, size_t Count, int16_t* Out) const
     }
     // A value beyond 16 bits that the file does not mark as without data: no depth
     // can stand for it.
-    if (zValues_->ToMetres(storedValues_.data(), Count, Out) != Count)
-        throw EnetCDFError(FileName + ": NetCDF error: " + nc_strerror(NC_ERANGE));
+    const size_t beyond = zValues_->ToMetres(storedValues_.data(), Count, Out);
+    if (beyond != Count)
+        throw EnetCDFError(FileName + ": " + CDF->Vars.back().Name + " holds " +
+                           zValues_->ValueText(storedValues_[beyond]) + ", not marked as no data; " + WithinDepths);
 }
 
 int16_t tNetCDFObj::ReadValue(uint64_t Index) const
 {
     int16_t value = 0;
     ReadValues(Index, 1, &value);
-    return zReader_ ? Host<true>(value) : value;
+    if (!zReader_)
+        RefuseFileCutShort();
+    tRowExtremes extremes;
+    ToHost(&value, 1, extremes);
+    return value;
 }
 
 void tNetCDFObj::ToHost(int16_t* Values, size_t Count, tRowExtremes& Extremes) const
 {
+    const int16_t also = zValues_->AlsoNoData();
     if (zReader_)
-        ToHostInPlace<true>(Values, Count, Extremes.Lowest, Extremes.Highest);
+        ToHostInPlace<true>(Values, Count, also, Extremes.Lowest, Extremes.Highest);
     else
-        ToHostInPlace<false>(Values, Count, Extremes.Lowest, Extremes.Highest);
+        ToHostInPlace<false>(Values, Count, also, Extremes.Lowest, Extremes.Highest);
 }
 
 void tNetCDFObj::Thin(int16_t* Raw, size_t Count, int16_t* Out, size_t Width, tRowExtremes& Extremes) const
@@ -238,16 +248,21 @@ bool tNetCDFObj::LoadGrid()
     MaxDepthView = 0;
     MaxHeightView = 0;
     if (!zReadable_) {
-        fDataBitMap.Fill(0);
+        fDataBitMap.Fill(GridNoData);
         return true;
     }
     int32_t r = 0;
     try {
         LoadRows(r);
+        if (!zReader_) {
+            // No row read from a file cut short meanwhile is known to be its own.
+            r = 0;
+            RefuseFileCutShort();
+        }
     } catch (...) {
-        // The rows not read hold no value of this view.
+        // The rows not read hold no value of this view: no data, not 0 m.
         for (; r < fDataBitMap.Height(); ++r)
-            std::fill_n(fDataBitMap.Row(r), fDataBitMap.Width(), int16_t{0});
+            std::fill_n(fDataBitMap.Row(r), fDataBitMap.Width(), GridNoData);
         throw;
     }
     return true;

@@ -1,8 +1,10 @@
 // Writes the fuzz targets' seed corpora, one folder per target: small generated
 // tiles of contours, coastlines with ice codes, tracklines and soundings, in
 // one-degree and coarser cells; a few lines of every text file the atlas reads;
-// Carter's tables; a small grid.
+// Carter's tables; a small grid, and small grids of every kind of value.
 #include <QDir>
+
+#include <netcdf.h>
 
 #include <cmath>
 #include <cstdint>
@@ -74,6 +76,27 @@ int main(int argc, char** argv)
         torva::test::GridSpec small;
         small.SpacingDegrees = 30;
         torva::test::WriteGrid(folder("grid_header") + "/seed" + std::to_string(n++) + ".nc", small);
+    }
+
+    {
+        // Small grids of the stored types and no-data conventions the values go through,
+        // in the classic formats (the netCDF-4 reader's own robustness is not ours to fuzz).
+        using torva::test::GridSpec;
+        const auto grid = [&](int type, int mode, const std::vector<GridSpec::Attribute>& attributes, double odd) {
+            GridSpec spec;
+            spec.SpacingDegrees = 30;
+            spec.ZType = type;
+            spec.CreateMode = mode;
+            spec.ZAttributes = attributes;
+            spec.Stored = [odd](int32_t r, int32_t k) { return (r + k) % 3 == 0 ? odd : -100.0 * (r + k); };
+            torva::test::WriteGrid(folder("grid_values") + "/seed" + std::to_string(n++) + ".nc", spec);
+        };
+        grid(NC_SHORT, 0, {}, NC_FILL_SHORT);
+        grid(NC_SHORT, 0, {{"_FillValue", {-9999}}, {"valid_min", {-11000}}}, -20000);
+        grid(NC_FLOAT, NC_64BIT_OFFSET, {{"missing_value", {1e34}, NC_DOUBLE}}, 1e34);
+        grid(NC_FLOAT, 0, {{"valid_range", {-11000, 9000}}}, -99999);
+        grid(NC_DOUBLE, NC_64BIT_DATA, {}, std::nan(""));
+        grid(NC_INT64, NC_64BIT_DATA, {{"valid_max", {9000}}}, 40000);
     }
 
     const std::string dir = folder("vector_tile");

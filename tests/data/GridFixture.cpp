@@ -60,6 +60,9 @@ std::string WriteGrid(const std::string& path, const GridSpec& spec)
     Ok(nc_def_var(nc, "z", spec.ZType, 1, &xysize, &z));
     for (const auto& [name, mark] : spec.NoDataMarks)
         Ok(nc_put_att_double(nc, z, name.c_str(), spec.ZType, 1, &mark));
+    for (const GridSpec::Attribute& att : spec.ZAttributes)
+        Ok(nc_put_att_double(nc, z, att.Name.c_str(), att.Type ? att.Type : spec.ZType, att.Values.size(),
+                             att.Values.data()));
     Ok(nc_put_att_double(nc, z, "scale_factor", spec.PackingType, 1, &spec.ScaleFactor));
     Ok(nc_put_att_double(nc, z, "add_offset", spec.PackingType, 1, &spec.AddOffset));
     if (spec.WithNodeOffset) {
@@ -88,8 +91,24 @@ std::string WriteGrid(const std::string& path, const GridSpec& spec)
         const auto r = static_cast<int32_t>(i / cols), k = static_cast<int32_t>(i % cols);
         values[i] = spec.Stored ? spec.Stored(r, k) : value(r, k);
     }
-    if (spec.ZType != NC_CHAR)
+    if (spec.ZType != NC_CHAR && !spec.Unwritten) {
         Ok(nc_put_var_double(nc, z, values.data()));
+    } else if (spec.ZType != NC_CHAR) {
+        // Each run of written points in one call.
+        for (size_t i = 0; i < zLength;) {
+            const auto unwritten = [&](size_t at) {
+                return spec.Unwritten(static_cast<int32_t>(at / cols), static_cast<int32_t>(at % cols));
+            };
+            size_t end = i;
+            while (end < zLength && unwritten(end) == unwritten(i))
+                ++end;
+            if (!unwritten(i)) {
+                const size_t count = end - i;
+                Ok(nc_put_vara_double(nc, z, &i, &count, values.data() + i));
+            }
+            i = end;
+        }
+    }
     Ok(nc_close(nc));
     return path;
 }

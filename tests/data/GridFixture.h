@@ -34,6 +34,16 @@ struct GridSpec {
     // Attributes of "z" of its own type marking values without data: {"_FillValue",
     // -9999} writes "_FillValue = -9999s" for a short "z".
     std::vector<std::pair<std::string, double>> NoDataMarks;
+    // Other attributes of "z": {"valid_range", {-11000, 9000}, NC_FLOAT}; type 0 is
+    // z's own.
+    struct Attribute {
+        std::string Name;
+        std::vector<double> Values;
+        int Type = 0;
+    };
+    std::vector<Attribute> ZAttributes;
+    // Points of "z" never written (the library's fill stands there).
+    std::function<bool(int32_t r, int32_t k)> Unwritten;
     // The packing attributes of "z", of the type PackingType: stored values are
     // depths in metres only with 1 and 0.
     double ScaleFactor = 1.0;

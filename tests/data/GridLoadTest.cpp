@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <netcdf.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "GridFixture.h"
@@ -53,7 +54,9 @@ Plain PlainRead(const std::string& path, const tNetCDFObj& g)
         EXPECT_EQ(nc_get_vara_short(nc, 5, &start, &count, row.data()), NC_NOERR);
         for (int32_t x = 0; x < span; ++x) {
             const int32_t c = g.FirstCol + x < n ? g.FirstCol + x : g.FirstCol + x - g.GetGridCols();
-            const int16_t v = row[static_cast<size_t>(c)];
+            // The library's fill is without data in a "z" without "_FillValue".
+            const int16_t stored = row[static_cast<size_t>(c)];
+            const int16_t v = stored == NC_FILL_SHORT ? GridNoData : stored;
             plain.Indexes.push_back(start + static_cast<uint64_t>(c));
             if (x % g.Step == 0)
                 plain.Cache.push_back(v);
@@ -152,7 +155,7 @@ TEST(GridLoad, FileCutShortIsRefused)
         const int16_t first = grid.fDataBitMap.Row(0)[0];
 
         // Cut short while open: the load stops with the reason, and the rows it could
-        // not read hold no value of an earlier view.
+        // not read hold no data (neither a value of an earlier view nor 0 m).
         std::filesystem::resize_file(path, size - 721 * 2 * 10);
         try {
             grid.LoadGrid();
@@ -163,7 +166,44 @@ TEST(GridLoad, FileCutShortIsRefused)
         EXPECT_EQ(grid.fDataBitMap.Row(0)[0], first);
         const int32_t last = grid.fDataBitMap.Height() - 1;
         for (int32_t x = 0; x < grid.fDataBitMap.Width(); ++x)
-            ASSERT_EQ(grid.fDataBitMap.Row(last)[x], 0);
+            ASSERT_EQ(grid.fDataBitMap.Row(last)[x], GridNoData);
     }
     EXPECT_THROW(tNetCDFObj{path}, EnetCDFError);
+}
+
+TEST(GridLoad, AFileReadThroughTheLibraryCutShortWhileOpenIsRefused)
+{
+    // The library reads zeros past the end of either: no row of the load is kept.
+    for (const int mode : {NC_NETCDF4, 0}) {
+        SCOPED_TRACE(mode);
+        test::GridSpec spec;
+        spec.SpacingDegrees = 0.5;
+        spec.Stored = [](int32_t r, int32_t k) {
+            const int16_t v = Scrambled(r, k);
+            return v == GridNoData ? std::nan("") : v;
+        };
+        spec.ZType = NC_FLOAT;
+        spec.CreateMode = mode;
+        const std::string path = test::WriteGrid(test::FixtureDir() + "cut-library.nc", spec);
+        tNetCDFObj grid(path);
+        tAreaDefObj world(-180, -90, 180, 90);
+        grid.SizeCache(world);
+        ASSERT_TRUE(grid.LoadGrid());
+        ASSERT_EQ(grid.ValueAt(10, -80), Scrambled(340, 380));
+        ASSERT_NE(grid.ValueAt(10, -80), GridNoData);
+
+        std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+        try {
+            grid.LoadGrid();
+            ADD_FAILURE() << "a grid cut short was loaded";
+        } catch (const EnetCDFError& e) {
+            EXPECT_EQ(std::string(e.what()), path + " is shorter than its header says: the grid file is incomplete");
+        }
+        int32_t kept = 0;
+        for (int32_t y = 0; y < grid.fDataBitMap.Height(); ++y)
+            for (int32_t x = 0; x < grid.fDataBitMap.Width(); ++x)
+                kept += grid.fDataBitMap.Row(y)[x] != GridNoData;
+        EXPECT_EQ(kept, 0);
+        EXPECT_EQ(grid.ValueAt(10, -80), GridNoData);
+    }
 }

@@ -128,13 +128,17 @@ TEST(NetCDFGrid, UnusableFilesAreRefusedWithAMessage)
     spec.SpacingOnOtherDimension = true;
     EXPECT_THROW(tNetCDFObj{Grid("otherdim.nc", spec)}, EnetCDFError);
 
-    const std::string cut = Grid("truncated.nc");
-    std::filesystem::resize_file(cut, std::filesystem::file_size(cut) - 100);
-    try {
-        tNetCDFObj grid(cut);
-        FAIL() << "a truncated grid was opened";
-    } catch (const EnetCDFError& e) {
-        EXPECT_EQ(std::string(e.what()), cut + " is shorter than its header says: the grid file is incomplete");
+    // Cut short: a classic file and a netCDF-4 (HDF5) one alike.
+    test::GridSpec nc4;
+    nc4.CreateMode = NC_NETCDF4;
+    for (const std::string& cut : {Grid("truncated.nc"), Grid("truncated-nc4.nc", nc4)}) {
+        std::filesystem::resize_file(cut, std::filesystem::file_size(cut) - 100);
+        try {
+            tNetCDFObj grid(cut);
+            ADD_FAILURE() << "a truncated grid was opened";
+        } catch (const EnetCDFError& e) {
+            EXPECT_EQ(std::string(e.what()), cut + " is shorter than its header says: the grid file is incomplete");
+        }
     }
 }
 
@@ -432,9 +436,28 @@ TEST(NetCDFGrid, AValueBeyond16BitsIsAFailureOfTheLoadAndNoDepthForTheReadout)
         grid.LoadGrid();
         ADD_FAILURE() << "a value beyond 16 bits was loaded";
     } catch (const EnetCDFError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  test::FixtureDir() + "float-beyond.nc: NetCDF error: NetCDF: Numeric conversion not representable");
+        EXPECT_EQ(std::string(e.what()), test::FixtureDir() + "float-beyond.nc: z holds 1e+10, not marked as no data; "
+                                                              "only depths and heights within -32767 .. 32767 m can be read");
     }
     EXPECT_EQ(grid.ValueAt(5, 5), GridNoData);
     EXPECT_EQ(grid.ValueAt(6, 5), -100);
+}
+
+TEST(NetCDFGrid, TheHeaderAndTheValuesRoundAlike)
+{
+    // -10994.7 and -10995.5 (a tie) in "z_range" and in "z": the same whole metres.
+    for (const double deepest : {-10994.7, -10995.5, -10994.5}) {
+        SCOPED_TRACE(deepest);
+        test::GridSpec spec;
+        spec.ZType = NC_DOUBLE;
+        spec.ZRangeType = NC_DOUBLE;
+        spec.ZMin = deepest;
+        spec.Stored = [deepest](int32_t r, int32_t k) { return r == 85 && k == 185 ? deepest : -100.0; };
+        tNetCDFObj grid(Grid("rounded.nc", spec));
+        tAreaDefObj area(0, 0, 10, 10);
+        grid.SizeCache(area);
+        grid.LoadGrid();
+        EXPECT_EQ(grid.GetMaxDepth(false), grid.GetMaxDepth(true));
+        EXPECT_EQ(-grid.GetMaxDepth(false), grid.NearestValue(5, 5));
+    }
 }

@@ -182,11 +182,15 @@ TEST_F(GridNoDataOnMap, NoDataMarkedAsOtherToolsMarkItIsDrawnAndReadAsNoData)
     EXPECT_FALSE(ownNoData.ends_with("m")) << ownNoData;
 
     const double nan = std::nan("");
+    using Attributes = std::vector<test::GridSpec::Attribute>;
     const struct {
         const char* Name;
         int Type, Mode;
         std::vector<std::pair<std::string, double>> Marks;
         double NoData;
+        // Further attributes of "z"; the blocks left unwritten.
+        Attributes Others = {};
+        bool Unwritten = false;
     } cases[] = {
         {"float-nan.nc", NC_FLOAT, 0, {}, nan},
         {"double-nan.nc", NC_DOUBLE, NC_64BIT_OFFSET, {}, nan},
@@ -195,6 +199,19 @@ TEST_F(GridNoDataOnMap, NoDataMarkedAsOtherToolsMarkItIsDrawnAndReadAsNoData)
         {"short-missing.nc", NC_SHORT, 0, {{"missing_value", -9999}}, -9999},
         {"int-fill.nc", NC_INT, 0, {{"_FillValue", -2147483648.0}}, -2147483648.0},
         {"float-fill.nc", NC_FLOAT, 0, {{"_FillValue", -1e34}}, -1e34},
+        // A mark of another type than z's marks the value z's type holds.
+        {"float-missing-double.nc", NC_FLOAT, 0, {}, 1e34, {{"missing_value", {1e34}, NC_DOUBLE}}},
+        {"float-missing-double-fraction.nc", NC_FLOAT, 0, {}, -9999.9, {{"missing_value", {-9999.9}, NC_DOUBLE}}},
+        // Values outside the valid range.
+        {"short-valid-min.nc", NC_SHORT, 0, {}, -20000, {{"valid_min", {-11000}}}},
+        {"short-valid-max.nc", NC_SHORT, 0, {}, 20000, {{"valid_max", {9000}}}},
+        {"float-valid-range.nc", NC_FLOAT, 0, {}, -99999, {{"valid_range", {-11000, 9000}}}},
+        {"nc4-int-valid-range-double.nc", NC_INT, NC_NETCDF4, {}, 40000, {{"valid_range", {-11000, 9000}, NC_DOUBLE}}},
+        // The library's fill, with no "_FillValue": written, or never written.
+        {"short-default-fill.nc", NC_SHORT, 0, {}, NC_FILL_SHORT},
+        {"float-default-fill.nc", NC_FLOAT, 0, {}, NC_FILL_FLOAT},
+        {"double-unwritten.nc", NC_DOUBLE, NC_64BIT_DATA, {}, 0, {}, true},
+        {"nc4-float-unwritten.nc", NC_FLOAT, NC_NETCDF4, {}, 0, {}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -203,14 +220,23 @@ TEST_F(GridNoDataOnMap, NoDataMarkedAsOtherToolsMarkItIsDrawnAndReadAsNoData)
         spec.ZType = c.Type;
         spec.CreateMode = c.Mode;
         spec.NoDataMarks = c.Marks;
+        spec.ZAttributes = c.Others;
         spec.Stored = [&c](int32_t r, int32_t k) {
             const int16_t v = Value(r, k);
             return v == GridNoData ? c.NoData : v;
         };
+        if (c.Unwritten)
+            spec.Unwritten = [](int32_t r, int32_t k) { return Value(r, k) == GridNoData; };
         delete GlobalGrid;
         GlobalGrid = nullptr;
-        GlobalGrid = new tNetCDFObj(test::WriteGrid(dir.filePath(c.Name).toStdString(), spec));
-        const QImage shown = Show(1, world, false);
+        QImage shown;
+        try {
+            GlobalGrid = new tNetCDFObj(test::WriteGrid(dir.filePath(c.Name).toStdString(), spec));
+            shown = Show(1, world, false);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "not drawn: " << e.what();
+            continue;
+        }
         ASSERT_EQ(shown.size(), own.size());
         int differ = 0;
         for (int y = 0; y < shown.height(); ++y)
