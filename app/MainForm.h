@@ -21,6 +21,7 @@ class QAction;
 class QMenu;
 namespace torva {
 
+struct TGridChoice;
 struct TPrintDialog;
 
 class TSelectFrm;
@@ -160,6 +161,15 @@ public:
     QWidget* pToolBar = nullptr;
     QWidget* MapToolbar = nullptr;
     QWidget* pSupplementary = nullptr;
+
+    // Item (of Display > Gridded Data) alone checked, its file in the caption and
+    // stored as the chosen grid.
+    void MarkGrid(QAction* Item);
+    // Makes Choice's grid the global grid and runs Load, which loads its view. When
+    // Load raises, the grid there was comes back, Restore runs with it and the error
+    // goes on: the map, the menu's mark, the caption and the stored choice stay on
+    // that grid. Else the old grid is freed and Choice's item is marked (MarkGrid).
+    void SwitchGrid(TGridChoice&& Choice, const std::function<void()>& Load, const std::function<void()>& Restore);
 
     // Size limits of the window: as wide as half the screen up to the whole screen,
     // never taller than menu and toolbar.

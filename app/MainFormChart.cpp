@@ -10,6 +10,7 @@
 
 #include <utility>
 
+#include "app/GridChoice.h"
 #include "app/MainForm.h"
 #include "app/MainFormChart.h"
 #include "app/MeridianCaption.h"
@@ -228,6 +229,7 @@ void TMainFrm::RunChartDialog()
     if (ExecuteChartDialog(*SelectFrm) != QDialog::Accepted)
         return; // the dialog has closed itself and restored the chart
     MapBeforePick = {};
+    TGridChoice chosenGrid = std::move(SelectFrm->ChosenGrid);
     int16_t centre = 0;
     if (CurrentChart->Projection == PolarProjection)
         centre = Narrow<int16_t>(SelectFrm->seCentre->value());
@@ -245,9 +247,25 @@ void TMainFrm::RunChartDialog()
             MapFrm->NeedsFullRedraw = 1;
         CreateProjection(area.GetNorth() == 90);
         SetPolarCentre(centre);
-        NewMap(*MapFrm, true);
-        if (MapFrm)
-            MapFrm->setWindowTitle(ToQString(title));
+        const auto draw = [&] {
+            if (!MapFrm)
+                return;
+            NewMap(*MapFrm, true);
+            if (MapFrm)
+                MapFrm->setWindowTitle(ToQString(title));
+        };
+        if (chosenGrid.Grid) {
+            // The grid chosen in the dialog becomes the grid with the map that loads
+            // it; when it fails to load, the map is drawn on the grid there was.
+            try {
+                SwitchGrid(std::move(chosenGrid), draw, draw);
+            } catch (...) {
+                UpdateZoomButtons();
+                throw;
+            }
+        } else {
+            draw();
+        }
     } else {
         PendingProjection = {true, centre};
         pendingChart_ = true;
@@ -255,6 +273,9 @@ void TMainFrm::RunChartDialog()
         menu.SetBold("btnRedraw", true);
         menu.SetEnabled("Redraw1", true);
     }
+    // No map loads it now: the grid chosen is the grid at once.
+    if (chosenGrid.Grid)
+        SwitchGrid(std::move(chosenGrid), nullptr, nullptr);
     UpdateZoomButtons();
 }
 

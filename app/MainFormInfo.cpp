@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GridChoice.h"
 #include "app/MainForm.h"
 #include "app/MainFormItems.h"
 #include "app/MapRebuild.h"
@@ -196,41 +197,18 @@ void TMainFrm::GridShowClick(QObject* Sender)
         return;
 
     // The new grid is opened before the old one goes: a grid that fails to open
-    // (reported by the opening) leaves the maps on the grid they have.
-    const std::string file = FromQString(chosen->text());
-    const std::string previous = RegObj != nullptr ? RegObj->GriddedFile : std::string();
-    if (RegObj != nullptr)
-        RegObj->GriddedFile = file;
-    tVGridObj* grid = nullptr;
-    OpenGlobalGrid(grid);
-    if (grid == nullptr) {
-        if (RegObj != nullptr)
-            RegObj->GriddedFile = previous;
+    // (reported by the opening) or to load leaves the maps, the menu and the caption
+    // on the grid they have.
+    std::unique_ptr<tVGridObj> grid = OpenGridFile(FromQString(chosen->text()));
+    if (grid == nullptr)
         return;
-    }
-    // A grid whose values fail to load leaves the map, the menu and the caption on
-    // the grid they have.
-    tVGridObj* const old = GlobalGrid;
-    GlobalGrid = grid;
-    if (MapFrm != nullptr) {
-        try {
+    // The map's view of it; the old grid's view again when it fails (the new grid's
+    // sizing set the projection).
+    const auto load = [] {
+        if (MapFrm != nullptr && GlobalGrid != nullptr)
             GlobalGrid->Update();
-        } catch (...) {
-            GlobalGrid = old;
-            delete grid;
-            if (RegObj != nullptr)
-                RegObj->GriddedFile = previous;
-            // The view the old grid had (the new grid's sizing set the projection).
-            if (GlobalGrid != nullptr)
-                GlobalGrid->Update();
-            throw;
-        }
-    }
-    delete old;
-    if (current != nullptr)
-        SetActionChecked(current, false);
-    SetActionChecked(chosen, true);
-    ShowGridCaption(file);
+    };
+    SwitchGrid({std::move(grid), chosen}, load, load);
 
     if (MapFrm != nullptr) {
         MapFrm->SetMapSize();

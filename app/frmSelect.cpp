@@ -41,7 +41,6 @@
 #include "platform/NumberText.h"
 #include "platform/ScreenPlace.h"
 #include "platform/StringConv.h"
-#include "platform/VersionInfo.h"
 #include "platform/TorvaApplication.h"
 
 namespace torva {
@@ -349,36 +348,27 @@ void TSelectFrm::OKBtnClick(QObject*)
     // 5. Menu marks.
     chart.UpdateMenus();
 
-    // 6. Grid file: the grid is opened again; when it opens, the chosen item alone is
-    // checked. Another grid that fails to open while a grid is open leaves that grid,
-    // the menu and the caption as they were.
+    // 6. Grid file: the chosen grid is opened again. Another grid than the open one
+    // becomes the grid when the new map has loaded it (ChosenGrid, taken by the main
+    // window); one that fails to open leaves the open grid, its mark and the caption
+    // as they were. The open grid opened again, or any grid while none is open, is
+    // the grid at once, marked and stored.
     const QList<QAction*> grids = GridItems();
     QAction* chosen = nullptr;
     const std::string previous = RegObj != nullptr ? RegObj->GriddedFile : std::string();
-    if (rgGrids->ItemIndex() >= 0 && rgGrids->ItemIndex() < grids.size()) {
+    if (rgGrids->ItemIndex() >= 0 && rgGrids->ItemIndex() < grids.size())
         chosen = grids[rgGrids->ItemIndex()];
-        if (RegObj != nullptr)
-            RegObj->GriddedFile = FromQString(chosen->text());
-    }
-    tVGridObj* grid = nullptr;
-    OpenGlobalGrid(grid);
-    const bool switched =
-        grid != nullptr || GlobalGrid == nullptr || RegObj == nullptr || RegObj->GriddedFile == previous;
-    if (switched) {
-        delete GlobalGrid;
-        GlobalGrid = grid;
+    const std::string file = chosen != nullptr ? FromQString(chosen->text()) : previous;
+    std::unique_ptr<tVGridObj> grid = OpenGridFile(file);
+    ChosenGrid = {};
+    if (GlobalGrid != nullptr && RegObj != nullptr && file != previous) {
+        if (grid != nullptr)
+            ChosenGrid = {std::move(grid), chosen};
     } else {
-        RegObj->GriddedFile = previous;
-    }
-    if (chosen != nullptr && switched) {
-        for (auto it = grids.rbegin(); it != grids.rend(); ++it)
-            SetActionChecked(*it, false);
-        SetActionChecked(chosen, true);
-        LoadVersionInfo();
-        const std::string product = GetVersionString("ProductName");
-        FreeVersionInfo();
-        if (MainFrm != nullptr)
-            MainFrm->setWindowTitle(ToQString(product + " - " + FromQString(chosen->text())));
+        delete GlobalGrid;
+        GlobalGrid = grid.release();
+        if (chosen != nullptr && MainFrm != nullptr)
+            MainFrm->MarkGrid(chosen);
     }
 
     // 7. The zoom history is dropped; the bounds stay.

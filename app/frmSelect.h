@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/GridChoice.h"
 #include "app/SpinEdit.h"
 
 class QCheckBox;
@@ -158,6 +159,10 @@ public:
     // than the one shown toggles it) and treats the arrow keys as its spin button.
     // True when the key is consumed.
     bool Hemi1KeyPress(QObject* Sender, int Key, const QString& Text);
+
+    // Another grid chosen by OK, opened: the main window makes it the grid once the
+    // new map has loaded it.
+    TGridChoice ChosenGrid;
 
     // The backup taken by FormCreate (Cancel copies it back).
     const tChartObj& BackupChart() const { return *FBackupChart; }

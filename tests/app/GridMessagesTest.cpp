@@ -100,6 +100,8 @@ void PrintTo(const DamagedGrid& c, std::ostream* out)
 // A one-degree grid: rows 0 .. 180 from 90 N, 361 values each.
 constexpr size_t RowLength = 361;
 
+const std::string Within = "only depths and heights within -32767 .. 32767 m can be read";
+
 std::vector<DamagedGrid> DamagedGrids()
 {
     return {
@@ -122,8 +124,18 @@ std::vector<DamagedGrid> DamagedGrids()
              EXPECT_EQ(nc_put_var1_float(nc, 5, &index, &deep), NC_NOERR);
              nc_close(nc);
          },
-         nullptr, ": NetCDF error: NetCDF: Numeric conversion not representable"},
+         nullptr, ": z holds 1e+10, not marked as no data; " + Within},
         {"CutShortWhileOpen", [](const std::string& path) { test::WriteGrid(path, test::GridSpec{}); },
+         [](const std::string& path) {
+             std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+         },
+         " is shorter than its header says: the grid file is incomplete"},
+        {"NetCDF4CutShortWhileOpen",
+         [](const std::string& path) {
+             test::GridSpec spec;
+             spec.CreateMode = NC_NETCDF4;
+             test::WriteGrid(path, spec);
+         },
          [](const std::string& path) {
              std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
          },
@@ -201,8 +213,7 @@ TEST_F(GridMessages, AGridThatFailsToLoadWhenChosenLeavesTheMapOnTheGridItHas)
 
     ASSERT_TRUE(menu_->Click({"Display1", "DisplayGriddedData", "GridDataItem2"}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !messages_.Texts.empty(); }, 10000)) << "no message for the failed load";
-    EXPECT_EQ(messages_.Texts,
-              std::vector<std::string>{other + ": NetCDF error: NetCDF: Numeric conversion not representable"});
+    EXPECT_EQ(messages_.Texts, std::vector<std::string>{other + ": z holds 1e+10, not marked as no data; " + Within});
     // Nothing switched: the grid, its menu mark, the caption, the picture, the read-out.
     EXPECT_EQ(GlobalGrid->GetFileName(), grid_);
     EXPECT_EQ(RegObj->GriddedFile, "TORVA_08.nc");
@@ -211,6 +222,86 @@ TEST_F(GridMessages, AGridThatFailsToLoadWhenChosenLeavesTheMapOnTheGridItHas)
     EXPECT_FALSE(window_->Item("GridDataItem2")->isChecked());
     EXPECT_EQ(MapFrm->MapImage->grab().toImage(), before);
     EXPECT_EQ(GlobalGrid->ValueAt(3, -43), depth);
+}
+
+TEST_F(GridMessages, AGridThatFailsToLoadOnTheChartDialogsOkLeavesTheMapOnTheGridItHas)
+{
+    // Listed (its header is sound), but one value under the map is beyond 16 bits;
+    // and a sound grid of another depth.
+    const std::string beyond = tree_.Path() + "Grid/Beyond.nc", sound = tree_.Path() + "Grid/Sound.nc";
+    test::GridSpec spec;
+    spec.ZType = NC_FLOAT;
+    spec.Stored = [](int32_t r, int32_t k) { return r == 135 && k == 185 ? 40000.0 : -2000.0; };
+    test::WriteGrid(beyond, spec);
+    spec.Stored = [](int32_t, int32_t) { return -3000.0; };
+    test::WriteGrid(sound, spec);
+    test::WriteGrid(grid_, test::GridSpec{});
+    // The map of the chart as the chart dialog's OK draws it with the main window shown.
+    Start(ClickOk(-40, -50));
+    ExecuteChartDialog = ClickOk(-40, -50);
+    ASSERT_TRUE(menu_->Click({"Select1", "ChartDef"}));
+    ASSERT_NE(MapFrm, nullptr);
+    ASSERT_NE(GlobalGrid, nullptr);
+    const QString caption = window_->windowTitle();
+    const QString mapCaption = MapFrm->windowTitle();
+    const QImage before = MapFrm->MapImage->grab().toImage();
+    const int16_t depth = GlobalGrid->ValueAt(3, -43);
+    ASSERT_NE(depth, -2000);
+
+    // The same chart on another grid, chosen on the Data Source page.
+    const auto choose = [&](const std::string& name) {
+        return ClickOk(-40, -50, [this, name] {
+            auto* dialog = qobject_cast<TSelectFrm*>(QApplication::activeWindow());
+            ASSERT_NE(dialog, nullptr);
+            QTabBar* tabs = dialog->PageControl1->tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, {},
+                              tabs->tabRect(dialog->PageControl1->indexOf(dialog->tsDataSource)).center());
+            ASSERT_EQ(dialog->PageControl1->currentWidget(), dialog->tsDataSource);
+            for (int i = 0; i < dialog->rgGrids->Count(); ++i) {
+                // On its circle: the button takes a click on its circle or its text only.
+                QRadioButton* button = dialog->rgGrids->Button(i);
+                if (FromQString(button->text()) == name)
+                    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->height() / 2, button->height() / 2));
+            }
+            ASSERT_EQ(FromQString(dialog->rgGrids->Button(dialog->rgGrids->ItemIndex())->text()), name);
+        });
+    };
+    ExecuteChartDialog = choose("Beyond.nc");
+    ASSERT_TRUE(menu_->Click({"Select1", "ChartDef"}));
+    std::vector<std::string> ok(messages_.Texts.begin() + OkFrom, messages_.Texts.end());
+    EXPECT_EQ(ok, std::vector<std::string>{beyond + ": z holds 40000, not marked as no data; " + Within});
+    // Nothing switched: the grid, the stored choice, the menu's mark, the captions,
+    // the picture, the read-out.
+    const auto item = [this](const char* name) {
+        for (QAction* action : window_->Submenu("DisplayGriddedData")->actions())
+            if (action->text() == name)
+                return action;
+        return static_cast<QAction*>(nullptr);
+    };
+    ASSERT_NE(GlobalGrid, nullptr);
+    EXPECT_EQ(GlobalGrid->GetFileName(), grid_);
+    EXPECT_EQ(RegObj->GriddedFile, "TORVA_08.nc");
+    EXPECT_EQ(window_->windowTitle(), caption);
+    EXPECT_TRUE(item("TORVA_08.nc")->isChecked());
+    EXPECT_FALSE(item("Beyond.nc")->isChecked());
+    ASSERT_NE(MapFrm, nullptr);
+    EXPECT_EQ(MapFrm->windowTitle(), mapCaption);
+    EXPECT_EQ(MapFrm->MapImage->grab().toImage(), before);
+    EXPECT_EQ(GlobalGrid->ValueAt(3, -43), depth);
+
+    // A sound grid chosen so is the grid of the new map, marked, captioned, stored.
+    messages_.Texts.clear();
+    ExecuteChartDialog = choose("Sound.nc");
+    ASSERT_TRUE(menu_->Click({"Select1", "ChartDef"}));
+    EXPECT_EQ(messages_.Texts, std::vector<std::string>{});
+    ASSERT_NE(GlobalGrid, nullptr);
+    EXPECT_EQ(GlobalGrid->GetFileName(), sound);
+    EXPECT_EQ(RegObj->GriddedFile, "Sound.nc");
+    EXPECT_TRUE(window_->windowTitle().endsWith(" - Sound.nc"));
+    EXPECT_TRUE(item("Sound.nc")->isChecked());
+    EXPECT_FALSE(item("TORVA_08.nc")->isChecked());
+    EXPECT_NE(MapFrm->MapImage->grab().toImage(), before);
+    EXPECT_EQ(GlobalGrid->ValueAt(3, -43), -3000);
 }
 
 TEST_F(GridMessages, AnotherGridThatFailsToOpenOnTheChartDialogsOkLeavesTheOpenGrid)
