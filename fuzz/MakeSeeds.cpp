@@ -75,7 +75,7 @@ int main(int argc, char** argv)
     {
         torva::test::GridSpec small;
         small.SpacingDegrees = 30;
-        torva::test::WriteGrid(folder("grid_header") + "/seed" + std::to_string(n++) + ".nc", small);
+        torva::test::WriteGrid(folder("grid_file") + "/seed" + std::to_string(n++) + ".nc", small);
     }
 
     {
@@ -89,7 +89,7 @@ int main(int argc, char** argv)
             spec.CreateMode = mode;
             spec.ZAttributes = attributes;
             spec.Stored = [odd](int32_t r, int32_t k) { return (r + k) % 3 == 0 ? odd : -100.0 * (r + k); };
-            torva::test::WriteGrid(folder("grid_values") + "/seed" + std::to_string(n++) + ".nc", spec);
+            torva::test::WriteGrid(folder("grid_file") + "/seed" + std::to_string(n++) + ".nc", spec);
         };
         grid(NC_SHORT, 0, {}, NC_FILL_SHORT);
         grid(NC_SHORT, 0, {{"_FillValue", {-9999}}, {"valid_min", {-11000}}}, -20000);

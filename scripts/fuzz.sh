@@ -9,7 +9,7 @@ build="$root/build-fuzz"
 seconds="${FUZZ_SECONDS:-10}"
 # A fixed seed keeps the test command repeatable; FUZZ_SEED=0 lets libFuzzer choose.
 seed="${FUZZ_SEED:-1}"
-targets=(vector_tile settings user_data feature_file sheet_file carter survey depth_codes grid_header grid_values)
+targets=(vector_tile settings user_data feature_file sheet_file carter survey depth_codes grid_file)
 
 if ! command -v clang++ >/dev/null 2>&1; then
   echo "fuzz: clang++ not found; fuzzing skipped"

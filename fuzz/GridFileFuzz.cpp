@@ -1,6 +1,7 @@
-// libFuzzer target: arbitrary bytes as a grid file: opened as the atlas opens a grid,
-// then a thinned view of its values loaded, a row read as the export reads it and one
-// value read out: the conversion of every stored type and no-data mark to metres.
+// libFuzzer target: arbitrary bytes as a grid file: its header read and checked as
+// the atlas opens a grid and the extremes it reports asked for, then a thinned view
+// of its values loaded, a row read as the export reads it and one value read out:
+// the conversion of every stored type and no-data mark to metres.
 #include <algorithm>
 
 #include "FuzzSupport.h"
@@ -21,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     try {
         fuzz::Read([&] {
             tNetCDFObj grid(path);
+            (void)grid.GetMaxDepth(false);
+            (void)grid.GetMaxHeight(false);
             // About 64 columns of the whole world, whatever the spacing.
             grid.Step = std::max<int32_t>(1, grid.GetGridCols() / 64);
             const tAreaDefObj world(-180, -90, 180, 90);
