@@ -441,7 +441,7 @@ TEST(DamagedSettings, ANamedPipeOrADeviceAsTheSettingsFileWarnsOnceAtTheStartAnd
     for (const test::NotAFileKind kind : {test::NotAFileKind::Pipe, test::NotAFileKind::Device}) {
         QTemporaryDir dir;
         const std::string file = dir.filePath("settings.ini").toStdString();
-        test::NotAFiles things(kind);
+        test::NotAFiles things(kind, test::PutFor::Writing); // the settings are written at exit
         things.Put(file);
         EXPECT_EQ(RunOnSettingsFile(file),
                   std::vector<std::string>{"Settings cannot be read from " + file + ": " + things.Reason() +

@@ -482,7 +482,7 @@ TEST_F(ExportReadBack, AnExportOntoANamedPipeOrADeviceIsRefusedAndLeavesItAlone)
             SCOPED_TRACE(e.Format);
             const std::string stem = std::string(kind == test::NotAFileKind::Pipe ? "pipe" : "zero") + e.Extension;
             const std::string name = tree_.Path() + stem;
-            test::NotAFiles things(kind);
+            test::NotAFiles things(kind, test::PutFor::Writing);
             things.Put(name);
             messages_.Texts.clear();
             e.Export(name);

@@ -131,7 +131,7 @@ TEST_F(SaveUnderABadName, ANamedPipeOrADeviceIsNoPlaceToSaveAndIsLeftAlone)
 {
     test::NotAFiles pipe(test::NotAFileKind::Pipe);
     pipe.Put(Path("pipe.txt"));
-    test::NotAFiles device(test::NotAFileKind::Device);
+    test::NotAFiles device(test::NotAFileKind::Device, test::PutFor::Writing);
     device.Put(Path("zero.txt"));
     for (const SavingWindow& w : SavingWindows) {
         SCOPED_TRACE(w.Window);

@@ -139,7 +139,7 @@ TEST(InputFile, AWholeFileIsNotWrittenOverANamedPipeOrADevice)
     for (const test::NotAFileKind kind : {test::NotAFileKind::Pipe, test::NotAFileKind::Device}) {
         QTemporaryDir dir;
         const std::string path = dir.filePath("saved.bmp").toStdString();
-        test::NotAFiles things(kind);
+        test::NotAFiles things(kind, test::PutFor::Writing);
         things.Put(path);
         EXPECT_EQ(WholeFileFailure(path, "BM", 2), things.Reason());
         things.ExpectLeftAlone();

@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -55,11 +56,21 @@ private:
     int fd_ = -1;
 };
 
-// A device at Path: a symbolic link to Device (/dev/zero reads without end).
+// A device at Path to be read: a symbolic link to Device (/dev/zero reads without end).
 inline void DeviceAt(const std::string& Path, const char* Device = "/dev/zero")
 {
     if (::symlink(Device, Path.c_str()) != 0)
         ADD_FAILURE() << "symlink " << Path << ": " << std::strerror(errno);
+}
+
+// A device at Path to be written over: a node of its own (character device 0, 0, which
+// no one needs privileges to make and no one can open), never a link to one of the
+// system's. A save that wrongly replaced a link's target, run by root, would put a
+// file in the place of /dev/zero.
+inline void OwnDeviceAt(const std::string& Path)
+{
+    if (::mknod(Path.c_str(), S_IFCHR | 0600, makedev(0, 0)) != 0)
+        ADD_FAILURE() << "mknod " << Path << ": " << std::strerror(errno);
 }
 
 // What stands at Path itself (links not followed): "named pipe", "link to <target>",
@@ -69,6 +80,7 @@ inline std::string StandingAt(const std::string& Path)
     struct stat status {};
     if (::lstat(Path.c_str(), &status) != 0) return "nothing";
     if (S_ISFIFO(status.st_mode)) return "named pipe";
+    if (S_ISCHR(status.st_mode)) return "device";
     if (S_ISREG(status.st_mode)) return "file";
     if (S_ISDIR(status.st_mode)) return "folder";
     if (S_ISLNK(status.st_mode)) {
@@ -87,19 +99,25 @@ inline const char* ReasonFor(NotAFileKind Kind)
     return Kind == NotAFileKind::Pipe ? "Is a named pipe, not a file" : "Is a device, not a file";
 }
 
+// Whether the program only reads where the things are put, or may write there.
+enum class PutFor { Reading, Writing };
+
 // Puts things of one kind at paths and checks afterwards that they were left alone:
-// each pipe holds unread data (nothing read from it), each link is still there.
+// each pipe holds unread data (nothing read from it), each device is still there (for
+// reading a link to /dev/zero, for writing a node of its own: OwnDeviceAt).
 class NotAFiles {
 public:
-    explicit NotAFiles(NotAFileKind Kind) : kind_(Kind) {}
+    explicit NotAFiles(NotAFileKind Kind, PutFor For = PutFor::Reading) : kind_(Kind), for_(For) {}
 
     void Put(const std::string& Path)
     {
         paths_.push_back(Path);
         if (kind_ == NotAFileKind::Pipe)
             pipes_.push_back(std::make_unique<NamedPipe>(Path, "unread bytes of " + Path));
-        else
+        else if (for_ == PutFor::Reading)
             DeviceAt(Path);
+        else
+            OwnDeviceAt(Path);
     }
     NotAFileKind Kind() const { return kind_; }
     const char* Reason() const { return ReasonFor(kind_); }
@@ -107,14 +125,18 @@ public:
     // Each still stands at its path, not a byte of it read.
     void ExpectLeftAlone()
     {
+        const char* standing = kind_ == NotAFileKind::Pipe  ? "named pipe"
+                               : for_ == PutFor::Reading ? "link to /dev/zero"
+                                                         : "device";
         for (const std::string& path : paths_)
-            EXPECT_EQ(StandingAt(path), kind_ == NotAFileKind::Pipe ? "named pipe" : "link to /dev/zero") << path;
+            EXPECT_EQ(StandingAt(path), standing) << path;
         for (const auto& pipe : pipes_)
             EXPECT_EQ(pipe->Unread(), pipe->Data());
     }
 
 private:
     NotAFileKind kind_;
+    PutFor for_;
     std::vector<std::string> paths_;
     std::vector<std::unique_ptr<NamedPipe>> pipes_;
 };
