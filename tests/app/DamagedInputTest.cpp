@@ -89,6 +89,18 @@ void QuerySurvey(TMainFrm& window)
     QTest::mouseClick(MapFrm->MapImage, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
 }
 
+// Switches the contours on and calls At with the path of each contour tile of the map.
+void EachContourTile(const std::string& Tree, const std::function<void(const std::string&)>& At)
+{
+    Store("Map", "Bathymetry Display", "TRUE");
+    const std::string dir = Tree + "Atlas/Vector/Qel_Con/";
+    QDir().mkpath(QString::fromStdString(dir));
+    const tTileRange tiles = VectorTileRange(South, West, North, East);
+    for (int32_t lon = tiles.LonLo; lon <= tiles.LonHi; ++lon)
+        for (int32_t lat = tiles.LatLo; lat <= tiles.LatHi; ++lat)
+            At(dir + VectorTileName(lon, lat) + ".VEC");
+}
+
 std::vector<DamagedCase> Cases()
 {
     return {
@@ -131,13 +143,7 @@ std::vector<DamagedCase> Cases()
          {"Depcodes.Dat: 1 bad line left out, first line 2: "}},
         {"tiles",
          [](const std::string& tree) {
-             Store("Map", "Bathymetry Display", "TRUE");
-             const std::string dir = tree + "Atlas/Vector/Qel_Con/";
-             QDir().mkpath(QString::fromStdString(dir));
-             const tTileRange tiles = VectorTileRange(South, West, North, East);
-             for (int32_t lon = tiles.LonLo; lon <= tiles.LonHi; ++lon)
-                 for (int32_t lat = tiles.LatLo; lat <= tiles.LatHi; ++lat)
-                     Write(dir + VectorTileName(lon, lat) + ".VEC", std::string(100, '\x7f'));
+             EachContourTile(tree, [](const std::string& tile) { Write(tile, std::string(100, '\x7f')); });
          },
          [](TMainFrm& window) { OpenMap(window); }, {" damaged tiles left out, first ", ".VEC: "}},
         {"user data",
@@ -306,15 +312,7 @@ std::vector<NotAFilePlace> NotAFilePlaces()
          },
          [](TMainFrm& window) { Click(window, "DAEF1"); }, "GEXPORT.TXT cannot be opened: "},
         {"tiles",
-         [](const std::string& tree, const auto& put) {
-             Store("Map", "Bathymetry Display", "TRUE");
-             const std::string dir = tree + "Atlas/Vector/Qel_Con/";
-             QDir().mkpath(QString::fromStdString(dir));
-             const tTileRange tiles = VectorTileRange(South, West, North, East);
-             for (int32_t lon = tiles.LonLo; lon <= tiles.LonHi; ++lon)
-                 for (int32_t lat = tiles.LatLo; lat <= tiles.LatHi; ++lat)
-                     put(dir + VectorTileName(lon, lat) + ".VEC");
-         },
+         [](const std::string& tree, const auto& put) { EachContourTile(tree, put); },
          [](TMainFrm& window) { OpenMap(window); }, " damaged tiles left out, first "},
     };
 }
