@@ -7,7 +7,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +23,7 @@
 #include "mapview/frmMap.h"
 #include "mapview/frmProfile.h"
 #include "mapview/uMemoFrm.h"
+#include "platform/InputFile.h"
 #include "platform/MenuItems.h"
 #include "platform/Paths.h"
 #include "platform/Shell.h"
@@ -90,11 +91,12 @@ std::vector<TInfoEntry> BuildInfoTable()
     return table;
 }
 
-// The lines of a text file, without their line ends; nothing when it cannot be read.
-bool ReadTextLines(const std::string& Path, std::vector<std::string>& Lines)
+// The lines of a text file, without their line ends; false, with the reason, when it
+// cannot be read.
+bool ReadTextLines(const std::string& Path, std::vector<std::string>& Lines, std::string& Reason)
 {
-    std::ifstream file(NativePath(Path), std::ios::binary);
-    if (!file)
+    std::istringstream file;
+    if (!OpenInputFile(file, NativePath(Path), Reason))
         return false;
     std::string line;
     while (std::getline(file, line)) {
@@ -147,8 +149,8 @@ void TMainFrm::InfoShowClick(QObject* Sender)
     const std::string directory = RegObj != nullptr ? RegObj->DocumentationDirectory : std::string();
     const std::string path = directory + table[size_t(index)].File;
     std::vector<std::string> lines;
-    if (!ReadTextLines(path, lines)) {
-        ShowMessage(path + " cannot be opened");
+    if (std::string reason; !ReadTextLines(path, lines, reason)) {
+        ShowMessage(path + " cannot be opened: " + reason);
         return;
     }
     MemoFrm = new TMemoFrm(this);

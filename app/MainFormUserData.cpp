@@ -8,8 +8,10 @@
 #include "app/frmSelect.h"
 #include "core/uChart.h"
 #include "core/uUserData.h"
+#include "data/uUserDataLayer.h"
 #include "mapview/frmMap.h"
 #include "platform/CommonDialogs.h"
+#include "platform/InputFile.h"
 #include "platform/MenuItems.h"
 #include "platform/Messages.h"
 #include "platform/StringConv.h"
@@ -29,6 +31,11 @@ void TMainFrm::AddUserData1Click(QObject*)
     TOpenDialog& open = MainDialogs().OpenDialog1;
     if (!open.Execute())
         return;
+    // A named pipe or a device would take the slot and be opened at every redraw.
+    if (const std::string kind = NotAFile(open.FileName); !kind.empty()) {
+        ShowMessage(CannotOpenUserDataText(open.FileName, NotAFileReason(kind)));
+        return;
+    }
     int n = 1;
     while (n <= UserDataSlotCount && UserDataFiles[size_t(n)] && !UserDataFiles[size_t(n)]->FileName.empty())
         ++n;

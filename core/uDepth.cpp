@@ -1,7 +1,6 @@
 #include "core/uDepth.h"
 
 #include <charconv>
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <set>
@@ -89,10 +88,9 @@ void tVectorDepthObj::ReadFile(const std::string& Path)
 {
     DepthCount = 0;
     IceCount = 0;
-    std::ifstream in;
-    if (!OpenInputFile(in, Path))
-        TerminateProgram(Path + " cannot be opened: " + SystemReason());
-    const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string content;
+    if (std::string reason; !ReadInputFile(Path, content, reason))
+        TerminateProgram(Path + " cannot be opened: " + reason);
 
     std::vector<std::string> kept;
     std::istringstream lines(content);

@@ -4,6 +4,7 @@
 
 #include "core/uFileUtils.h"
 #include "platform/CommonDialogs.h"
+#include "platform/InputFile.h"
 #include "platform/Messages.h"
 #include "platform/StringConv.h"
 
@@ -11,7 +12,7 @@ namespace torva {
 namespace {
 
 // Why no file can be written at `Name`, or empty: its folder is missing or is not a
-// folder, or the name is a folder's.
+// folder, or the name is a folder's, a named pipe's, a device's or a socket's.
 std::string FolderProblem(const std::string& Name)
 {
     const QFileInfo file(ToQString(Name));
@@ -23,6 +24,8 @@ std::string FolderProblem(const std::string& Name)
         return where + " is not a folder";
     if (file.isDir())
         return "it is a folder";
+    if (const std::string kind = NotAFile(Name); !kind.empty())
+        return "it is " + kind + ", not a file";
     return {};
 }
 

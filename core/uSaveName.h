@@ -13,8 +13,9 @@ struct TSaveDialog;
 // with the extension `Extension` gives for the dialog as the user left it (its
 // chosen filter may decide). A rejected name gets the message "<name> is an invalid
 // filename: <reason>. Choose another name."; a valid name in a folder that does not
-// exist (or is a file), or a folder's own name, gets "<name> cannot be saved:
-// <reason>. Choose another name."; the dialog then opens again with it.
+// exist (or is a file), or the name of a folder, a named pipe, a device or a socket,
+// gets "<name> cannot be saved: <reason>. Choose another name."; the dialog then
+// opens again with it.
 // The valid name, or empty on Cancel.
 // The dialog opens in its InitialDir, the folder of the last save that succeeded
 // (SavedUnder) or the default one: a name left from an earlier run keeps only its file

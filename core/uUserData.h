@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
-#include <fstream>
+#include <sstream>
 #include <memory>
 #include <string>
 
@@ -27,7 +27,7 @@ public:
     uint32_t Colour = 0;          // symbol and pen colour (00BBGGRR)
     uint8_t Symbol = 0;           // symbol number 1..40
     uint8_t IsOpen = 0;           // the file is open
-    std::ifstream TextFile;       // the open file
+    std::istringstream TextFile;  // the open file's bytes
     uint8_t ErrorShown = 0;       // the bad-line message was shown for this object
     double Lat = 0;               // position of the current record, degrees
     double Lon = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/uDebug.h"
+#include "platform/InputFile.h"
 #include "platform/Messages.h"
 #include "platform/RunError.h"
 
@@ -29,6 +30,10 @@ tCDF::tCDF(const std::string& Path, bool MakeNew)
         open_ = true;
         return;
     }
+    // The library's opening of a named pipe would wait for a writer, and of a
+    // device read without end.
+    if (const std::string kind = NotAFile(Path); !kind.empty())
+        throw EnetCDFError(Path + ": " + NotAFileReason(kind));
     NcId = NcOpen(Path, NC_NOWRITE);
     open_ = true;
     try {

@@ -33,7 +33,7 @@ bool ReadTable(const std::string& Path, std::array<int16_t, N>& Values, size_t O
     try {
         bytes = ReadDataFile(Path);
     } catch (const EInOutError& error) {
-        ShowMessage(ErrorText(error.ErrorCode) + " " + Path);
+        ShowMessage(error.what());
         return false;
     }
     if (bytes.size() < 2 * Count) {

@@ -1,38 +1,32 @@
 #include "data/uDataFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "data/uErrorText.h"
+#include "platform/InputFile.h"
 #include "platform/RunError.h"
 #include "platform/StringConv.h"
 
 namespace torva {
 namespace {
 
-[[noreturn]] void Fail(int32_t Code)
+[[noreturn]] void Fail(int32_t Code, const std::string& Path, const std::string& Reason = {})
 {
-    throw EInOutError(Code, ErrorText(Code));
+    throw EInOutError(Code, ErrorText(Code) + " " + Path + (Reason.empty() ? "" : ": " + Reason));
 }
 
 } // namespace
 
 std::string ReadDataFile(const std::string& Path)
 {
-    const QString name = ToQString(Path);
-    const QFileInfo info(name);
+    const QFileInfo info(ToQString(Path));
     if (!info.exists())
-        Fail(info.absoluteDir().exists() ? ioFileNotFound : ioPathNotFound);
-    if (info.isDir())
-        Fail(ioAccessDenied);
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        Fail(ioAccessDenied);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        Fail(ioDiskReadError);
-    return bytes.toStdString();
+        Fail(info.absoluteDir().exists() ? ioFileNotFound : ioPathNotFound, Path);
+    std::string bytes;
+    if (std::string reason; !ReadInputFile(Path, bytes, reason))
+        Fail(ioAccessDenied, Path, reason);
+    return bytes;
 }
 
 } // namespace torva

@@ -13,9 +13,10 @@ constexpr int32_t ioAccessDenied = 5;
 constexpr int32_t ioDiskReadError = 100;
 constexpr int32_t ioInvalidNumeric = 106;
 
-// The bytes of the file at `Path`. A file that cannot be opened or read raises
-// EInOutError: 3 when its folder is missing, 2 when the file is, 5 when it exists but
-// cannot be read (a folder, no permission), 100 when reading fails.
+// The bytes of the file at `Path` (read by ReadInputFile). A file that cannot be read
+// raises EInOutError: 3 when its folder is missing, 2 when the file is, 5 when it
+// exists but cannot be read (no permission, a folder, a named pipe, a device). Its
+// text is the message "<ErrorText> <path>", with ": <reason>" for 5.
 std::string ReadDataFile(const std::string& Path);
 
 } // namespace torva

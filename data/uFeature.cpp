@@ -1,13 +1,12 @@
 #include "data/uFeature.h"
 
 #include <cmath>
-#include <fstream>
+#include <sstream>
 
 #include "core/uChart.h"
 #include "core/uDebug.h"
 #include "core/uRegistry.h"
 #include "data/uFeatureTerms.h"
-#include "platform/FileErrors.h"
 #include "platform/InputFile.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
@@ -110,9 +109,9 @@ tFeatureObj::~tFeatureObj()
 
 void tFeatureObj::Read(const std::string& FileName)
 {
-    std::ifstream in;
-    if (!OpenInputFile(in, FileName))
-        throw EInOutError(2, "Feature file missing : " + FileName + ": " + SystemReason());
+    std::istringstream in;
+    if (std::string reason; !OpenInputFile(in, FileName, reason))
+        throw EInOutError(2, "Feature file missing : " + FileName + ": " + reason);
     LastQueried = 0;
     Count = 0;
     Features.assign(1, FeatureRecord{});

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/FileErrors.h"
+#include "platform/InputFile.h"
 #include "platform/Leftovers.h"
 #include "platform/Messages.h"
 #include "platform/RunError.h"
@@ -47,6 +49,8 @@ tPartFile::~tPartFile()
 
 void tPartFile::Commit()
 {
+    if (const std::string kind = NotAFile(target_); !kind.empty())
+        RaiseWriteError(target_, NotAFileReason(kind));
     std::error_code ec;
     std::filesystem::rename(std::filesystem::path(path_), std::filesystem::path(target_), ec);
     if (ec)
@@ -60,6 +64,9 @@ std::string CannotCreateReason(const std::string& Target)
         return "No file name";
     if (QFileInfo(ToQString(Target)).isDir())
         return "It is a folder";
+    // The export would take the place of a named pipe, a device or a socket.
+    if (const std::string kind = NotAFile(Target); !kind.empty())
+        return NotAFileReason(kind);
     const tPartFile trial(Target);
     QFile file(ToQString(trial.Path()));
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))

@@ -19,7 +19,8 @@ public:
 
     const std::string& Path() const { return path_; }
     const std::string& Target() const { return target_; }
-    // Raises EInOutError when the rename fails (the part file is removed).
+    // Raises EInOutError when the rename fails or the target has become something
+    // other than a file (the part file is removed).
     void Commit();
 
 private:
@@ -28,8 +29,9 @@ private:
     bool committed_ = false;
 };
 
-// Why Target cannot be written (a file beside it cannot be created, or it is a
-// folder); empty when it can. Nothing is left behind by the trial.
+// Why Target cannot be written (a file beside it cannot be created, it is a folder,
+// a named pipe, a device or a socket); empty when it can. Nothing is left behind by
+// the trial.
 std::string CannotCreateReason(const std::string& Target);
 // Shows "Cannot create <Target>: <reason>" and returns false when Target cannot be
 // written.

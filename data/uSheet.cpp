@@ -6,7 +6,7 @@
 #include <QPolygon>
 
 #include <cmath>
-#include <fstream>
+#include <sstream>
 #include <functional>
 #include <vector>
 
@@ -17,6 +17,7 @@
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
 #include "platform/FileErrors.h"
+#include "platform/InputFile.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/RunError.h"
@@ -84,9 +85,9 @@ std::string tSheetArea::GetNameNoDots() const
 tSheetChart::tSheetChart(const std::string& FileName)
 {
     Trace("tSheetChart.Create");
-    std::ifstream file(FileName, std::ios::in | std::ios::binary);
-    if (!file.is_open())
-        throw EInOutError(2, "Cannot open the chart-sheet file : " + FileName);
+    std::istringstream file;
+    if (std::string reason; !OpenInputFile(file, FileName, reason))
+        throw EInOutError(2, "Cannot open the chart-sheet file : " + FileName + ": " + reason);
     Read(file, FileName);
 }
 

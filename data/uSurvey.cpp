@@ -225,7 +225,7 @@ void tSurveyClass::ShowSurveyDetails(uint16_t Number)
         text = ReadDataFile(path);
     } catch (const EInOutError& error) {
         CloseTextWindow();
-        ShowMessage(ErrorText(error.ErrorCode) + " " + path);
+        ShowMessage(error.what());
         return;
     }
     std::vector<std::string> lines = SurveyReferenceLines(text, Number);
@@ -241,7 +241,7 @@ void tSurveyClass::QuerySurvey(int32_t X, int32_t Y)
     try {
         text = ReadDataFile(SurveyFile);
     } catch (const EInOutError& error) {
-        ShowMessage(ErrorText(error.ErrorCode) + " " + SurveyFile);
+        ShowMessage(error.what());
         return;
     }
     // A damaged record raises its error with the file and the line.

@@ -35,11 +35,15 @@ enum class tLineParse { Blank, Good, Bad };
 // and leaves `Record` alone; a line that does not parse gives Bad.
 tLineParse ParseUserDataLine(std::string_view Line, char Decimal, tUserDataRecord& Record);
 
+// "Cannot open the file : <path>: <reason>": a point file that cannot be read.
+std::string CannotOpenUserDataText(const std::string& Path, const std::string& Reason);
+
 class tUserDataLayer {
 public:
     explicit tUserDataLayer(tUserData& Data) : data_(Data) {}
 
-    // Opens the file for reading; a file that cannot be opened raises EInOutError.
+    // Reads the file (ReadInputFile) to go through it; a file that cannot be read, or
+    // is no regular file, raises EInOutError with CannotOpenUserDataText.
     void Open();
     void Close();
     // The open file has no more lines.

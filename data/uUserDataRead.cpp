@@ -7,6 +7,7 @@
 
 #include "core/uLanguage.h"
 #include "data/uUserDataLayer.h"
+#include "platform/InputFile.h"
 #include "platform/FileErrors.h"
 #include "platform/Messages.h"
 #include "platform/StringConv.h"
@@ -144,14 +145,16 @@ char tUserDataLayer::DecimalSeparator() const
     return dynamic_cast<const tPointListData*>(&data_) != nullptr ? '.' : SystemDecimalSeparator();
 }
 
+std::string CannotOpenUserDataText(const std::string& Path, const std::string& Reason)
+{
+    return "Cannot open the file : " + Path + ": " + Reason;
+}
+
 void tUserDataLayer::Open()
 {
-    if (data_.TextFile.is_open())
-        data_.TextFile.close();
-    data_.TextFile.clear();
-    data_.TextFile.open(data_.FileName, std::ios::in | std::ios::binary);
-    if (!data_.TextFile.is_open())
-        throw EInOutError(2, "Cannot open the file : " + data_.FileName + ": " + SystemReason());
+    data_.IsOpen = 0;
+    if (std::string reason; !OpenInputFile(data_.TextFile, data_.FileName, reason))
+        throw EInOutError(2, CannotOpenUserDataText(data_.FileName, reason));
     data_.IsOpen = 1;
     lineNo_ = 0;
     bad_ = {};
@@ -169,8 +172,7 @@ void tUserDataLayer::Close()
 {
     if (data_.IsOpen)
         ReportBadLines();
-    if (data_.TextFile.is_open())
-        data_.TextFile.close();
+    data_.TextFile.str({});
     data_.TextFile.clear();
     data_.IsOpen = 0;
 }
@@ -205,8 +207,6 @@ bool tUserDataLayer::ReadRecord()
             continue;
         }
     }
-    if (data_.TextFile.bad())
-        throw EInOutError(100, "Cannot read the file : " + data_.FileName + ": " + SystemReason());
     ReportBadLines();
     return false;
 }

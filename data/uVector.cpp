@@ -6,6 +6,7 @@
 #include "core/uDebug.h"
 #include "data/uDamagedTiles.h"
 #include "platform/Checked.h"
+#include "platform/InputFile.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 
@@ -39,6 +40,12 @@ bool tPlotVectorFile::OpenTile(const std::string& Path, int32_t LonTile, bool Sp
     FileName = Path;
     std::error_code ec;
     if (!std::filesystem::exists(Path, ec)) return false;
+    // Something else than a file (a named pipe, a device) is left out like a damaged
+    // tile: one message for the drawing, however many there are.
+    if (const std::string kind = NotAFile(Path); !kind.empty()) {
+        NoteDamagedTile(Path, NotAFileReason(kind));
+        return false;
+    }
     std::unique_ptr<tVectorStream> stream = tVectorStream::FromFile(Path);
     if (!stream) {
         MessageDlg(notFoundText + Path, TMsgDlgType::mtWarning, mbOK);

@@ -52,7 +52,8 @@ public:
     // IsSpecial and LonShift (from the tile's longitude index) and checks the tile.
     // False, with Stream freed, when the file does not exist (no message), cannot be
     // read ("Vector Data file not found : " and the path, or `notFoundText`) or is
-    // damaged ("Vector Data file damaged : " and the path).
+    // damaged or no regular file ("Vector Data file damaged : " and the path, or the
+    // drawing's one message about damaged tiles).
     bool OpenTile(const std::string& Path, int32_t LonTile, bool Special,
                   const std::string& notFoundText = "Vector Data file not found : ");
     // The same for bytes already in memory, named Name.

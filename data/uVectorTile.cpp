@@ -1,20 +1,17 @@
 #include "data/uVectorTile.h"
 
-#include <fstream>
 #include <iterator>
+
+#include "platform/InputFile.h"
 
 namespace torva {
 
 std::unique_ptr<tVectorStream> tVectorStream::FromFile(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) return nullptr;
-    const std::streamoff size = file.tellg();
-    if (size < 0) return nullptr;
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    file.seekg(0);
-    if (size > 0 && !file.read(reinterpret_cast<char*>(bytes.data()), size)) return nullptr;
-    return std::make_unique<tVectorStream>(std::move(bytes));
+    std::string bytes;
+    std::string reason;
+    if (!ReadInputFile(path, bytes, reason)) return nullptr;
+    return std::make_unique<tVectorStream>(std::vector<uint8_t>(bytes.begin(), bytes.end()));
 }
 
 namespace {

@@ -46,7 +46,8 @@ class tVectorStream {
 public:
     explicit tVectorStream(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
 
-    // Reads the whole file in one read; nullptr when it cannot be opened or read.
+    // Reads the whole file (ReadInputFile); nullptr when it cannot be opened, is no
+    // regular file or cannot be read.
     static std::unique_ptr<tVectorStream> FromFile(const std::string& path);
 
     int64_t Size() const { return static_cast<int64_t>(bytes_.size()); }

@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include "platform/FileErrors.h"
+#include "platform/InputFile.h"
 #include "platform/StringConv.h"
 
 namespace torva {
@@ -62,6 +63,9 @@ void CommitOrRaise(QSaveFile& File, const std::string& Path)
 
 std::string WholeFileFailure(const std::string& Path, const char* Data, qint64 Size)
 {
+    // The new file would take the place of a named pipe, a device or a socket.
+    if (const std::string kind = NotAFile(Path); !kind.empty())
+        return NotAFileReason(kind);
     QSaveFile file(ToQString(Path)); // discards its temporary file unless committed
     if (!file.open(QIODevice::WriteOnly))
         return FromQString(file.errorString());

@@ -28,7 +28,9 @@ void CommitOrRaise(QSaveFile& File, const std::string& Path);
 
 // Writes Size bytes of Data as the file Path: through a temporary file beside it that
 // replaces the old file only with every byte on the disk; otherwise the old file stays
-// as it was and no temporary file is left. Empty when it was written, else the reason.
+// as it was and no temporary file is left. Something at Path that is no regular file
+// (a folder, a named pipe, a device) is left alone: NotAFileReason. Empty when it was
+// written, else the reason.
 std::string WholeFileFailure(const std::string& Path, const char* Data, qint64 Size);
 // The same, raising the write error "Cannot write <Path>: <reason>".
 void WriteFileOrRaise(const std::string& Path, const char* Data, qint64 Size);

@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/FileWrites.h"
+#include "platform/InputFile.h"
 #include "platform/Messages.h"
 #include "platform/RunError.h"
 #include "platform/StringConv.h"
@@ -199,17 +199,10 @@ void IniSettingsBackend::Load()
     // Most openings find the file as it was last read or written: not even read.
     if (loaded_ && stamp == stamp_ && settled_) return;
     std::string text;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        text.resize(static_cast<size_t>(std::max<qint64>(file.size(), 0)));
-        const qint64 read = file.read(text.data(), static_cast<qint64>(text.size()));
-        text.resize(static_cast<size_t>(std::max<qint64>(read, 0)));
-        if (read < 0) {
-            Unreadable(FromQString(file.errorString()));
-            return;
-        }
-    } else if (stamp.Exists) {
-        Unreadable(FromQString(file.errorString()));
+    // A file that is not there is no settings yet; anything else that cannot be read
+    // (a folder, a named pipe, a device) is said once and left alone.
+    if (std::string reason; !ReadInputFile(path_, text, reason) && stamp.Exists) {
+        Unreadable(reason);
         return;
     }
     stamp_ = stamp;

@@ -13,11 +13,13 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ProgramTree.h"
@@ -32,8 +34,11 @@
 #include "mapview/frmMap.h"
 #include "platform/Image.h"
 #include "platform/MenuItems.h"
+#include "platform/RunError.h"
 #include "platform/Settings.h"
+#include "platform/TorvaApplication.h"
 #include "support/MessageRecorder.h"
+#include "support/SpecialFiles.h"
 #include "support/TempSettings.h"
 
 namespace torva {
@@ -84,6 +89,18 @@ void QuerySurvey(TMainFrm& window)
     QTest::mouseClick(MapFrm->MapImage, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
 }
 
+// Switches the contours on and calls At with the path of each contour tile of the map.
+void EachContourTile(const std::string& Tree, const std::function<void(const std::string&)>& At)
+{
+    Store("Map", "Bathymetry Display", "TRUE");
+    const std::string dir = Tree + "Atlas/Vector/Qel_Con/";
+    QDir().mkpath(QString::fromStdString(dir));
+    const tTileRange tiles = VectorTileRange(South, West, North, East);
+    for (int32_t lon = tiles.LonLo; lon <= tiles.LonHi; ++lon)
+        for (int32_t lat = tiles.LatLo; lat <= tiles.LatHi; ++lat)
+            At(dir + VectorTileName(lon, lat) + ".VEC");
+}
+
 std::vector<DamagedCase> Cases()
 {
     return {
@@ -126,13 +143,7 @@ std::vector<DamagedCase> Cases()
          {"Depcodes.Dat: 1 bad line left out, first line 2: "}},
         {"tiles",
          [](const std::string& tree) {
-             Store("Map", "Bathymetry Display", "TRUE");
-             const std::string dir = tree + "Atlas/Vector/Qel_Con/";
-             QDir().mkpath(QString::fromStdString(dir));
-             const tTileRange tiles = VectorTileRange(South, West, North, East);
-             for (int32_t lon = tiles.LonLo; lon <= tiles.LonHi; ++lon)
-                 for (int32_t lat = tiles.LatLo; lat <= tiles.LatHi; ++lat)
-                     Write(dir + VectorTileName(lon, lat) + ".VEC", std::string(100, '\x7f'));
+             EachContourTile(tree, [](const std::string& tile) { Write(tile, std::string(100, '\x7f')); });
          },
          [](TMainFrm& window) { OpenMap(window); }, {" damaged tiles left out, first ", ".VEC: "}},
         {"user data",
@@ -225,6 +236,156 @@ INSTANTIATE_TEST_SUITE_P(Readers, DamagedInput, ::testing::ValuesIn(Cases()),
                              return name;
                          });
 
+// Each place the program reads a file, given a named pipe or a device instead: one
+// message names each and says what it is, nothing is read from it (a reader would
+// wait for good on the pipe, whose writer stays open, or read the device until the
+// memory runs out), and the program goes on; without its depth codes it ends.
+struct NotAFilePlace {
+    const char* Reader;
+    // Puts the things of the case where the files belong (Put), and the settings.
+    std::function<void(const std::string& Tree, const std::function<void(const std::string&)>& Put)> Place;
+    std::function<void(TMainFrm& Window)> Act;
+    const char* Says; // every message holds it, the path and the reason
+    size_t Messages = 1;
+    bool Ends = false;
+    // A point list is opened when the map is drawn; one that cannot be, missing or
+    // not a file, stops that drawing.
+    bool MapDrawn = true;
+};
+
+// A map opened as the chart dialog's OK opens it: what it raises is reported.
+void OpenMapReported(TMainFrm& window)
+{
+    RunReported([&] { OpenMap(window); });
+}
+
+std::vector<NotAFilePlace> NotAFilePlaces()
+{
+    return {
+        {"grid", [](const std::string& tree, const auto& put) { put(tree + "Grid/Pipe.nc"); }, nullptr, "Grid/Pipe.nc: "},
+        {"depth codes",
+         [](const std::string& tree, const auto& put) {
+             std::filesystem::remove(tree + "Atlas/Depcodes.Dat");
+             put(tree + "Atlas/Depcodes.Dat");
+         },
+         nullptr, "Depcodes.Dat cannot be opened: ", 1, true},
+        {"sheets",
+         [](const std::string& tree, const auto& put) {
+             std::filesystem::remove(tree + "Atlas/TORVA.Dat");
+             put(tree + "Atlas/TORVA.Dat");
+         },
+         nullptr, "Cannot open the chart-sheet file : "},
+        {"features",
+         [](const std::string& tree, const auto& put) {
+             put(tree + "Atlas/Features.Dat");
+             Store("Map", "Undersea Features Names", "TRUE");
+         },
+         nullptr, "Feature file missing : "},
+        {"islands",
+         [](const std::string& tree, const auto& put) {
+             put(tree + "Atlas/Islands.Dat");
+             Store("Map", "Islands", "TRUE");
+         },
+         OpenMapReported, "Cannot open the file : ", 1, false, false},
+        {"places",
+         [](const std::string& tree, const auto& put) {
+             put(tree + "Atlas/Places.Dat");
+             Store("Map", "Place Names", "TRUE");
+         },
+         OpenMapReported, "Cannot open the file : ", 1, false, false},
+        {"Carter",
+         [](const std::string& tree, const auto& put) {
+             put(tree + "Atlas/Carter.Idx");
+             put(tree + "Atlas/Carter.Cor");
+         },
+         [](TMainFrm& window) {
+             OpenMap(window);
+             Click(window, "Carter1");
+         },
+         "File access denied ", 2},
+        {"surveys", [](const std::string& tree, const auto& put) { put(tree + "Atlas/SrvArea.Dat"); }, QuerySurvey,
+         "File access denied "},
+        {"Info document",
+         [](const std::string& tree, const auto& put) {
+             QDir().mkpath(QString::fromStdString(tree + "ASCIIDOC"));
+             put(tree + "ASCIIDOC/GEXPORT.TXT");
+         },
+         [](TMainFrm& window) { Click(window, "DAEF1"); }, "GEXPORT.TXT cannot be opened: "},
+        {"tiles",
+         [](const std::string& tree, const auto& put) { EachContourTile(tree, put); },
+         [](TMainFrm& window) { OpenMap(window); }, " damaged tiles left out, first "},
+    };
+}
+
+void PrintTo(const NotAFilePlace& c, std::ostream* out)
+{
+    *out << c.Reader;
+}
+
+using NotAFileCase = std::tuple<NotAFilePlace, test::NotAFileKind>;
+
+} // namespace
+
+namespace test {
+void PrintTo(NotAFileKind Kind, std::ostream* out)
+{
+    *out << (Kind == NotAFileKind::Pipe ? "named pipe" : "device");
+}
+} // namespace test
+
+namespace {
+
+class NotAFileInput : public ::testing::TestWithParam<NotAFileCase> {
+protected:
+    void SetUp() override { test::WriteGrid(tree_.Path() + "Grid/TORVA_08.nc", test::GridSpec{}); }
+
+    test::TempSettings settings_;
+    test::ProgramTree tree_;
+};
+
+TEST_P(NotAFileInput, IsNamedNotReadAndTheProgramGoesOn)
+{
+    const auto& [place, kind] = GetParam();
+    test::NotAFiles things(kind);
+    place.Place(tree_.Path(), [&](const std::string& path) { things.Put(path); });
+    test::MessageRecorder messages;
+    {
+        TMainFrm window;
+        MainFrm = &window;
+        if (place.Ends) {
+            EXPECT_THROW(window.FormCreate(&window, {}), EProgramEnd);
+        } else {
+            window.FormCreate(&window, {});
+            if (place.Act)
+                place.Act(window);
+            // The program goes on: a map of another area opens.
+            const size_t before = messages.Texts.size();
+            RunReported([&] { OpenMap(window, -10, -10, 10, 10); });
+            EXPECT_EQ(MapFrm != nullptr, place.MapDrawn);
+            messages.Texts.resize(before);
+        }
+        window.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MainFrm = nullptr;
+    }
+    ASSERT_EQ(messages.Texts.size(), place.Messages) << ::testing::PrintToString(messages.Texts);
+    for (const std::string& text : messages.Texts) {
+        EXPECT_NE(text.find(place.Says), std::string::npos) << text;
+        EXPECT_NE(text.find(tree_.Path()), std::string::npos) << "names the file: " << text;
+        EXPECT_TRUE(text.ends_with(things.Reason())) << text;
+    }
+    things.ExpectLeftAlone();
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, NotAFileInput,
+                         ::testing::Combine(::testing::ValuesIn(NotAFilePlaces()),
+                                            ::testing::Values(test::NotAFileKind::Pipe, test::NotAFileKind::Device)),
+                         [](const ::testing::TestParamInfo<NotAFileCase>& info) {
+                             std::string name = std::get<0>(info.param).Reader;
+                             std::erase(name, ' ');
+                             return name + (std::get<1>(info.param) == test::NotAFileKind::Pipe ? "Pipe" : "Device");
+                         });
+
 // The program run on the settings file File: started, a map opened, the automatic
 // redraw switched twice, closed (the settings are written at exit); what it said.
 std::vector<std::string> RunOnSettingsFile(const std::string& File)
@@ -271,6 +432,20 @@ TEST(DamagedSettings, AnUnreadableSettingsFileWarnsOnceAtTheStartAndIsLeftAsItIs
     EXPECT_EQ(said[0].rfind("Settings cannot be read from " + file + ": ", 0), 0u) << said[0];
     EXPECT_EQ(QDir(QString::fromStdString(file)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{"kept"});
+}
+
+TEST(DamagedSettings, ANamedPipeOrADeviceAsTheSettingsFileWarnsOnceAtTheStartAndIsLeftAlone)
+{
+    for (const test::NotAFileKind kind : {test::NotAFileKind::Pipe, test::NotAFileKind::Device}) {
+        QTemporaryDir dir;
+        const std::string file = dir.filePath("settings.ini").toStdString();
+        test::NotAFiles things(kind, test::PutFor::Writing); // the settings are written at exit
+        things.Put(file);
+        EXPECT_EQ(RunOnSettingsFile(file),
+                  std::vector<std::string>{"Settings cannot be read from " + file + ": " + things.Reason() +
+                                           "\nThe program uses its default settings and leaves the file as it is."});
+        things.ExpectLeftAlone();
+    }
 }
 
 } // namespace

@@ -47,6 +47,7 @@
 #include "support/DecimalCommaLocale.h"
 #include "support/EndedProcess.h"
 #include "support/FileSizeLimit.h"
+#include "support/SpecialFiles.h"
 #include "vectile/VecTileWriter.h"
 
 namespace torva {
@@ -460,6 +461,38 @@ TEST_F(ExportReadBack, AnExportOntoAFullDiskNamesTheFileAndTheReasonAndKeepsTheO
         EXPECT_EQ(ReadText(base + ext), old) << ext;
     EXPECT_EQ(FilesOf("full"), before);
     EXPECT_TRUE(TempEmpty());
+}
+
+TEST_F(ExportReadBack, AnExportOntoANamedPipeOrADeviceIsRefusedAndLeavesItAlone)
+{
+    messages_.Answer = mbYes; // replace it
+    const struct {
+        const char* Format;
+        std::function<void(const std::string& Name)> Export;
+        const char* Extension;
+    } exports[] = {
+        {"ASCII segments", [&](const std::string& name) { ExportVector(name, 0, true, true); }, ".asc"},
+        {"DXF", [&](const std::string& name) { ExportVector(name, 1, true, true); }, ".dxf"},
+        {"shapefile", [&](const std::string& name) { ExportVector(name, 2, true, true); }, ".shp"},
+        {"grid text", [&](const std::string& name) { ExportGrid(name, 0); }, ".txt"},
+        {"grid netCDF", [&](const std::string& name) { ExportGrid(name, 3); }, ".nc"},
+    };
+    for (const test::NotAFileKind kind : {test::NotAFileKind::Pipe, test::NotAFileKind::Device}) {
+        for (const auto& e : exports) {
+            SCOPED_TRACE(e.Format);
+            const std::string stem = std::string(kind == test::NotAFileKind::Pipe ? "pipe" : "zero") + e.Extension;
+            const std::string name = tree_.Path() + stem;
+            test::NotAFiles things(kind, test::PutFor::Writing);
+            things.Put(name);
+            messages_.Texts.clear();
+            e.Export(name);
+            EXPECT_EQ(messages_.Texts, (std::vector<std::string>{name + " already exists. Do you want to replace it ?",
+                                                                 "Cannot create " + name + ": " + things.Reason()}));
+            things.ExpectLeftAlone();
+            EXPECT_EQ(FilesOf(stem), std::vector<std::string>{stem});
+            EXPECT_TRUE(TempEmpty());
+        }
+    }
 }
 
 TEST_F(ExportReadBack, AnAreaWithoutLinesHasTheAreaAsItsHeaderBox)

@@ -135,7 +135,8 @@ TEST_F(InfoCommands, TheMenuListsTheDocumentsAndShowsTheChosenOne)
     // A missing document: its path and nothing shown.
     Find(items, "Documentation for TORVA Sheet 5.02")->trigger();
     EXPECT_EQ(messages_.Texts,
-              std::vector<std::string>{RegObj->DocumentationDirectory + "TORVA502.TXT cannot be opened"});
+              std::vector<std::string>{RegObj->DocumentationDirectory +
+                                       "TORVA502.TXT cannot be opened: No such file or directory"});
     EXPECT_EQ(MemoFrm, nullptr);
 }
 

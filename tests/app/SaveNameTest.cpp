@@ -17,6 +17,7 @@
 #include "mapview/uMemoFrm.h"
 #include "platform/StringConv.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SpecialFiles.h"
 
 namespace torva {
 namespace {
@@ -124,6 +125,27 @@ TEST_F(SaveUnderABadName, AFolderThatCannotHoldTheFileSaysWhyAndAsksAgainForEver
     EXPECT_EQ(dialogs_.Shown, (std::vector<std::string>{"Save", "Save"}));
     EXPECT_EQ(messages_.Texts.size(), 1u);
     EXPECT_EQ(QDir(out_.path()).entryList(QDir::Files), QStringList{"plain.txt"});
+}
+
+TEST_F(SaveUnderABadName, ANamedPipeOrADeviceIsNoPlaceToSaveAndIsLeftAlone)
+{
+    test::NotAFiles pipe(test::NotAFileKind::Pipe);
+    pipe.Put(Path("pipe.txt"));
+    test::NotAFiles device(test::NotAFileKind::Device, test::PutFor::Writing);
+    device.Put(Path("zero.txt"));
+    for (const SavingWindow& w : SavingWindows) {
+        SCOPED_TRACE(w.Window);
+        SaveFromTheFront(w, {Path("pipe.txt"), Path("zero.txt")});
+        EXPECT_EQ(dialogs_.Shown, (std::vector<std::string>{"Save", "Save", "Save"}));
+        EXPECT_EQ(messages_.Texts,
+                  (std::vector<std::string>{
+                      Path("pipe.txt") + " cannot be saved: it is a named pipe, not a file. Choose another name.",
+                      Path("zero.txt") + " cannot be saved: it is a device, not a file. Choose another name."}));
+        EXPECT_TRUE(QFile::exists(out_.filePath(w.Saved)));
+        QFile::remove(out_.filePath(w.Saved));
+    }
+    pipe.ExpectLeftAlone();
+    device.ExpectLeftAlone();
 }
 
 TEST_F(SaveUnderABadName, TheNextDialogOpensWhereTheLastSaveSucceededNeverWhereOneFailed)

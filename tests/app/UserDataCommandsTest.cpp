@@ -24,6 +24,7 @@
 #include "platform/MenuItems.h"
 #include "platform/Settings.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SpecialFiles.h"
 
 namespace torva {
 namespace {
@@ -175,6 +176,31 @@ TEST_F(UserDataCommands, TenFilesFillEverySlotAndRemoveIsOfferedOnlyWithFiles)
     EXPECT_EQ(CurrentChart->UserData[10].Visible, 0);
     AddFile("again.txt");
     EXPECT_EQ(MenuItems().Caption("DisplayUser10"), "&again");
+}
+
+// Add User Defined Data given a named pipe or a device: refused with one message that
+// names it; no slot takes it, so no redraw opens it; nothing is read from it.
+TEST_F(UserDataCommands, ANamedPipeOrADeviceIsRefusedAndTakesNoSlot)
+{
+    MainFrm = window_.get();
+    for (const test::NotAFileKind kind : {test::NotAFileKind::Pipe, test::NotAFileKind::Device}) {
+        messages_.Texts.clear();
+        test::NotAFiles things(kind);
+        dialogs_.FileName = files_.filePath(kind == test::NotAFileKind::Pipe ? "pipe.txt" : "zero.txt").toStdString();
+        things.Put(dialogs_.FileName);
+        Choose("SelectSupplementaryData", "AddUserData1");
+        EXPECT_EQ(messages_.Texts,
+                  std::vector<std::string>{"Cannot open the file : " + dialogs_.FileName + ": " + things.Reason()});
+        EXPECT_TRUE(UserDataFiles[1]->FileName.empty());
+        EXPECT_FALSE(MenuItems().Visible("DisplayUser1"));
+        EXPECT_TRUE(redraws_.Calls.empty());
+        things.ExpectLeftAlone();
+    }
+    // The next file takes the first slot.
+    messages_.Texts.clear();
+    const std::string points = AddFile("points.txt");
+    EXPECT_EQ(UserDataFiles[1]->FileName, points);
+    EXPECT_TRUE(messages_.Texts.empty());
 }
 
 } // namespace
