@@ -17,11 +17,14 @@ endfunction()
 # One GoogleTest executable per library: every .cpp in tests/<folder>, run by CTest in
 # SHARDS processes (GoogleTest's own sharding) rather than one process per test: starting
 # a sanitized Qt program costs more than most tests do. Every shard sets up the suite's
-# application afresh, so tests stay independent of the order they run in.
+# application afresh, so tests stay independent of the order they run in. Each process
+# may take SECONDS (some three times what it takes on a loaded machine), so a hang fails
+# in minutes; the desktop tests read the limit (TORVA_TEST_SECONDS) to end their own
+# waits before it.
 # intercept_tls_get_addr=0: the sanitizer runtime's __tls_get_addr interceptor makes
 # LeakSanitizer's tracer crash at exit once Qt's print plugins have created
 # thread-local storage in dynamically loaded libraries.
-function(torva_test_suite folder shards)
+function(torva_test_suite folder shards seconds)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT sources)
     return()
@@ -40,8 +43,8 @@ function(torva_test_suite folder shards)
     add_test(NAME ${folder}/${shard} COMMAND env QT_QPA_PLATFORM=offscreen
       LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp
       ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0
-      GTEST_TOTAL_SHARDS=${shards} GTEST_SHARD_INDEX=${shard}
+      GTEST_TOTAL_SHARDS=${shards} GTEST_SHARD_INDEX=${shard} TORVA_TEST_SECONDS=${seconds}
       $<TARGET_FILE:${exe}> --gtest_brief=1)
-    set_tests_properties(${folder}/${shard} PROPERTIES LABELS ${folder} TIMEOUT 1200)
+    set_tests_properties(${folder}/${shard} PROPERTIES LABELS ${folder} TIMEOUT ${seconds})
   endforeach()
 endfunction()

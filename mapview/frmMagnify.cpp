@@ -35,20 +35,27 @@ constexpr int PanelWidth = 150;
 constexpr int PanelHeight = 66;
 constexpr int DefinedClientSize = 300;
 
-// A tool window, like the key and the profile window: it follows its map (AboveMap.h).
-constexpr Qt::WindowFlags DialogFlags = Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                                        Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                                        Qt::MSWindowsFixedSizeDialogHint;
-
 bool RoundView()
 {
     return MenuItems().Checked("RoundView1");
 }
 
+// A tool window, like the key and the profile window: it follows its map (AboveMap.h).
+// The square view has a dialog's caption and close button; the round view no frame at
+// all. (Qt drops the frameless hint from flags that ask for a caption or a button, and
+// the window manager then frames the round view.)
+Qt::WindowFlags ViewFlags(bool Round)
+{
+    constexpr Qt::WindowFlags tool = Qt::Tool | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint;
+    if (Round)
+        return tool | Qt::FramelessWindowHint;
+    return tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+}
+
 } // namespace
 
 TMagnifyFrm::TMagnifyFrm(QWidget* Owner)
-    : QWidget(Owner, DialogFlags | (RoundView() ? Qt::FramelessWindowHint : Qt::WindowFlags()))
+    : QWidget(Owner, ViewFlags(RoundView()))
 {
     setObjectName("MagnifyFrm");
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -153,7 +160,7 @@ void TMagnifyFrm::LayoutView()
     const bool round = RoundView();
     if (round != windowFlags().testFlag(Qt::FramelessWindowHint)) {
         const bool shown = isVisible();
-        setWindowFlag(Qt::FramelessWindowHint, round);
+        setWindowFlags(ViewFlags(round));
         if (shown)
             show();
     }

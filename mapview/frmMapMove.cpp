@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QCursor>
 #include <QLabel>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "core/uChart.h"
 #include "core/uLanguage.h"
@@ -84,15 +86,28 @@ void PositionReadout(TMapFrm& Map, int X, int Y)
         Map.setWindowTitle(ToQString(PositionCaptionText(lonText, latText, d)));
 }
 
-// Another shown window of the program's lies over the map at Pointer (the key, the
-// profile window, the magnifier): any but the map's owner, which a redraw shows the map
-// over. (The window system's own answer may come before the window manager has mapped the
-// map that a redraw showed again.)
+// Window lies above the map, as the window manager stacks them. Where it does not say
+// (no window manager's list; a map that a redraw has just shown again and that the window
+// manager has not mapped yet, and then maps in front), the windows kept above the map do:
+// those transient for it (the key, the profile window, the magnifier) and those that stay
+// on top.
+bool LiesAbove(const QWidget& Window, const TMapFrm& Map)
+{
+    if (const std::optional<bool> above = StackedAbove(Window, Map))
+        return *above;
+    const QWindow* handle = Window.windowHandle();
+    if (handle != nullptr && handle->transientParent() != nullptr && handle->transientParent() == Map.windowHandle())
+        return true;
+    return Window.windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+           !Map.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+// Another shown window of the program's lies over the map at Pointer.
 bool CoveredAt(const TMapFrm& Map, QPoint Pointer)
 {
     for (const QWidget* window : QApplication::topLevelWidgets())
-        if (window != &Map && window != Map.parentWidget() && window->isVisible() && !window->isMinimized() &&
-            window->frameGeometry().contains(Pointer))
+        if (window != &Map && window->isVisible() && !window->isMinimized() &&
+            window->frameGeometry().contains(Pointer) && LiesAbove(*window, Map))
             return true;
     return false;
 }

@@ -50,22 +50,42 @@ bool Holds(const std::vector<uint32_t>& Atoms, xcb_atom_t Atom_)
     return Atom_ != XCB_ATOM_NONE && std::find(Atoms.begin(), Atoms.end(), Atom_) != Atoms.end();
 }
 
+xcb_window_t RootOf(xcb_connection_t* C, xcb_window_t W)
+{
+    auto geometry = Own(xcb_get_geometry_reply(C, xcb_get_geometry(C, W), nullptr));
+    return geometry ? geometry->root : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+// The window's X id where Qt runs on X and has made the window, else 0.
+xcb_window_t XWindow(const QWidget& Window)
+{
+    return Window.isWindow() ? xcb_window_t(Window.internalWinId()) : xcb_window_t(XCB_WINDOW_NONE);
+}
+
 // The window manager's word on W (EWMH): _NET_WM_STATE, and its desktop against the
 // root window's current one (0xFFFFFFFF: on every desktop).
 void ReadWindowManagerState(xcb_connection_t* C, xcb_window_t W, tManagedWindowState& State)
 {
-    auto geometry = Own(xcb_get_geometry_reply(C, xcb_get_geometry(C, W), nullptr));
-    if (!geometry)
+    const xcb_window_t root = RootOf(C, W);
+    if (root == XCB_WINDOW_NONE)
         return;
     const std::vector<uint32_t> states = Property(C, W, Atom(C, "_NET_WM_STATE"), XCB_ATOM_ATOM);
     State.Minimised = State.Minimised || Holds(states, Atom(C, "_NET_WM_STATE_HIDDEN"));
     State.Shaded = Holds(states, Atom(C, "_NET_WM_STATE_SHADED"));
     const std::vector<uint32_t> desktop = Property(C, W, Atom(C, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL);
     const std::vector<uint32_t> current =
-        Property(C, geometry->root, Atom(C, "_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL);
+        Property(C, root, Atom(C, "_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL);
     constexpr uint32_t AllDesktops = 0xFFFFFFFF;
     State.OnOtherDesktop = !desktop.empty() && !current.empty() && desktop.front() != AllDesktops &&
                            desktop.front() != current.front();
+}
+
+// Mapped by the window manager: a window the program maps is on the screen only once
+// the window manager has handled the request (and so every request before it).
+bool Viewable(xcb_connection_t* C, xcb_window_t W)
+{
+    auto attributes = Own(xcb_get_window_attributes_reply(C, xcb_get_window_attributes(C, W), nullptr));
+    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
 } // namespace
@@ -78,10 +98,34 @@ tManagedWindowState ManagedWindowState(const QWidget& Window)
         return state;
     state.Minimised = (Window.windowState() & Qt::WindowMinimized) != 0;
 #ifdef TORVA_HAVE_XCB
-    if (xcb_connection_t* connection = XConnection(); connection != nullptr && Window.internalWinId() != 0)
-        ReadWindowManagerState(connection, xcb_window_t(Window.internalWinId()), state);
+    if (xcb_connection_t* connection = XConnection(); connection != nullptr && XWindow(Window) != XCB_WINDOW_NONE)
+        ReadWindowManagerState(connection, XWindow(Window), state);
 #endif
     return state;
+}
+
+std::optional<bool> StackedAbove(const QWidget& Upper, const QWidget& Lower)
+{
+#ifdef TORVA_HAVE_XCB
+    xcb_connection_t* connection = XConnection();
+    const xcb_window_t upper = XWindow(Upper);
+    const xcb_window_t lower = XWindow(Lower);
+    if (connection == nullptr || upper == XCB_WINDOW_NONE || lower == XCB_WINDOW_NONE ||
+        !Viewable(connection, upper) || !Viewable(connection, lower))
+        return std::nullopt;
+    // The managed windows from the bottom up (EWMH).
+    const std::vector<uint32_t> stacking = Property(connection, RootOf(connection, lower),
+                                                    Atom(connection, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW);
+    const auto upperAt = std::find(stacking.begin(), stacking.end(), upper);
+    const auto lowerAt = std::find(stacking.begin(), stacking.end(), lower);
+    if (upperAt == stacking.end() || lowerAt == stacking.end())
+        return std::nullopt;
+    return upperAt > lowerAt;
+#else
+    (void)Upper;
+    (void)Lower;
+    return std::nullopt;
+#endif
 }
 
 } // namespace torva

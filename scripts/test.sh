@@ -15,4 +15,5 @@ export QT_QPA_PLATFORM=offscreen
 if [ -x "$root/scripts/fuzz.sh" ]; then
   bash "$root/scripts/fuzz.sh"
 fi
-ctest --test-dir "$build" --output-on-failure --timeout 300 -j"$(nproc)"
+# Each test process has a time limit of its own (tests/CMakeLists.txt).
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)"

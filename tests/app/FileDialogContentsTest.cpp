@@ -8,7 +8,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
-#include <QMimeDatabase>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +21,13 @@
 
 namespace torva {
 namespace {
+
+// Type names in English, whatever locale the tests run in.
+struct EnglishTypeNames {
+    EnglishTypeNames() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    ~EnglishTypeNames() { QLocale::setDefault(old); }
+    const QLocale old;
+};
 
 class FileDialogContents : public MapInFront {
 protected:
@@ -54,6 +61,7 @@ TEST_F(FileDialogContents, SaveAsListsAFolderWithAPipeByNameAndClosesOnATypedNam
     save.FileName.clear();
 
     const QString typed = folder.filePath("x.bmp");
+    const EnglishTypeNames english;
     QString shownType;
     test::QtDialogAnswers answers({[&](QDialog& dialog) {
         auto* model = dialog.findChild<QFileSystemModel*>();
@@ -75,7 +83,8 @@ TEST_F(FileDialogContents, SaveAsListsAFolderWithAPipeByNameAndClosesOnATypedNam
     }});
     ASSERT_TRUE(menu_->Click({"File1", "SaveAs1"}));
     EXPECT_EQ(answers.Shown, std::vector<QString>{"QFileDialog"});
-    EXPECT_EQ(shownType, QMimeDatabase().mimeTypeForFile(typed, QMimeDatabase::MatchExtension).comment());
+    // The type of the name (a PNG picture's contents would say "PNG image").
+    EXPECT_EQ(FromQString(shownType), "Windows BMP image");
     EXPECT_TRUE(QFile::exists(typed));
 }
 

@@ -1,12 +1,15 @@
 // The cursor read-out on the map after the map changed under a pointer that stood
 // still: on the screen and on the printed page it is the position and depth under the
-// pointer on the map now drawn, or nothing while the pointer is not over the map.
+// pointer on the map now drawn, or nothing while the pointer is not over the map or
+// another window lies above the map there.
 #include <gtest/gtest.h>
+#include <X11/keysym.h>
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -17,6 +20,8 @@
 #include "OnADesktop.h"
 #include "core/uArea.h"
 #include "core/uChart.h"
+#include "mapview/KeyDock.h"
+#include "mapview/uMemoFrm.h"
 #include "platform/MenuItems.h"
 #include "support/BlankImage.h"
 #include "support/PdfPrinter.h"
@@ -155,6 +160,68 @@ TEST_F(CursorReadout, AfterTheMapChangesTheReadoutIsOfTheNewMapOnTheScreenAndInP
                 EXPECT_FALSE(printed.contains(word)) << word.toStdString();
         }
     }
+}
+
+// A pointer that stands on the map where the text window lies too: after a redraw the
+// read-out shows the map's point while the map lies above the text window (the window
+// manager maps the map again, with the text window in front before or behind it), and
+// nothing once the map has been moved under the text window in front.
+TEST_F(CursorReadout, OnlyAWindowAboveTheMapHidesTheReadout)
+{
+    Click("CurPosSpdBtn");
+    ASSERT_TRUE(Settled([] { return CurrentChart->CursorOnMap && MapFrm->LatLonPos->isVisible(); }));
+    if (KeyDockFrm != nullptr) {
+        ASSERT_TRUE(menu_->Click({"Display1", "Key1"})); // the key off the map
+    }
+    WriteExportFormats(40);
+    ASSERT_TRUE(menu_->Click({"Info1", "DAEF1"}));
+    ASSERT_TRUE(Settled([this] { return MemoFrm != nullptr && Placed(MemoFrm); }));
+    // The text window moved over the map's middle; the pointer on both.
+    const QPoint corner = OnMap(0.5, 0.5);
+    desktop_.MoveFrame(Id(MemoFrm), corner);
+    ASSERT_TRUE(Settled([&] {
+        const std::optional<QRect> frame = Placed(MemoFrm);
+        return frame && frame->topLeft() == corner;
+    }));
+    const QPoint pointer = corner + QPoint(40, 40);
+    ASSERT_TRUE(Placed(MemoFrm)->contains(pointer));
+    ASSERT_TRUE(QRect(MapFrm->MapImage->mapToGlobal(QPoint()), MapFrm->MapImage->size()).contains(pointer));
+    desktop_.MovePointer(pointer);
+    const auto mapAbove = [this] { return desktop_.StackedAbove(Id(MapFrm), Id(MemoFrm)); };
+    const auto stacking = [&] { return std::string(mapAbove() ? "map above" : "map below") + " the text window"; };
+
+    for (QWidget* front : {static_cast<QWidget*>(MapFrm), static_cast<QWidget*>(MemoFrm)}) {
+        SCOPED_TRACE(front == MapFrm ? "the map in front" : "the text window in front");
+        desktop_.Activate(Id(front));
+        ASSERT_TRUE(Settled([&] { return desktop_.Active() == Id(front); }));
+        desktop_.Activate(Id(window_.get()));
+        ASSERT_TRUE(Settled([&] {
+            return desktop_.Active() == Id(window_.get()) && mapAbove() == (front == MapFrm) &&
+                   desktop_.Pointer() == pointer;
+        }));
+        // Display > Graticule by its keys redraws the map; the pointer stays.
+        const bool graticule = CurrentChart->Graticule.Visible != 0;
+        ASSERT_TRUE(TypeInto(*window_, {XK_Alt_L, XK_d}));
+        ASSERT_TRUE(Settled([this] { return QApplication::activePopupWidget() == window_->Submenu("Display1"); }));
+        ASSERT_TRUE(TypeInto(*window_, {XK_g}));
+        ASSERT_TRUE(Settled([&] {
+            return (CurrentChart->Graticule.Visible != 0) != graticule && Redrawn() && desktop_.Shown(Id(MapFrm));
+        }));
+        EXPECT_EQ(desktop_.Pointer(), pointer);
+        EXPECT_EQ(Readout().isEmpty(), !mapAbove()) << "read-out \"" << Readout().toStdString() << "\", " << stacking();
+    }
+    ASSERT_FALSE(Readout().isEmpty());
+
+    // The text window in front; the map moved under it by the window manager (a pager).
+    desktop_.Activate(Id(MemoFrm));
+    ASSERT_TRUE(Settled([&] { return desktop_.Active() == Id(MemoFrm) && !mapAbove(); }));
+    const QRect frame = desktop_.Frame(Id(MapFrm)).value_or(QRect());
+    desktop_.MoveFrame(Id(MapFrm), frame.topLeft() + QPoint(5, 3));
+    ASSERT_TRUE(Settled([&] {
+        const std::optional<QRect> moved = Placed(MapFrm);
+        return moved && moved->topLeft() != frame.topLeft();
+    }));
+    EXPECT_EQ(Readout().toStdString(), "") << stacking();
 }
 
 } // namespace

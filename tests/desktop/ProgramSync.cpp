@@ -40,12 +40,6 @@ ProgramSync::~ProgramSync()
     delete filter_;
 }
 
-bool ProgramSync::Sync(XDesktop::Window ProgramWindow)
-{
-    // A minute for the program's step, half a minute for each of the window manager's.
-    return SyncWithin(ProgramWindow, 120000).empty();
-}
-
 std::string ProgramSync::SyncWithin(XDesktop::Window ProgramWindow, int TimeoutMs)
 {
     const QDeadlineTimer deadline(TimeoutMs);

@@ -19,9 +19,8 @@ public:
     ProgramSync(const ProgramSync&) = delete;
     ProgramSync& operator=(const ProgramSync&) = delete;
 
-    // Through a window of the program's: false when it took over two minutes.
-    bool Sync(XDesktop::Window ProgramWindow);
-    // The same within TimeoutMs in all: empty when done, else which step did not end.
+    // Through a window of the program's, within TimeoutMs in all: empty when done, else
+    // which step did not end.
     std::string SyncWithin(XDesktop::Window ProgramWindow, int TimeoutMs);
 
 private:

@@ -4,6 +4,7 @@
 // what it waits for fails within minutes, and a program whose every test fails ends
 // well inside CTest's limit; a wait begun after a deadline looks once.
 #include <QDeadlineTimer>
+#include <QtGlobal>
 
 #include <algorithm>
 
@@ -11,11 +12,17 @@ namespace torva::test {
 
 class TestTime {
 public:
-    // The whole test program (a minute on a quiet machine), one test (the longest takes
-    // some 5 s) and one wait.
-    static constexpr int kProgramMs = 900000;
+    // One test (the longest takes some 5 s) and one wait.
     static constexpr int kTestMs = 240000;
     static constexpr int kStepMs = 60000;
+    // The whole test program: two thirds of the seconds its CTest entry allows it
+    // (TORVA_TEST_SECONDS, tests/CMakeLists.txt), which leaves the tests still to run
+    // the time to fail; fifteen minutes when run by hand.
+    static int ProgramMs()
+    {
+        const int seconds = qEnvironmentVariableIntValue("TORVA_TEST_SECONDS");
+        return seconds > 0 ? seconds * 1000 / 3 * 2 : 900000;
+    }
 
     TestTime() { (void)Program(); }
 
@@ -31,7 +38,7 @@ private:
     // From the first test on.
     static const QDeadlineTimer& Program()
     {
-        static const QDeadlineTimer program(kProgramMs);
+        static const QDeadlineTimer program(ProgramMs());
         return program;
     }
 

@@ -222,12 +222,14 @@ INSTANTIATE_TEST_SUITE_P(OnADesktop, TextIntoAMinimisedWindow,
                          [](const ::testing::TestParamInfo<tTextCase>& Info) { return std::string(Info.param.Name); });
 
 // A window, a menu command that opens it (the key: a new map, as Key stays checked
-// when its window closes), and the state the window manager gives it.
+// when its window closes) and one run before it, and the state the window manager gives
+// it.
 struct tStateCase {
     const char* Window; // its placement's name
     std::vector<const char*> Command;
     QWidget* (*Current)();
     const char* State; // as _NET_WM_STATE_<State> names it
+    std::vector<const char*> Before = {};
 };
 
 void PrintTo(const tStateCase& Case, std::ostream* Out)
@@ -241,25 +243,30 @@ TEST_P(WindowClosedInAState, OpensAgainAtItsNormalPlace)
 {
     const tStateCase& c = GetParam();
     WriteExportFormats(40); // for the text window
+    if (!c.Before.empty()) {
+        ASSERT_TRUE(menu_->Click(c.Before));
+    }
     const std::optional<QRect> normal = Open(c.Command, c.Current);
     ASSERT_TRUE(normal.has_value());
 
-    // Full screen as the window menu asks for it, maximised by the title bar's
+    // Full screen or shaded as the window menu asks for it, maximised by the title bar's
     // double-click; then closed by the close box.
     const XDesktop::Window id = Id(c.Current());
-    // A fixed-size tool window transient for the map (the magnifier) has no full screen:
-    // openbox offers none, xfwm4 offers one it does not give.
-    if (std::string(c.State) == "FULLSCREEN" && (!desktop_.Allows(id, "FULLSCREEN") || desktop_.TransientFor(id) != 0))
-        GTEST_SKIP() << "a tool window transient for another has no full screen";
-    if (std::string(c.State) == "FULLSCREEN")
-        desktop_.ChangeState(id, XDesktop::StateChange::Add, c.State);
-    else
+    const std::string state = c.State;
+    if (state == "MAXIMIZED_VERT")
         desktop_.ToggleMaximised(id);
-    // The program has taken the state in.
-    const Qt::WindowState taken = std::string(c.State) == "FULLSCREEN" ? Qt::WindowFullScreen : Qt::WindowMaximized;
+    else
+        desktop_.ChangeState(id, XDesktop::StateChange::Add, c.State);
+    // The program has taken the state in, and the window its frame (a shaded window
+    // keeps its frame and shows only its title bar; Qt has no such state).
+    const bool shaded = state == "SHADED";
+    const Qt::WindowStates taken = state == "FULLSCREEN" ? Qt::WindowFullScreen
+                                   : shaded              ? Qt::WindowStates()
+                                                         : Qt::WindowMaximized;
     ASSERT_TRUE(Settled([&] {
         const std::optional<QRect> frame = Placed(c.Current());
-        return desktop_.HasState(id, c.State) && (c.Current()->windowState() & taken) && frame && frame != normal;
+        return desktop_.HasState(id, c.State) && (c.Current()->windowState() & taken) == taken && frame &&
+               (frame != normal) != shaded;
     }));
     ASSERT_TRUE(Close(c.Current));
 
@@ -269,14 +276,20 @@ TEST_P(WindowClosedInAState, OpensAgainAtItsNormalPlace)
 
 INSTANTIATE_TEST_SUITE_P(
     OnADesktop, WindowClosedInAState,
-    // (The map, of fixed size, takes no full-screen state: MapPlacementTest.cpp.)
+    // (The map, of fixed size, takes no full-screen state: MapPlacementTest.cpp. The
+    // magnifier, a fixed-size tool window transient for the map, is neither maximised
+    // nor made full screen (openbox offers neither, xfwm4 a full screen it does not
+    // give), and is minimised with the map; the square one, which has a title bar, is
+    // shaded.)
     ::testing::Values(tStateCase{"Key", {"Select1", "ChartDef"}, KeyWindow, "MAXIMIZED_VERT"},
                       tStateCase{"Memo", {"Info1", "DAEF1"}, TextWindow, "MAXIMIZED_VERT"},
                       tStateCase{"Memo", {"Info1", "DAEF1"}, TextWindow, "FULLSCREEN"},
-                      tStateCase{"Magnify", {"Map1", "Magnify1"}, Magnifier, "FULLSCREEN"}),
+                      tStateCase{"Magnify", {"Map1", "Magnify1"}, Magnifier, "SHADED",
+                                 {"Display1", "MagnifiedView1", "SquareView1"}}),
     [](const ::testing::TestParamInfo<tStateCase>& Info) {
-        const bool fullScreen = std::string(Info.param.State) == "FULLSCREEN";
-        return std::string(Info.param.Window) + (fullScreen ? "FullScreen" : "Maximised");
+        const std::string state = Info.param.State;
+        return std::string(Info.param.Window) +
+               (state == "FULLSCREEN" ? "FullScreen" : state == "SHADED" ? "Shaded" : "Maximised");
     });
 
 } // namespace

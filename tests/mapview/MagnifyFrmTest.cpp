@@ -73,6 +73,8 @@ TEST_F(MagnifyFixture, EmptyStoreGivesARoundViewOfTheSmallestSize)
     EXPECT_EQ(frm.tbPixels->value(), 200); // not the 300 of the window's definition
     EXPECT_FALSE(frm.isHidden());
     EXPECT_TRUE(frm.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    // No caption or frame around the circle: the window asks for none.
+    EXPECT_TRUE(frm.windowFlags().testFlag(Qt::FramelessWindowHint));
     // Client 200 wide, 200 + frame + 1 + caption high.
     EXPECT_EQ(frm.size(), QSize(200, 200 + 3 + 1 + 19));
     EXPECT_EQ(frm.windowTitle(), QApplication::applicationDisplayName() + " : Magnified View");
