@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "platform/TorvaApplication.h"
+
 namespace torva {
 namespace {
 
@@ -17,23 +19,47 @@ std::unordered_map<const QObject*, tHolds>& Held()
     return held;
 }
 
+struct tWork {
+    int Count = 0;
+    bool CloseAsked = false;
+};
+
+// The windows worked on now; a window leaves the table with its last work.
+std::unordered_map<const QObject*, tWork>& Worked()
+{
+    static std::unordered_map<const QObject*, tWork> worked;
+    return worked;
+}
+
+// The window that owns Window (whose deletion deletes it), or nil.
+QWidget* Owner(const QObject& Window)
+{
+    const auto* widget = qobject_cast<const QWidget*>(&Window);
+    return widget != nullptr && widget->parentWidget() != nullptr ? widget->parentWidget()->window() : nullptr;
+}
+
 } // namespace
 
-TWindowHold::TWindowHold(QObject& Window) : key_(&Window), window_(&Window)
+TWindowHold::TWindowHold(QObject& Window)
 {
-    ++Held()[key_].Count;
+    for (QObject* window = &Window; window != nullptr; window = Owner(*window)) {
+        windows_.emplace_back(window, window);
+        ++Held()[window].Count;
+    }
 }
 
 TWindowHold::~TWindowHold()
 {
-    // The entry goes with the last hold also when the window was deleted directly.
-    const auto it = Held().find(key_);
-    if (it == Held().end() || --it->second.Count > 0)
-        return;
-    const bool free = it->second.FreeWhenReleased;
-    Held().erase(it);
-    if (free && window_)
-        window_->deleteLater();
+    // An entry goes with the last hold also when the window was deleted directly.
+    for (const auto& [key, window] : windows_) {
+        const auto it = Held().find(key);
+        if (it == Held().end() || --it->second.Count > 0)
+            continue;
+        const bool free = it->second.FreeWhenReleased;
+        Held().erase(it);
+        if (free && window)
+            window->deleteLater();
+    }
 }
 
 void FreeWindowLater(QObject& Window)
@@ -43,6 +69,47 @@ void FreeWindowLater(QObject& Window)
         it->second.FreeWhenReleased = true;
     else
         Window.deleteLater();
+}
+
+bool WindowHeld(const QObject& Window)
+{
+    return Held().contains(&Window);
+}
+
+TWindowWork::TWindowWork(QWidget& Window) : hold_(Window)
+{
+    for (QWidget* window = &Window; window != nullptr; window = Owner(*window)) {
+        windows_.emplace_back(window, window);
+        ++Worked()[window].Count;
+    }
+}
+
+TWindowWork::~TWindowWork()
+{
+    for (const auto& [key, window] : windows_) {
+        const auto it = Worked().find(key);
+        if (it == Worked().end() || --it->second.Count > 0)
+            continue;
+        const bool close = it->second.CloseAsked;
+        Worked().erase(it);
+        // Queued before the hold ends, so that a window freed then takes its close along.
+        if (close && window)
+            QMetaObject::invokeMethod(
+                window, Reported([window = window] {
+                    if (window)
+                        window->close();
+                }),
+                Qt::QueuedConnection);
+    }
+}
+
+bool CloseHeldForWork(const QWidget& Window)
+{
+    const auto it = Worked().find(&Window);
+    if (it == Worked().end())
+        return false;
+    it->second.CloseAsked = true;
+    return true;
 }
 
 } // namespace torva
