@@ -7,67 +7,76 @@
 namespace torva {
 namespace {
 
-struct tHolds {
+// The windows held (or worked on) now, how often, and whether a free (or a close)
+// waits for the last hold; a window leaves its table with its last hold.
+struct tHeld {
     int Count = 0;
-    bool FreeWhenReleased = false;
+    bool Waiting = false;
 };
+using tHeldWindows = std::unordered_map<const QObject*, tHeld>;
 
-// The windows held now; a window leaves the table with its last hold.
-std::unordered_map<const QObject*, tHolds>& Held()
+tHeldWindows& Held()
 {
-    static std::unordered_map<const QObject*, tHolds> held;
+    static tHeldWindows held;
     return held;
 }
 
-struct tWork {
-    int Count = 0;
-    bool CloseAsked = false;
-};
-
-// The windows worked on now; a window leaves the table with its last work.
-std::unordered_map<const QObject*, tWork>& Worked()
+tHeldWindows& Worked()
 {
-    static std::unordered_map<const QObject*, tWork> worked;
+    static tHeldWindows worked;
     return worked;
 }
 
-// The window that owns Window (whose deletion deletes it), or nil.
-QWidget* Owner(const QObject& Window)
+// The window, then the windows that own it (whose deletion deletes it); each taken once
+// more in Table.
+std::vector<std::pair<const QObject*, QPointer<QObject>>> Take(tHeldWindows& Table, QObject& Window)
 {
-    const auto* widget = qobject_cast<const QWidget*>(&Window);
-    return widget != nullptr && widget->parentWidget() != nullptr ? widget->parentWidget()->window() : nullptr;
+    std::vector<std::pair<const QObject*, QPointer<QObject>>> windows;
+    for (QObject* window = &Window; window != nullptr;) {
+        windows.emplace_back(window, window);
+        ++Table[window].Count;
+        const auto* widget = qobject_cast<const QWidget*>(window);
+        window = widget != nullptr && widget->parentWidget() != nullptr ? widget->parentWidget()->window() : nullptr;
+    }
+    return windows;
+}
+
+// One hold less on Window: true when that was its last and something waits for it.
+// The entry goes with the last hold also when the window was deleted directly.
+bool Release(tHeldWindows& Table, const QObject* Window)
+{
+    const auto it = Table.find(Window);
+    if (it == Table.end() || --it->second.Count > 0)
+        return false;
+    const bool waiting = it->second.Waiting;
+    Table.erase(it);
+    return waiting;
+}
+
+// Notes that something waits for the window's last hold: false when it is not held.
+bool Wait(tHeldWindows& Table, const QObject* Window)
+{
+    const auto it = Table.find(Window);
+    if (it == Table.end())
+        return false;
+    it->second.Waiting = true;
+    return true;
 }
 
 } // namespace
 
-TWindowHold::TWindowHold(QObject& Window)
-{
-    for (QObject* window = &Window; window != nullptr; window = Owner(*window)) {
-        windows_.emplace_back(window, window);
-        ++Held()[window].Count;
-    }
-}
+TWindowHold::TWindowHold(QObject& Window) : windows_(Take(Held(), Window)) {}
 
 TWindowHold::~TWindowHold()
 {
-    // An entry goes with the last hold also when the window was deleted directly.
-    for (const auto& [key, window] : windows_) {
-        const auto it = Held().find(key);
-        if (it == Held().end() || --it->second.Count > 0)
-            continue;
-        const bool free = it->second.FreeWhenReleased;
-        Held().erase(it);
-        if (free && window)
+    for (const auto& [key, window] : windows_)
+        if (Release(Held(), key) && window)
             window->deleteLater();
-    }
 }
 
 void FreeWindowLater(QObject& Window)
 {
-    const auto it = Held().find(&Window);
-    if (it != Held().end())
-        it->second.FreeWhenReleased = true;
-    else
+    if (!Wait(Held(), &Window))
         Window.deleteLater();
 }
 
@@ -76,40 +85,24 @@ bool WindowHeld(const QObject& Window)
     return Held().contains(&Window);
 }
 
-TWindowWork::TWindowWork(QWidget& Window) : hold_(Window)
-{
-    for (QWidget* window = &Window; window != nullptr; window = Owner(*window)) {
-        windows_.emplace_back(window, window);
-        ++Worked()[window].Count;
-    }
-}
+TWindowWork::TWindowWork(QWidget& Window) : hold_(Window), windows_(Take(Worked(), Window)) {}
 
 TWindowWork::~TWindowWork()
 {
-    for (const auto& [key, window] : windows_) {
-        const auto it = Worked().find(key);
-        if (it == Worked().end() || --it->second.Count > 0)
-            continue;
-        const bool close = it->second.CloseAsked;
-        Worked().erase(it);
-        // Queued before the hold ends, so that a window freed then takes its close along.
-        if (close && window)
+    // Queued before the hold ends, so that a window freed then takes its close along.
+    for (const auto& [key, window] : windows_)
+        if (auto* widget = qobject_cast<QWidget*>(window.data()); Release(Worked(), key) && widget != nullptr)
             QMetaObject::invokeMethod(
-                window, Reported([window = window] {
-                    if (window)
-                        window->close();
+                widget, Reported([widget = QPointer<QWidget>(widget)] {
+                    if (widget)
+                        widget->close();
                 }),
                 Qt::QueuedConnection);
-    }
 }
 
 bool CloseHeldForWork(const QWidget& Window)
 {
-    const auto it = Worked().find(&Window);
-    if (it == Worked().end())
-        return false;
-    it->second.CloseAsked = true;
-    return true;
+    return Wait(Worked(), &Window);
 }
 
 } // namespace torva

@@ -46,7 +46,8 @@ public:
 
 private:
     TWindowHold hold_;
-    std::vector<std::pair<const QObject*, QPointer<QWidget>>> windows_;
+    // The window, then its owners.
+    std::vector<std::pair<const QObject*, QPointer<QObject>>> windows_;
 };
 
 // For a window's closeEvent: true (the close is noted, and to be ignored) while work

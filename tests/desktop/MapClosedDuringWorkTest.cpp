@@ -208,9 +208,10 @@ protected:
         EXPECT_TRUE(menu_->Click(work.Menu));
         watch.CommandEnded();
         closes_ = nullptr;
-        if (CloseAt > 0)
+        if (CloseAt > 0) {
             EXPECT_TRUE(watch.Closed) << "from run " << CloseAt << " of " << watch.Runs << " on, closed at run "
                                       << watch.ClosedAt;
+        }
         return watch.ClosableRuns;
     }
 
@@ -270,8 +271,9 @@ TEST_P(MapClosedDuringWork, TheWorkCompletesThenTheMapCloses)
     const std::vector<int> closable = Run(0, undisturbed);
     ASSERT_FALSE(closable.empty()) << "the command did not run the event loop with the map on the screen";
     const QByteArray whole = Written(undisturbed);
-    if (work.Writes != tWritten::Nothing)
+    if (work.Writes != tWritten::Nothing) {
         ASSERT_FALSE(whole.isEmpty());
+    }
 
     // The first, the middle and the last time the command runs the loop with the map
     // where the user can close it.
@@ -283,10 +285,12 @@ TEST_P(MapClosedDuringWork, TheWorkCompletesThenTheMapCloses)
         Run(at, output);
         EXPECT_TRUE(Settled([] { return MapFrm == nullptr; })) << "the map stayed";
         EXPECT_TRUE(Settled([this] { return window_->isVisible() && window_->isEnabled(); }));
-        if (work.Writes != tWritten::Nothing)
+        if (work.Writes != tWritten::Nothing) {
             EXPECT_EQ(Written(output), whole);
-        if (work.Changed)
+        }
+        if (work.Changed) {
             EXPECT_NE(work.Changed(), before) << "the command did not complete";
+        }
         EXPECT_TRUE(messages_.Texts.empty()) << messages_.Texts.front();
     }
     // The program goes on: a new map opens.
@@ -308,8 +312,9 @@ const std::vector<const char*> Graticule{"Display1", "DisplayGraticule"};
 
 INSTANTIATE_TEST_SUITE_P(
     OnADesktop, MapClosedDuringWork,
-    ::testing::Values(tWork{"PrintToAPdfFile", {"File1", "Print1"}, "Print1Click", tWritten::Pdf},
-                      tWork{"GridExport", {"File1", "Export1", "ExportGrid"}, "ExportGridClick", tWritten::Ascii},
+    ::testing::Values(tWork{"PrintToAPdfFile", {"File1", "Print1"}, "Print1Click", tWritten::Pdf, {}, {}},
+                      tWork{"GridExport", {"File1", "Export1", "ExportGrid"}, "ExportGridClick", tWritten::Ascii, {},
+                            {}},
                       tWork{"AdjacentOfAShadedMap", AdjacentSouth, "South1Click", tWritten::Nothing, Shaded, South},
                       // The new area's map is shown: the user can close it only before.
                       tWork{"AdjacentOfAMinimisedMap", AdjacentSouth, "South1Click", tWritten::Nothing, Minimised,
