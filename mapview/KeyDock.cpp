@@ -197,6 +197,7 @@ void TKeyDockFrm::PrintKey()
     }
 
     const HourGlass busy;
+    const TMainWindowDisabled mainDisabled;
     repaint();
     PrintSplashForm = new TPrintSplashForm(this);
     PrintSplashForm->show();

@@ -70,6 +70,16 @@ TMapWork::TMapWork()
         work_.emplace(*MapFrm);
 }
 
+TMainWindowDisabled::TMainWindowDisabled()
+{
+    Call(TMapFrm::Links.EnableMainWindow, false);
+}
+
+TMainWindowDisabled::~TMainWindowDisabled()
+{
+    Call(TMapFrm::Links.EnableMainWindow, true);
+}
+
 TMapFrm::TMapFrm(QWidget* Owner)
     : QWidget(Owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)

@@ -226,4 +226,15 @@ private:
     std::optional<TWindowWork> work_;
 };
 
+// The main window disabled while it lives (through Links.EnableMainWindow): for the
+// prints of the map's windows, under which its commands would close or free what they
+// print (File > Exit frees the chart).
+class TMainWindowDisabled {
+public:
+    TMainWindowDisabled();
+    ~TMainWindowDisabled();
+    TMainWindowDisabled(const TMainWindowDisabled&) = delete;
+    TMainWindowDisabled& operator=(const TMainWindowDisabled&) = delete;
+};
+
 } // namespace torva

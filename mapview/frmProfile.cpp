@@ -389,6 +389,7 @@ void TProfileFrm::PrintProfile()
     if (!dialog || !dialog->Execute() || closed_)
         return;
     const HourGlass busy;
+    const TMainWindowDisabled mainDisabled;
     repaint();
     PrintSplashForm = new TPrintSplashForm(this);
     PrintSplashForm->show();

@@ -55,12 +55,6 @@ void UpdateCommandButtons()
         TMapFrm::Links.UpdateCommandButtons();
 }
 
-void EnableMainWindow(bool Enabled)
-{
-    if (TMapFrm::Links.EnableMainWindow)
-        TMapFrm::Links.EnableMainWindow(Enabled);
-}
-
 int ScrollBarWidth()
 {
     return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
@@ -347,10 +341,7 @@ void TMemoFrm::PrintText()
 
     const HourGlass busy;
     repaint();
-    EnableMainWindow(false);
-    struct Enable {
-        ~Enable() { EnableMainWindow(true); }
-    } enableAgain;
+    const TMainWindowDisabled mainDisabled;
 
     GetPrintingOffset();
     const uint16_t copies = Narrow<uint16_t>(std::max(dialog->Copies, 1));

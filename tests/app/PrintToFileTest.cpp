@@ -237,12 +237,17 @@ TEST_F(PrintToFile, ADrawingThatFailsPartWayKeepsTheOldFile)
 }
 
 // Posts the window system's close of a window (its close box clicked) as the print
-// notice shows: it waits in the queue until the print next runs the event loop.
+// notice shows: it waits in the queue until the print next runs the event loop. Notes
+// whether the main window then takes commands.
 class tCloseAsThePrintStarts : public QObject {
 public:
-    explicit tCloseAsThePrintStarts(QWidget& Window) : window_(&Window) { qApp->installEventFilter(this); }
+    tCloseAsThePrintStarts(QWidget& Window, const QWidget& MainWindow) : window_(&Window), main_(MainWindow)
+    {
+        qApp->installEventFilter(this);
+    }
     ~tCloseAsThePrintStarts() override { qApp->removeEventFilter(this); }
     bool Posted = false;
+    bool MainWindowEnabled = true;
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override
@@ -251,17 +256,20 @@ protected:
             window_ != nullptr) {
             QCoreApplication::postEvent(window_->windowHandle(), new QCloseEvent);
             Posted = true;
+            MainWindowEnabled = main_.isEnabled();
         }
         return false;
     }
 
 private:
     QPointer<QWidget> window_;
+    const QWidget& main_;
 };
 
 // A window closed by its close box while it prints, or the map while a window of it
 // prints: the print completes (the words of a print without the close) and the
-// window goes after it; the program goes on.
+// window goes after it; the program goes on. The main window, whose commands would
+// close or free what is printed, takes none meanwhile.
 TEST_F(PrintToFile, AWindowClosedWhileItPrintsGoesOnceItsWholeDocumentIsWritten)
 {
     if (!test::PdfWordsReadable())
@@ -299,9 +307,10 @@ TEST_F(PrintToFile, AWindowClosedWhileItPrintsGoesOnceItsWholeDocumentIsWritten)
             ASSERT_NE(closed, nullptr);
             {
                 const test::PdfPrinter printer(closing, 150);
-                const tCloseAsThePrintStarts close(*closed);
+                const tCloseAsThePrintStarts close(*closed, *window_);
                 Print(w);
                 EXPECT_TRUE(close.Posted);
+                EXPECT_FALSE(close.MainWindowEnabled);
             }
             EXPECT_FALSE(words(whole).empty());
             EXPECT_EQ(words(closing), words(whole));
