@@ -11,6 +11,7 @@
 #include "core/uExportSettings.h"
 #include "data/uVirtualGrid.h"
 #include "export/uExportRoad.h"
+#include "mapview/frmMap.h"
 #include "mapview/uMsg.h"
 #include "platform/Cursors.h"
 #include "platform/MenuItems.h"
@@ -92,6 +93,8 @@ void TMainFrm::DoExport()
     const bool ok = TExportFrm::ShowModal(*form) == QDialog::Accepted;
     if (!ok || ExportObj == nullptr) return;
 
+    // The export reads the map's chart and grid: the map stays until it ends.
+    const TMapWork mapStays;
     const tBusyExport busy(*this);
     IMenuItems& items = MenuItems();
     if (items.Checked("ExportVector")) ExportVectorData();

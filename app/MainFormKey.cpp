@@ -10,16 +10,20 @@
 #include "mapview/MapLayers.h"
 #include "mapview/frmMap.h"
 #include "platform/MenuItems.h"
+#include "platform/WindowHold.h"
 
 namespace torva {
 
 void TMainFrm::ShowKeyWindow()
 {
-    if (!MapFrm)
+    if (!MapFrm || MapFrm->Closed())
         return;
+    // The key lives in the map and goes with it: the map stays until the key is drawn.
+    TMapFrm* const map = MapFrm;
+    const TWindowWork work(*map);
     CloseKeyWindow();
     QCoreApplication::processEvents();
-    if (!MapFrm)
+    if (MapFrm != map)
         return;
     KeyDockFrm = new TKeyDockFrm(MapFrm);
     TKeyDockFrm* key = KeyDockFrm;

@@ -17,9 +17,12 @@ namespace {
 void OpenMagnifier()
 {
     IMenuItems& items = MenuItems();
+    // The magnifier lives in the map and runs the event loop as it is made and closed
+    // (its settings): the map stays meanwhile, and a close of it is done after.
+    const TMapWork mapStays;
     // A magnifier left open would be orphaned by the new one.
     CloseMagnifier();
-    if (MapFrm == nullptr) {
+    if (MapFrm == nullptr || MapFrm->Closed()) {
         items.SetChecked("Magnify1", false);
         return;
     }
@@ -36,6 +39,7 @@ void ChooseShape(const char* Item, const char* Other)
     items.SetChecked(Item, true);
     items.SetChecked(Other, false);
     if (items.Checked("Magnify1")) {
+        const TMapWork mapStays;
         CloseMagnifier();
         OpenMagnifier();
     }
@@ -47,10 +51,12 @@ void TMainFrm::Magnify1Click(QObject*)
 {
     IMenuItems& items = MenuItems();
     items.SetChecked("Magnify1", !items.Checked("Magnify1"));
-    if (items.Checked("Magnify1"))
+    if (items.Checked("Magnify1")) {
         OpenMagnifier();
-    else
+    } else {
+        const TMapWork mapStays;
         CloseMagnifier();
+    }
 }
 
 void TMainFrm::RoundView1Click(QObject*)

@@ -153,8 +153,9 @@ void TKeyDockFrm::resizeEvent(QResizeEvent*)
 
 void TKeyDockFrm::DrawKey(bool ToPrinter)
 {
-    // Drawing runs the event loop: a close meanwhile frees the window afterwards.
-    const TWindowHold hold(*this);
+    // Drawing runs the event loop: a close meanwhile is done once the key is drawn
+    // or printed.
+    const TWindowWork work(*this);
     if (!ToPrinter) {
         SetPanelColour(ChartBackground());
         PointTargetAtKeyImage();
@@ -196,6 +197,7 @@ void TKeyDockFrm::PrintKey()
     }
 
     const HourGlass busy;
+    const TMainWindowDisabled mainDisabled;
     repaint();
     PrintSplashForm = new TPrintSplashForm(this);
     PrintSplashForm->show();
@@ -276,6 +278,8 @@ void TKeyDockFrm::PlaceBesideMap(const QWidget& Map)
 
 void TKeyDockFrm::SaveKeyAs()
 {
+    // The save dialog runs the event loop: a close meanwhile is done after the save.
+    const TWindowWork work(*this);
     SaveBitmapAs(LoadStr(SaveKeyTitle), KeyImage->Picture());
 }
 
@@ -286,6 +290,9 @@ void TKeyDockFrm::CopyKeyToClipboard()
 
 bool TKeyDockFrm::event(QEvent* event)
 {
+    // A close while a handler runs the event loop (its own close included) frees the
+    // window, and the map that owns it, after the handler.
+    const TWindowHold hold(*this);
     if (event->type() == QEvent::WindowActivate)
         FormActivate();
     return QWidget::event(event);
@@ -325,6 +332,10 @@ void TKeyDockFrm::FormMouseDown(Qt::MouseButton Button)
 
 void TKeyDockFrm::closeEvent(QCloseEvent* event)
 {
+    if (CloseHeldForWork(*this)) {
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
 }

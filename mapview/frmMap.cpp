@@ -64,6 +64,22 @@ QFont CourierBold()
 
 } // namespace
 
+TMapWork::TMapWork()
+{
+    if (MapFrm != nullptr && !MapFrm->Closed())
+        work_.emplace(*MapFrm);
+}
+
+TMainWindowDisabled::TMainWindowDisabled()
+{
+    Call(TMapFrm::Links.EnableMainWindow, false);
+}
+
+TMainWindowDisabled::~TMainWindowDisabled()
+{
+    Call(TMapFrm::Links.EnableMainWindow, true);
+}
+
 TMapFrm::TMapFrm(QWidget* Owner)
     : QWidget(Owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
@@ -198,13 +214,19 @@ void TMapFrm::AttachResize(bool Attached)
 
 void TMapFrm::RedrawMap(bool Printing)
 {
+    // A closed map has nothing left to draw on; a close asked while it draws or
+    // prints is done after.
+    if (closed_)
+        return;
+    const TWindowWork work(*this);
     Call(Links.RedrawMap, *this, Printing);
 }
 
 void TMapFrm::SetMapSize()
 {
-    if (!CurrentProjection || !CurrentChart || !CurrentChart->Area)
+    if (closed_ || !CurrentProjection || !CurrentChart || !CurrentChart->Area)
         return;
+    const TWindowWork work(*this);
     const IMainFrm& main = MainFrmGeometry();
     if (!MenuItems().Checked("Polar1")) {
         CurrentProjection->UpdateView();
@@ -436,6 +458,11 @@ bool TMapFrm::LabelEvent(QObject* watched, QEvent* event)
 
 void TMapFrm::closeEvent(QCloseEvent* event)
 {
+    // Not under a redraw, a print, a save or an export: done when it ends.
+    if (CloseHeldForWork(*this)) {
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
 }

@@ -11,11 +11,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/uCanvas.h"
 #include "core/uMapWindow.h"
 #include "platform/Canvas.h"
+#include "platform/WindowHold.h"
 
 class QImage;
 class QLabel;
@@ -213,5 +215,26 @@ inline bool IsOpen(const QPointer<TMapFrm>& Map)
 {
     return Map && !Map->Closed();
 }
+
+// Work on the open map window, if there is one (TWindowWork): for commands of other
+// windows that read the map or make its windows while the event loop runs.
+class TMapWork {
+public:
+    TMapWork();
+
+private:
+    std::optional<TWindowWork> work_;
+};
+
+// The main window disabled while it lives (through Links.EnableMainWindow): for the
+// prints of the map's windows, under which its commands would close or free what they
+// print (File > Exit frees the chart).
+class TMainWindowDisabled {
+public:
+    TMainWindowDisabled();
+    ~TMainWindowDisabled();
+    TMainWindowDisabled(const TMainWindowDisabled&) = delete;
+    TMainWindowDisabled& operator=(const TMainWindowDisabled&) = delete;
+};
 
 } // namespace torva

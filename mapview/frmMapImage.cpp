@@ -10,6 +10,7 @@
 #include "platform/ImageFile.h"
 #include "platform/Messages.h"
 #include "platform/RunError.h"
+#include "platform/WindowHold.h"
 
 namespace torva {
 namespace {
@@ -21,6 +22,8 @@ constexpr int BitmapFilter = 1;
 
 void TMapFrm::SaveMapImage()
 {
+    // The save dialog runs the event loop: a close meanwhile is done after the save.
+    const TWindowWork work(*this);
     TSaveDialog& dialog = MainDialogs().SaveDialog1;
     dialog.Title = LoadStr(SaveMapTitle);
     dialog.Filter = "Windows bitmap (*.bmp)|*.bmp|JPEG file (*.jpg)|*.jpg";

@@ -230,6 +230,9 @@ void MapImageClick(TMapFrm& Map)
     if (Map.ZoomState == 2) {
         DrawZoomBox(Map);
         ProcessMessages();
+        // Closed meanwhile: no zoom for a map that has gone.
+        if (Map.Closed())
+            return;
         ApplyZoom(Map);
         return;
     }

@@ -30,6 +30,7 @@
 #include "platform/ManagedWindowState.h"
 #include "platform/MenuItems.h"
 #include "platform/StringConv.h"
+#include "platform/WindowHold.h"
 
 namespace torva {
 
@@ -418,12 +419,19 @@ void PrintMap(TMapFrm& Map, TCanvas& Page)
 
 void NewMap(TMapFrm& Map, bool RecalcColours)
 {
+    if (Map.Closed())
+        return;
     if (!GlobalGrid)
         OpenGlobalGrid(GlobalGrid);
     if (!GlobalGrid) {
         Map.close();
         return;
     }
+    // Closed meanwhile (the grid's message runs the event loop): nothing to draw on.
+    if (Map.Closed())
+        return;
+    // Sized and drawn to the end: a close meanwhile is done after.
+    const TWindowWork work(Map);
     // The polar map's size comes from the screen alone and its scale sets the grid's
     // step, so it is sized first.
     if (CurrentChart->Projection == PolarProjection)

@@ -326,6 +326,10 @@ void TProfileFrm::FormActivate()
 
 void TProfileFrm::closeEvent(QCloseEvent* event)
 {
+    if (CloseHeldForWork(*this)) {
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
 }
@@ -379,11 +383,13 @@ void TProfileFrm::FormClose()
 
 void TProfileFrm::PrintProfile()
 {
-    const TWindowHold hold(*this);
+    // The print runs the event loop: a close meanwhile is done once it has ended.
+    const TWindowWork work(*this);
     TPrintDialog* dialog = MainDialogs().PrintDialog();
     if (!dialog || !dialog->Execute() || closed_)
         return;
     const HourGlass busy;
+    const TMainWindowDisabled mainDisabled;
     repaint();
     PrintSplashForm = new TPrintSplashForm(this);
     PrintSplashForm->show();
@@ -436,6 +442,8 @@ void TProfileFrm::DrawPage()
 
 void TProfileFrm::SaveAsBitmap()
 {
+    // The save dialog runs the event loop: a close meanwhile is done after the save.
+    const TWindowWork work(*this);
     profileCanvas_->Release();
     SaveBitmapAs(LoadStr(SaveProfileTitle), ProfileImage->Picture());
 }

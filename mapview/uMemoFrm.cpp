@@ -36,6 +36,7 @@
 #include "platform/RunError.h"
 #include "platform/StringConv.h"
 #include "platform/TorvaApplication.h"
+#include "platform/WindowHold.h"
 
 namespace torva {
 
@@ -52,12 +53,6 @@ void UpdateCommandButtons()
 {
     if (TMapFrm::Links.UpdateCommandButtons)
         TMapFrm::Links.UpdateCommandButtons();
-}
-
-void EnableMainWindow(bool Enabled)
-{
-    if (TMapFrm::Links.EnableMainWindow)
-        TMapFrm::Links.EnableMainWindow(Enabled);
 }
 
 int ScrollBarWidth()
@@ -284,6 +279,9 @@ void TMemoFrm::CopyToClipboard()
 
 void TMemoFrm::SaveAs()
 {
+    // The save and message dialogs run the event loop: a close meanwhile is done
+    // after the save.
+    const TWindowWork work(*this);
     TSaveDialog& dialog = MainDialogs().SaveDialog1;
     dialog.Title = LoadStr(65187);
     dialog.Filter = "Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
@@ -335,16 +333,15 @@ void TMemoFrm::SaveText()
 
 void TMemoFrm::PrintText()
 {
+    // The print dialog runs the event loop: a close meanwhile is done after the print.
+    const TWindowWork work(*this);
     TPrintDialog* dialog = MainDialogs().PrintDialog();
     if (!dialog || !dialog->Execute())
         return;
 
     const HourGlass busy;
     repaint();
-    EnableMainWindow(false);
-    struct Enable {
-        ~Enable() { EnableMainWindow(true); }
-    } enableAgain;
+    const TMainWindowDisabled mainDisabled;
 
     GetPrintingOffset();
     const uint16_t copies = Narrow<uint16_t>(std::max(dialog->Copies, 1));
@@ -420,6 +417,10 @@ void TMemoFrm::resizeEvent(QResizeEvent* event)
 
 void TMemoFrm::closeEvent(QCloseEvent* event)
 {
+    if (CloseHeldForWork(*this)) {
+        event->ignore();
+        return;
+    }
     FormClose();
     QWidget::closeEvent(event);
 }
@@ -488,7 +489,12 @@ void CloseMemoFrm()
     TMemoFrm* frm = MemoFrm;
     MemoFrm = nullptr;
     frm->close();
-    delete frm; // at once, not when the event loop next runs
+    // At once, not when the event loop next runs; a window being printed or saved
+    // goes once that has ended.
+    if (WindowHeld(*frm))
+        FreeWindowLater(*frm);
+    else
+        delete frm;
 }
 
 } // namespace torva

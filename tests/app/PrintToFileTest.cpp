@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <cerrno>
 #include <cstring>
@@ -32,6 +34,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/PdfInfo.h"
 #include "support/PdfPrinter.h"
+#include "support/PdfWords.h"
 #include "support/ScriptedDialogs.h"
 
 namespace torva {
@@ -231,6 +234,93 @@ TEST_F(PrintToFile, ADrawingThatFailsPartWayKeepsTheOldFile)
     EXPECT_EQ(Bytes(old), OldBytes);
     EXPECT_EQ(Files(dir), QStringList{"old.pdf"});
     ExpectTheProgramGoesOn();
+}
+
+// Posts the window system's close of a window (its close box clicked) as the print
+// notice shows: it waits in the queue until the print next runs the event loop. Notes
+// whether the main window then takes commands.
+class tCloseAsThePrintStarts : public QObject {
+public:
+    tCloseAsThePrintStarts(QWidget& Window, const QWidget& MainWindow) : window_(&Window), main_(MainWindow)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~tCloseAsThePrintStarts() override { qApp->removeEventFilter(this); }
+    bool Posted = false;
+    bool MainWindowEnabled = true;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (!Posted && Event->type() == QEvent::Show && qobject_cast<TPrintSplashForm*>(Watched) != nullptr &&
+            window_ != nullptr) {
+            QCoreApplication::postEvent(window_->windowHandle(), new QCloseEvent);
+            Posted = true;
+            MainWindowEnabled = main_.isEnabled();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> window_;
+    const QWidget& main_;
+};
+
+// A window closed by its close box while it prints, or the map while a window of it
+// prints: the print completes (the words of a print without the close) and the
+// window goes after it; the program goes on. The main window, whose commands would
+// close or free what is printed, takes none meanwhile.
+TEST_F(PrintToFile, AWindowClosedWhileItPrintsGoesOnceItsWholeDocumentIsWritten)
+{
+    if (!test::PdfWordsReadable())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    test::ScriptedDialogs dialogs;
+    QTemporaryDir dir;
+    const auto words = [](const QString& Path) {
+        QStringList list;
+        for (const test::PdfWord& word : test::PdfWords(Path))
+            list << word.Text;
+        return list.join(' ').toStdString();
+    };
+    // The text window's print runs no event loop of its own (its print dialog is modal).
+    // The map's close takes the key and the profile window with it; the map opens again.
+    for (const PrintingWindow& w : {Windows[0], Windows[1], Windows[2]})
+        for (const bool closeTheMap : {true, false}) {
+            if (w.Slot == MapFormSlot && closeTheMap)
+                continue;
+            SCOPED_TRACE(std::string(w.Name) + (closeTheMap ? ", the map closed" : ", closed"));
+            if (MapFrm == nullptr) {
+                AnswerOk(60, -60, -90, 90);
+                ASSERT_TRUE(menu_->Click({"Select1", "ChartDef"}));
+                ASSERT_NE(MapFrm, nullptr);
+            }
+            ASSERT_NO_FATAL_FAILURE(ToFront(w));
+            const QString whole = dir.filePath(QString(w.Name) + "-whole.pdf");
+            {
+                const test::PdfPrinter printer(whole, 150);
+                Print(w);
+            }
+            front_->activateWindow();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return FormListObj->GetFormState(w.Slot) == 1; }));
+            const QString closing = dir.filePath(QString(w.Name) + "-closed.pdf");
+            const QPointer<QWidget> closed = closeTheMap ? MapFrm : front_.data();
+            ASSERT_NE(closed, nullptr);
+            {
+                const test::PdfPrinter printer(closing, 150);
+                const tCloseAsThePrintStarts close(*closed, *window_);
+                Print(w);
+                EXPECT_TRUE(close.Posted);
+                EXPECT_FALSE(close.MainWindowEnabled);
+            }
+            EXPECT_FALSE(words(whole).empty());
+            EXPECT_EQ(words(closing), words(whole));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return closed.isNull(); })) << "the window stayed";
+            EXPECT_TRUE(messages_.Texts.empty()) << messages_.Texts.front();
+            EXPECT_EQ(PrintSplashForm, nullptr);
+            EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+            EXPECT_TRUE(window_->isVisible());
+            EXPECT_TRUE(window_->isEnabled());
+        }
 }
 
 } // namespace

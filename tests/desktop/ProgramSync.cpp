@@ -54,16 +54,19 @@ std::string ProgramSync::SyncWithin(XDesktop::Window ProgramWindow, int TimeoutM
     if (!QTest::qWaitFor([&] { return filter_->Seen > seen; }, left()))
         return "the program did not read the events the X server sent it after the test's input";
     QCoreApplication::processEvents();
-    // The requests the program made meanwhile have reached the server, and so the
-    // window manager before the test's next request.
+    ProgramRequestsSent();
+    if (!desktop_.SyncWithWindowManager(left()))
+        return "the window manager did not answer a request sent after the program's own";
+    return {};
+}
+
+void ProgramSync::ProgramRequestsSent()
+{
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 != nullptr) {
         xcb_connection_t* connection = x11->connection();
         free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     }
-    if (!desktop_.SyncWithWindowManager(left()))
-        return "the window manager did not answer a request sent after the program's own";
-    return {};
 }
 
 } // namespace torva::test

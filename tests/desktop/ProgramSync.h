@@ -23,6 +23,10 @@ public:
     // which step did not end.
     std::string SyncWithin(XDesktop::Window ProgramWindow, int TimeoutMs);
 
+    // The requests the program made so far have reached the X server (a round trip on
+    // its connection), and so the window manager before the test's next request.
+    static void ProgramRequestsSent();
+
 private:
     class MarkFilter;
     XDesktop& desktop_;
