@@ -86,6 +86,9 @@ TMainFrm::TMainFrm(QWidget* parent)
     // Disabled until the first chart-definition dialog closes.
     setEnabled(false);
     menuItems_ = std::make_unique<tMainFrmMenuItems>(named_);
+    // Whatever ends the pending redraw (the Redraw, or a map drawn first: a sheet, the
+    // overview, a zoom back) ends the grid choice that waits for it.
+    menuItems_->RedrawNoLongerPending = [this] { pendingGrid_ = {}; };
     InstallMenuItems(menuItems_.get());
     geometry_ = std::make_unique<tMainFrmGeometry>(*this);
     InstallMainFrm(geometry_.get());

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GridChoice.h"
 #include "app/MainFormHandlers.h"
 #include "core/uArea.h"
 #include "core/uDepth.h"
@@ -21,7 +22,6 @@ class QAction;
 class QMenu;
 namespace torva {
 
-struct TGridChoice;
 struct TPrintDialog;
 
 class TSelectFrm;
@@ -169,7 +169,10 @@ public:
     // Load raises, the grid there was comes back, Restore runs with it and the error
     // goes on: the map, the menu's mark, the caption and the stored choice stay on
     // that grid. Else the old grid is freed and Choice's item is marked (MarkGrid).
+    // Without a grid in Choice, Load runs on the grid there is.
     void SwitchGrid(TGridChoice&& Choice, const std::function<void()>& Load, const std::function<void()>& Restore);
+    // The item of the grid chosen for the pending Redraw, or nullptr.
+    QAction* PendingGridItem() const { return pendingGrid_.Grid ? pendingGrid_.Item.data() : nullptr; }
 
     // Size limits of the window: as wide as half the screen up to the whole screen,
     // never taller than menu and toolbar.
@@ -202,6 +205,11 @@ private:
     // it as the OK would have (colours, styles, title), unless a map of its own opens
     // first.
     bool pendingChart_ = false;
+    // The grid chosen by a chart dialog's OK while automatic redraw was off: the Redraw
+    // that draws the chart switches to it (SwitchGrid). The next OK or a grid chosen
+    // in Display > Gridded Data replaces it; it goes when the redraw is no longer
+    // pending (a map drawn first: a sheet, the overview, a zoom back) and at the close.
+    TGridChoice pendingGrid_;
 };
 
 // The one main window, or nullptr.

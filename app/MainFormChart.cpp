@@ -229,6 +229,8 @@ void TMainFrm::RunChartDialog()
     if (ExecuteChartDialog(*SelectFrm) != QDialog::Accepted)
         return; // the dialog has closed itself and restored the chart
     MapBeforePick = {};
+    // The dialog chose the grid again: one chosen for a pending Redraw goes.
+    pendingGrid_ = {};
     TGridChoice chosenGrid = std::move(SelectFrm->ChosenGrid);
     int16_t centre = 0;
     if (CurrentChart->Projection == PolarProjection)
@@ -254,17 +256,13 @@ void TMainFrm::RunChartDialog()
             if (MapFrm)
                 MapFrm->setWindowTitle(ToQString(title));
         };
-        if (chosenGrid.Grid) {
-            // The grid chosen in the dialog becomes the grid with the map that loads
-            // it; when it fails to load, the map is drawn on the grid there was.
-            try {
-                SwitchGrid(std::move(chosenGrid), draw, draw);
-            } catch (...) {
-                UpdateZoomButtons();
-                throw;
-            }
-        } else {
-            draw();
+        // The grid chosen in the dialog becomes the grid with the map that loads it;
+        // when it fails to load, the map is drawn on the grid there was.
+        try {
+            SwitchGrid(std::move(chosenGrid), draw, draw);
+        } catch (...) {
+            UpdateZoomButtons();
+            throw;
         }
     } else {
         PendingProjection = {true, centre};
@@ -272,8 +270,10 @@ void TMainFrm::RunChartDialog()
         menu.SetVisible("btnRedraw", true);
         menu.SetBold("btnRedraw", true);
         menu.SetEnabled("Redraw1", true);
+        // Loaded by the Redraw that draws the chart.
+        pendingGrid_ = std::move(chosenGrid);
     }
-    // No map loads it now: the grid chosen is the grid at once.
+    // An area refused: no map loads it, and the grid chosen is the grid at once.
     if (chosenGrid.Grid)
         SwitchGrid(std::move(chosenGrid), nullptr, nullptr);
     UpdateZoomButtons();
@@ -338,7 +338,7 @@ void TMainFrm::Redraw1Click(QObject*)
         setEnabled(true);
         menu.SetChecked("AutoRedraw1", autoRedraw);
     };
-    try {
+    const auto draw = [this] {
         if (!MapFrm)
             CreateMapWindow();
         else if (pendingChart_)
@@ -358,6 +358,11 @@ void TMainFrm::Redraw1Click(QObject*)
             MapFrm->setWindowTitle(ToQString(MapTitle()));
             pendingChart_ = false;
         }
+    };
+    try {
+        // The grid its OK chose becomes the grid with the map that loads it; when it
+        // fails to load, the map is drawn on the grid there was.
+        SwitchGrid(std::move(pendingGrid_), draw, draw);
     } catch (...) {
         restore();
         throw;

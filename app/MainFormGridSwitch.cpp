@@ -24,6 +24,11 @@ void TMainFrm::MarkGrid(QAction* Item)
 void TMainFrm::SwitchGrid(TGridChoice&& Choice, const std::function<void()>& Load, const std::function<void()>& Restore)
 {
     TGridChoice chosen = std::move(Choice);
+    if (!chosen.Grid) {
+        if (Load)
+            Load();
+        return;
+    }
     tVGridObj* const old = GlobalGrid;
     GlobalGrid = chosen.Grid.release();
     try {

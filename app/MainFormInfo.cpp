@@ -190,6 +190,8 @@ void TMainFrm::GridShowClick(QObject* Sender)
     auto* chosen = qobject_cast<QAction*>(Sender);
     if (chosen == nullptr)
         return;
+    // The grid chosen here, whichever it is, replaces one chosen for a pending Redraw.
+    pendingGrid_ = {};
     const QList<QAction*> items = Submenu("DisplayGriddedData")->actions();
     QAction* current = nullptr;
     for (qsizetype i = 2; i < items.size() && current == nullptr; ++i)

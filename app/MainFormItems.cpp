@@ -212,6 +212,8 @@ void tMainFrmMenuItems::SetBold(const std::string& name, bool value)
         font.setBold(value);
         widget->setFont(font);
     }
+    if (name == "btnRedraw" && !value && RedrawNoLongerPending)
+        RedrawNoLongerPending();
 }
 
 } // namespace torva

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -31,6 +32,9 @@ public:
     void SetDown(const std::string& name, bool value) override;
     bool Bold(const std::string& name) const override;
     void SetBold(const std::string& name, bool value) override;
+
+    // Run when the Redraw button is set plain: no redraw is pending any more.
+    std::function<void()> RedrawNoLongerPending;
 
     // Names asked for that the window does not have (they read as unchecked,
     // enabled, visible, with an empty caption; setting them does nothing).

@@ -144,6 +144,7 @@ void TMainFrm::FormClose(QObject*)
     delete CurrentChart;
     CurrentChart = nullptr;
     EndFeatureLayer();
+    pendingGrid_ = {};
     FreeGlobalGrid();
     delete HomePage;
     HomePage = nullptr;

@@ -266,10 +266,12 @@ void TSelectFrm::FillGridFiles()
     rgGrids->ClearItems();
     int height = 36;
     int index = 0;
+    // A grid chosen for the pending Redraw is the choice shown, which OK keeps.
+    QAction* const pending = MainFrm != nullptr ? MainFrm->PendingGridItem() : nullptr;
     for (QAction* item : GridItems()) {
         rgGrids->AddItem(item->text());
         height += 20;
-        if (item->isChecked())
+        if (pending != nullptr ? item == pending : item->isChecked())
             rgGrids->SetItemIndex(index);
         ++index;
     }

@@ -3,6 +3,8 @@
 // file's header is said once in the whole run.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
@@ -17,6 +19,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MenuDriver.h"
@@ -26,6 +29,7 @@
 #include "core/uRegistry.h"
 #include "data/uVirtualGrid.h"
 #include "platform/Image.h"
+#include "platform/MenuItems.h"
 #include "platform/StringConv.h"
 #include "app/frmSelect.h"
 #include "data/GridFixture.h"
@@ -71,6 +75,56 @@ protected:
             QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
             return dialog.result();
         };
+    }
+
+    // The answer ClickOk gives after a click on Name on the Data Source page.
+    std::function<int(TSelectFrm&)> ChooseGrid(const std::string& Name)
+    {
+        return ClickOk(-40, -50, [Name] {
+            auto* dialog = qobject_cast<TSelectFrm*>(QApplication::activeWindow());
+            ASSERT_NE(dialog, nullptr);
+            QTabBar* tabs = dialog->PageControl1->tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, {},
+                              tabs->tabRect(dialog->PageControl1->indexOf(dialog->tsDataSource)).center());
+            ASSERT_EQ(dialog->PageControl1->currentWidget(), dialog->tsDataSource);
+            for (int i = 0; i < dialog->rgGrids->Count(); ++i) {
+                // On its circle: the button takes a click on its circle or its text only.
+                QRadioButton* button = dialog->rgGrids->Button(i);
+                if (FromQString(button->text()) == Name)
+                    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->height() / 2, button->height() / 2));
+            }
+            ASSERT_EQ(ShownGrid(*dialog), Name);
+        });
+    }
+
+    // The grid the Data Source page shows chosen.
+    static std::string ShownGrid(TSelectFrm& Dialog)
+    {
+        const int index = Dialog.rgGrids->ItemIndex();
+        return index < 0 ? std::string() : FromQString(Dialog.rgGrids->Button(index)->text());
+    }
+
+    // The item of grid file Name in Display > Gridded Data.
+    QAction* GridItem(const std::string& Name) const
+    {
+        for (QAction* action : window_->Submenu("DisplayGriddedData")->actions())
+            if (FromQString(action->text()) == Name)
+                return action;
+        return nullptr;
+    }
+
+    // The chart dialog, answered by Answer: with automatic redraw off, the bold Redraw
+    // button then draws the map.
+    void DrawChart(std::function<int(TSelectFrm&)> Answer)
+    {
+        ExecuteChartDialog = std::move(Answer);
+        ASSERT_TRUE(menu_->Click({"Select1", "ChartDef"}));
+        if (MenuItems().Checked("AutoRedraw1"))
+            return;
+        auto* redraw = qobject_cast<QAbstractButton*>(window_->Control("btnRedraw"));
+        ASSERT_NE(redraw, nullptr);
+        ASSERT_TRUE(redraw->font().bold());
+        test::MenuDriver::ClickControl(*redraw);
     }
 
     test::ProgramTree tree_;
@@ -224,7 +278,10 @@ TEST_F(GridMessages, AGridThatFailsToLoadWhenChosenLeavesTheMapOnTheGridItHas)
     EXPECT_EQ(GlobalGrid->ValueAt(3, -43), depth);
 }
 
-TEST_F(GridMessages, AGridThatFailsToLoadOnTheChartDialogsOkLeavesTheMapOnTheGridItHas)
+// With automatic redraw on (false) or off (true): the OK draws the map, or the Redraw.
+class GridChosenOnOk : public GridMessages, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GridChosenOnOk, AGridThatFailsToLoadLeavesTheMapOnTheGridItHas)
 {
     // Listed (its header is sound), but one value under the map is beyond 16 bits;
     // and a sound grid of another depth.
@@ -236,10 +293,12 @@ TEST_F(GridMessages, AGridThatFailsToLoadOnTheChartDialogsOkLeavesTheMapOnTheGri
     spec.Stored = [](int32_t, int32_t) { return -3000.0; };
     test::WriteGrid(sound, spec);
     test::WriteGrid(grid_, test::GridSpec{});
-    // The map of the chart as the chart dialog's OK draws it with the main window shown.
     Start(ClickOk(-40, -50));
-    ExecuteChartDialog = ClickOk(-40, -50);
-    ASSERT_TRUE(menu_->Click({"Select1", "ChartDef"}));
+    if (GetParam()) {
+        ASSERT_TRUE(menu_->Click({"Display1", "AutoRedraw1"}));
+    }
+    // The map of the chart as it is drawn with the main window shown.
+    DrawChart(ClickOk(-40, -50));
     ASSERT_NE(MapFrm, nullptr);
     ASSERT_NE(GlobalGrid, nullptr);
     const QString caption = window_->windowTitle();
@@ -247,61 +306,120 @@ TEST_F(GridMessages, AGridThatFailsToLoadOnTheChartDialogsOkLeavesTheMapOnTheGri
     const QImage before = MapFrm->MapImage->grab().toImage();
     const int16_t depth = GlobalGrid->ValueAt(3, -43);
     ASSERT_NE(depth, -2000);
+    // Nothing switched: the grid, the stored choice, the menu's mark, the captions,
+    // the read-out (and the picture, once drawn).
+    const auto expectTheGridItHas = [&] {
+        ASSERT_NE(GlobalGrid, nullptr);
+        EXPECT_EQ(GlobalGrid->GetFileName(), grid_);
+        EXPECT_EQ(RegObj->GriddedFile, "TORVA_08.nc");
+        EXPECT_EQ(window_->windowTitle(), caption);
+        EXPECT_TRUE(GridItem("TORVA_08.nc")->isChecked());
+        EXPECT_FALSE(GridItem("Beyond.nc")->isChecked());
+        ASSERT_NE(MapFrm, nullptr);
+        EXPECT_EQ(MapFrm->windowTitle(), mapCaption);
+        EXPECT_EQ(GlobalGrid->ValueAt(3, -43), depth);
+    };
 
     // The same chart on another grid, chosen on the Data Source page.
-    const auto choose = [&](const std::string& name) {
-        return ClickOk(-40, -50, [this, name] {
-            auto* dialog = qobject_cast<TSelectFrm*>(QApplication::activeWindow());
-            ASSERT_NE(dialog, nullptr);
-            QTabBar* tabs = dialog->PageControl1->tabBar();
-            QTest::mouseClick(tabs, Qt::LeftButton, {},
-                              tabs->tabRect(dialog->PageControl1->indexOf(dialog->tsDataSource)).center());
-            ASSERT_EQ(dialog->PageControl1->currentWidget(), dialog->tsDataSource);
-            for (int i = 0; i < dialog->rgGrids->Count(); ++i) {
-                // On its circle: the button takes a click on its circle or its text only.
-                QRadioButton* button = dialog->rgGrids->Button(i);
-                if (FromQString(button->text()) == name)
-                    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->height() / 2, button->height() / 2));
-            }
-            ASSERT_EQ(FromQString(dialog->rgGrids->Button(dialog->rgGrids->ItemIndex())->text()), name);
-        });
-    };
-    ExecuteChartDialog = choose("Beyond.nc");
+    ExecuteChartDialog = ChooseGrid("Beyond.nc");
     ASSERT_TRUE(menu_->Click({"Select1", "ChartDef"}));
+    if (GetParam()) {
+        // Not yet drawn: the grid waits for the Redraw.
+        expectTheGridItHas();
+        EXPECT_TRUE(messages_.Texts.empty()) << messages_.Texts.front();
+        test::MenuDriver::ClickControl(*window_->Control("btnRedraw"));
+    }
     std::vector<std::string> ok(messages_.Texts.begin() + OkFrom, messages_.Texts.end());
     EXPECT_EQ(ok, std::vector<std::string>{beyond + ": z holds 40000, not marked as no data; " + Within});
-    // Nothing switched: the grid, the stored choice, the menu's mark, the captions,
-    // the picture, the read-out.
-    const auto item = [this](const char* name) {
-        for (QAction* action : window_->Submenu("DisplayGriddedData")->actions())
-            if (action->text() == name)
-                return action;
-        return static_cast<QAction*>(nullptr);
-    };
-    ASSERT_NE(GlobalGrid, nullptr);
-    EXPECT_EQ(GlobalGrid->GetFileName(), grid_);
-    EXPECT_EQ(RegObj->GriddedFile, "TORVA_08.nc");
-    EXPECT_EQ(window_->windowTitle(), caption);
-    EXPECT_TRUE(item("TORVA_08.nc")->isChecked());
-    EXPECT_FALSE(item("Beyond.nc")->isChecked());
-    ASSERT_NE(MapFrm, nullptr);
-    EXPECT_EQ(MapFrm->windowTitle(), mapCaption);
+    expectTheGridItHas();
     EXPECT_EQ(MapFrm->MapImage->grab().toImage(), before);
-    EXPECT_EQ(GlobalGrid->ValueAt(3, -43), depth);
 
     // A sound grid chosen so is the grid of the new map, marked, captioned, stored.
     messages_.Texts.clear();
-    ExecuteChartDialog = choose("Sound.nc");
-    ASSERT_TRUE(menu_->Click({"Select1", "ChartDef"}));
+    DrawChart(ChooseGrid("Sound.nc"));
     EXPECT_EQ(messages_.Texts, std::vector<std::string>{});
     ASSERT_NE(GlobalGrid, nullptr);
     EXPECT_EQ(GlobalGrid->GetFileName(), sound);
     EXPECT_EQ(RegObj->GriddedFile, "Sound.nc");
     EXPECT_TRUE(window_->windowTitle().endsWith(" - Sound.nc"));
-    EXPECT_TRUE(item("Sound.nc")->isChecked());
-    EXPECT_FALSE(item("TORVA_08.nc")->isChecked());
+    EXPECT_TRUE(GridItem("Sound.nc")->isChecked());
+    EXPECT_FALSE(GridItem("TORVA_08.nc")->isChecked());
     EXPECT_NE(MapFrm->MapImage->grab().toImage(), before);
     EXPECT_EQ(GlobalGrid->ValueAt(3, -43), -3000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Redraw, GridChosenOnOk, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "ManualRedraw" : "AutomaticRedraw";
+                         });
+
+TEST_F(GridMessages, AGridChosenWithAutomaticRedrawOffWaitsForTheRedraw)
+{
+    const std::string sound = tree_.Path() + "Grid/Sound.nc";
+    test::GridSpec spec;
+    spec.Stored = [](int32_t, int32_t) { return -3000.0; };
+    test::WriteGrid(sound, spec);
+    test::WriteGrid(grid_, test::GridSpec{});
+    Start(ClickOk(-40, -50));
+    ASSERT_TRUE(menu_->Click({"Display1", "AutoRedraw1"}));
+    const QString caption = window_->windowTitle();
+    const auto expectGrid = [&](const std::string& Path, const std::string& Name, const char* Step) {
+        ASSERT_NE(GlobalGrid, nullptr) << Step;
+        EXPECT_EQ(GlobalGrid->GetFileName(), Path) << Step;
+        EXPECT_EQ(RegObj->GriddedFile, Name) << Step;
+        EXPECT_TRUE(window_->windowTitle().endsWith(ToQString(" - " + Name))) << Step;
+        EXPECT_TRUE(GridItem(Name)->isChecked()) << Step;
+    };
+    const auto redraw = [&] {
+        test::MenuDriver::ClickControl(*window_->Control("btnRedraw"));
+        EXPECT_FALSE(MenuItems().Bold("btnRedraw"));
+    };
+    // The grid the reopened chart dialog shows chosen; Cancel.
+    const auto shownInTheDialog = [&] {
+        std::string shown;
+        ExecuteChartDialog = [&](TSelectFrm& dialog) {
+            shown = ShownGrid(dialog);
+            return int(QDialog::Rejected);
+        };
+        EXPECT_TRUE(menu_->Click({"Select1", "ChartDef"}));
+        return shown;
+    };
+
+    // Chosen: the grid, its mark, the caption and the stored choice wait for the
+    // Redraw; the chart dialog shows the choice and its Cancel keeps it.
+    ExecuteChartDialog = ChooseGrid("Sound.nc");
+    ASSERT_TRUE(menu_->Click({"Select1", "ChartDef"}));
+    expectGrid(grid_, "TORVA_08.nc", "chosen");
+    EXPECT_EQ(window_->windowTitle(), caption);
+    EXPECT_EQ(shownInTheDialog(), "Sound.nc");
+    redraw();
+    expectGrid(sound, "Sound.nc", "redrawn");
+    EXPECT_EQ(GlobalGrid->ValueAt(3, -43), -3000);
+
+    // Display > Gridded Data chooses the grid itself, and a map drawn before the
+    // Redraw (a sheet) ends the pending redraw: either drops the choice.
+    const std::vector<std::pair<const char*, std::vector<const char*>>> drops{
+        {"Gridded Data", {"Display1", "DisplayGriddedData", "GridDataItem2"}},
+        {"a sheet", {"Select1", "SelectArea", "ChartNumber1", "Chart1"}},
+    };
+    for (const auto& [what, path] : drops) {
+        ASSERT_EQ(FromQString(window_->Item("GridDataItem2")->text()), "Sound.nc");
+        ExecuteChartDialog = ChooseGrid("TORVA_08.nc");
+        ASSERT_TRUE(menu_->Click({"Select1", "ChartDef"}));
+        ASSERT_TRUE(MenuItems().Bold("btnRedraw")) << what;
+        expectGrid(sound, "Sound.nc", what);
+        ASSERT_TRUE(menu_->Click(path)) << what;
+        EXPECT_EQ(shownInTheDialog(), "Sound.nc") << what;
+        if (MenuItems().Bold("btnRedraw"))
+            redraw();
+        expectGrid(sound, "Sound.nc", what);
+    }
+    EXPECT_EQ(messages_.Texts, std::vector<std::string>{});
+
+    // Chosen again and left waiting: the close frees it.
+    ExecuteChartDialog = ChooseGrid("TORVA_08.nc");
+    ASSERT_TRUE(menu_->Click({"Select1", "ChartDef"}));
+    EXPECT_EQ(shownInTheDialog(), "TORVA_08.nc");
 }
 
 TEST_F(GridMessages, AnotherGridThatFailsToOpenOnTheChartDialogsOkLeavesTheOpenGrid)
