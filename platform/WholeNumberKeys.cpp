@@ -36,11 +36,6 @@ bool HoldsCharacterNotTaken(const QString& Text, const TWholeNumberField& Takes)
     return !std::all_of(Text.begin(), Text.end(), [&](QChar c) { return CharacterTaken(c, Takes); });
 }
 
-bool CharacterNotTaken(const QString& Typed, const TWholeNumberField& Takes)
-{
-    return TypesText(Typed) && HoldsCharacterNotTaken(Typed, Takes);
-}
-
 bool TextNotTaken(const QWidget& Field, const TInsertedText& Inserted, const TWholeNumberField& Takes)
 {
     if (HoldsCharacterNotTaken(Inserted.Text, Takes))

@@ -34,10 +34,6 @@ std::string WholeNumberRule(const TWholeNumberField& Takes);
 // field described by `Takes` takes: not a digit, nor a minus or a blank where those go.
 bool HoldsCharacterNotTaken(const QString& Text, const TWholeNumberField& Takes);
 
-// HoldsCharacterNotTaken for a typed key: false for what types nothing (editing,
-// moving, Enter).
-bool CharacterNotTaken(const QString& Typed, const TWholeNumberField& Takes);
-
 // True when `Inserted` puts into `Field` (a spin box or a line edit) a text it can't
 // take: HoldsCharacterNotTaken, or, in a spin box, a text its own validator refuses
 // (out of its range, too long).

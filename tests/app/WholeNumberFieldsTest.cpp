@@ -10,7 +10,6 @@
 #include <QTest>
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -165,18 +164,14 @@ TEST_F(WholeNumberFields, AKeyTheFieldCannotTakeIsRefusedWithWhatItTakes)
 // no drop.
 TEST_F(WholeNumberFields, APastedTextTheFieldCannotTakeIsRefusedWithWhatItTakes)
 {
-    for (const bool german : {false, true}) {
-        SCOPED_TRACE(german ? "German" : "C locale");
-        std::optional<test::GermanLocale> locale;
-        if (german)
-            locale.emplace();
+    test::UnderCAndGerman([this](bool german) {
         InEachField([german](const NumberField& field, QSpinBox& spin) {
             if (german) {
                 EXPECT_EQ(spin.locale().language(), QLocale::German);
             }
             PasteAndDrop(spin, Pastes(field.Message, field.Message, field.Minus, field.Beyond), false);
         });
-    }
+    });
 }
 
 // A map of the Atlantic in front: every area row of the chart dialog and of
@@ -237,11 +232,7 @@ TEST_F(WholeNumberFieldsOfAnAtlanticMap, APastedTextAnAreaFieldCannotTakeIsRefus
         dialog.reject();
         return int(QDialog::Rejected);
     };
-    for (const bool german : {false, true}) {
-        SCOPED_TRACE(german ? "German" : "C locale");
-        std::optional<test::GermanLocale> locale;
-        if (german)
-            locale.emplace();
+    test::UnderCAndGerman([&](bool) {
         int runs = 0;
         ExecuteChartDialog = [&](TSelectFrm& d) {
             ++runs;
@@ -254,7 +245,7 @@ TEST_F(WholeNumberFieldsOfAnAtlanticMap, APastedTextAnAreaFieldCannotTakeIsRefus
         ASSERT_TRUE(menu_->Click({"Select1", "ChartDef"}));
         ASSERT_TRUE(menu_->Click({"Select1", "SelectArea", "Exact1"}));
         EXPECT_EQ(runs, 2);
-    }
+    });
 }
 
 // Map > Query > Carter's Tables, a click on the map: the depth field, under the C locale and
@@ -264,11 +255,7 @@ TEST_F(WholeNumberFieldsOfAnAtlanticMap, APastedOrDroppedDepthThatIsNoWholeNumbe
 {
     ASSERT_TRUE(menu_->Click({"Map1", "Search1", "Carter1"}));
     const std::string rule = "Depth (m) takes a whole number from 0 to 65535.";
-    for (const bool german : {false, true}) {
-        SCOPED_TRACE(german ? "German" : "C locale");
-        std::optional<test::GermanLocale> locale;
-        if (german)
-            locale.emplace();
+    test::UnderCAndGerman([&](bool) {
         int runs = 0;
         TCarterFrm::ShowModal = [&](TCarterFrm& Form) {
             ++runs;
@@ -283,7 +270,7 @@ TEST_F(WholeNumberFieldsOfAnAtlanticMap, APastedOrDroppedDepthThatIsNoWholeNumbe
         QTest::mouseMove(MapFrm->windowHandle(), QPoint(x, y));
         QTest::mouseClick(MapFrm->windowHandle(), Qt::LeftButton, {}, QPoint(x, y));
         EXPECT_EQ(runs, 1);
-    }
+    });
 }
 
 // Map > Adjacent > Overlap, "12,5" and Enter as a user types them: the message comes

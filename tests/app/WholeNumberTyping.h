@@ -21,6 +21,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -126,6 +127,18 @@ private:
     DecimalCommaLocale comma_;
     QLocale previous_;
 };
+
+// Use run under the C locale, then under a German one.
+inline void UnderCAndGerman(const std::function<void(bool German)>& Use)
+{
+    for (const bool german : {false, true}) {
+        SCOPED_TRACE(german ? "German" : "C locale");
+        std::optional<GermanLocale> locale;
+        if (german)
+            locale.emplace();
+        Use(german);
+    }
+}
 
 // A right click on Field, then its context menu's Paste chosen by its letter once the
 // menu is up: in the menu's own loop when it has one (a spin box's), not earlier (a

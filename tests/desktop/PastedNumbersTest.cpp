@@ -73,11 +73,7 @@ TEST_F(MiddleButtonPaste, AMiddleButtonPasteFollowsTheFieldsRule)
     const std::string band = "Discrete band (Metres) takes a whole number from 1 to 5000.";
     const std::string degrees = "The degrees field takes whole degrees: type the minutes and seconds into their "
                                 "own fields, or choose decimal degrees with the Degrees heading.";
-    for (const bool german : {false, true}) {
-        SCOPED_TRACE(german ? "German" : "C locale");
-        std::optional<GermanLocale> locale;
-        if (german)
-            locale.emplace();
+    UnderCAndGerman([&](bool german) {
         // The locale's group separator.
         const QString separated = german ? "12.5" : "12,5";
         int dialogs = 0;
@@ -117,7 +113,7 @@ TEST_F(MiddleButtonPaste, AMiddleButtonPasteFollowsTheFieldsRule)
         };
         ASSERT_TRUE(menu_->Click({"Select1", "ChartDef"}));
         ASSERT_TRUE(Settled([&] { return dialogs == 1 && SelectFrm == nullptr; }));
-    }
+    });
 }
 
 } // namespace
