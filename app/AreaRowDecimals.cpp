@@ -39,6 +39,21 @@ TRowField RowFieldOf(const TAreaRow& Row, const QObject* Field)
     return {};
 }
 
+TWholeNumberField Takes(const TRowField& Field)
+{
+    return {Field.Name, Field.Spin->minimum(), Field.Spin->maximum()};
+}
+
+// The message that refuses `Inserted` in the field, or empty.
+std::string Refusal(const TRowField& Field, const TInsertedText& Inserted)
+{
+    if (HoldsCharacterNotTaken(Inserted.Text, Takes(Field)))
+        return Field.Fraction;
+    if (TextNotTaken(*Field.Spin, Inserted, Takes(Field)))
+        return WholeNumberRule(Takes(Field));
+    return {};
+}
+
 } // namespace
 
 bool RefuseAreaRowKey(const std::array<TAreaRow, 4>& Rows, const QObject* Field, const QString& Text)
@@ -47,18 +62,21 @@ bool RefuseAreaRowKey(const std::array<TAreaRow, 4>& Rows, const QObject* Field,
         const TRowField field = RowFieldOf(row, Field);
         if (field.Spin == nullptr)
             continue;
-        const TWholeNumberField takes{field.Name, field.Spin->minimum(), field.Spin->maximum()};
-        if (CharacterNotTaken(Text, takes)) {
-            ShowMessage(field.Fraction);
-            return true;
-        }
-        if (KeyNotTaken(*field.Spin, Text, Qt::NoModifier, takes)) {
-            ShowMessage(WholeNumberRule(takes));
-            return true;
-        }
-        return false;
+        if (!KeyNotTaken(*field.Spin, Text, Qt::NoModifier, Takes(field)))
+            return false;
+        ShowMessage(Refusal(field, AtCursor(*EditOf(*field.Spin), Text)));
+        return true;
     }
     return false;
+}
+
+void CheckPastesIntoAreaRows(const std::array<TAreaRow, 4>& Rows)
+{
+    for (const TAreaRow& row : Rows)
+        for (QSpinBox* spin : {row.Deg, row.Min, row.Sec})
+            new TPastedTextCheck(*spin, [field = RowFieldOf(row, spin)](const TInsertedText& Inserted) {
+                return Refusal(field, Inserted);
+            });
 }
 
 } // namespace torva

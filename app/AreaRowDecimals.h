@@ -4,7 +4,7 @@
 // minus) is refused with a message that says where the fraction goes, and a digit
 // that leaves the field's range with a message that gives the range, at once, so
 // that the digits typed before keep their meaning and the next ones are not joined
-// to them unnoticed.
+// to them unnoticed. Text pasted or dropped into them is refused the same way.
 #include <QString>
 
 #include <array>
@@ -19,5 +19,8 @@ namespace torva {
 // line edit): true, after the message, when the field can't take the key; false for
 // any other key or field.
 bool RefuseAreaRowKey(const std::array<TAreaRow, 4>& Rows, const QObject* Field, const QString& Text);
+
+// Puts the check of pasted and dropped text on the rows' whole-number fields.
+void CheckPastesIntoAreaRows(const std::array<TAreaRow, 4>& Rows);
 
 } // namespace torva

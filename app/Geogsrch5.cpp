@@ -170,6 +170,7 @@ TGeographicSearch::TGeographicSearch(QWidget* Owner)
         row.SpinButton->setProperty("Tag", r + 1);
         connect(row.SpinButton, &QToolButton::clicked, this, Reported([this, button = row.SpinButton] { SpinButton1Click(button); }));
     }
+    CheckPastesIntoAreaRows(Rows);
 
     OKBtn = named(new QPushButton(this), "OKBtn");
     CancelBtn = named(new QPushButton(this), "CancelBtn");

@@ -177,6 +177,7 @@ void TSelectFrm::ConnectHandlers()
         for (QSpinBox* spin : {row.Deg, row.Min, row.Sec})
             spin->installEventFilter(this);
     }
+    CheckPastesIntoAreaRows(AreaRows);
     seCentre->OnExit = [this] {
         seCentre->setValue(WrapCentralMeridian(seCentre->value(), CurrentChart->GraticuleEast != 0));
     };

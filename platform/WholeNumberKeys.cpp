@@ -4,35 +4,23 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <algorithm>
+
 #include "platform/Messages.h"
 
 namespace torva {
 
 namespace {
 
-const QLineEdit* EditOf(const QWidget& Field)
-{
-    if (const auto* edit = qobject_cast<const QLineEdit*>(&Field))
-        return edit;
-    return Field.findChild<const QLineEdit*>();
-}
-
-// The text the field holds once `Typed` replaces its selection or is inserted at
-// its cursor.
-QString TextAfter(const QLineEdit& Edit, const QString& Typed)
-{
-    QString text = Edit.text();
-    if (Edit.hasSelectedText()) {
-        const qsizetype start = Edit.selectionStart();
-        return text.replace(start, Edit.selectedText().size(), Typed);
-    }
-    return text.insert(Edit.cursorPosition(), Typed);
-}
-
 bool CharacterTaken(QChar c, const TWholeNumberField& Takes)
 {
     return (c >= QChar('0') && c <= QChar('9')) || (c == QChar('-') && (Takes.Minus || Takes.Min < 0)) ||
            (c == QChar(' ') && Takes.Blanks);
+}
+
+bool TypesText(const QString& Typed)
+{
+    return !Typed.isEmpty() && std::all_of(Typed.begin(), Typed.end(), [](QChar c) { return c.isPrint(); });
 }
 
 } // namespace
@@ -43,34 +31,31 @@ std::string WholeNumberRule(const TWholeNumberField& Takes)
            std::to_string(Takes.Max) + ".";
 }
 
-bool CharacterNotTaken(const QString& Typed, const TWholeNumberField& Takes)
+bool HoldsCharacterNotTaken(const QString& Text, const TWholeNumberField& Takes)
 {
-    for (const QChar c : Typed)
-        if (!c.isPrint())
-            return false;
-    for (const QChar c : Typed)
-        if (!CharacterTaken(c, Takes))
-            return true;
-    return false;
+    return !std::all_of(Text.begin(), Text.end(), [&](QChar c) { return CharacterTaken(c, Takes); });
+}
+
+bool TextNotTaken(const QWidget& Field, const TInsertedText& Inserted, const TWholeNumberField& Takes)
+{
+    if (HoldsCharacterNotTaken(Inserted.Text, Takes))
+        return true;
+    const auto* spin = qobject_cast<const QAbstractSpinBox*>(&Field);
+    const QLineEdit* edit = EditOf(Field);
+    if (spin == nullptr || edit == nullptr)
+        return false;
+    QString after = TextAfter(*edit, Inserted);
+    int at = int(after.size());
+    return spin->validate(after, at) == QValidator::Invalid;
 }
 
 bool KeyNotTaken(const QWidget& Field, const QString& Typed, Qt::KeyboardModifiers Modifiers,
                  const TWholeNumberField& Takes)
 {
-    if (Typed.isEmpty() || (Modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    if (!TypesText(Typed) || (Modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return false;
-    if (CharacterNotTaken(Typed, Takes))
-        return true;
-    for (const QChar c : Typed)
-        if (!c.isPrint())
-            return false;
-    const auto* spin = qobject_cast<const QAbstractSpinBox*>(&Field);
     const QLineEdit* edit = EditOf(Field);
-    if (spin == nullptr || edit == nullptr)
-        return false;
-    QString after = TextAfter(*edit, Typed);
-    int at = int(after.size());
-    return spin->validate(after, at) == QValidator::Invalid;
+    return edit != nullptr ? TextNotTaken(Field, AtCursor(*edit, Typed), Takes) : HoldsCharacterNotTaken(Typed, Takes);
 }
 
 bool RefuseKeyNotTaken(const QWidget& Field, const QKeyEvent& Key, const TWholeNumberField& Takes)
@@ -85,6 +70,10 @@ TWholeNumberKeys::TWholeNumberKeys(QWidget& Field, std::function<TWholeNumberFie
     : QObject(&Field), field_(Field), takes_(std::move(Takes))
 {
     Field.installEventFilter(this);
+    new TPastedTextCheck(Field, [&Field, takes = takes_](const TInsertedText& Inserted) {
+        const TWholeNumberField field = takes();
+        return TextNotTaken(Field, Inserted, field) ? WholeNumberRule(field) : std::string();
+    });
 }
 
 bool TWholeNumberKeys::eventFilter(QObject* Watched, QEvent* Event)

@@ -3,18 +3,30 @@
 // C locale and a decimal-comma one: a decimal sign (point, comma, the keypad's), an
 // exponent, a minus, a digit too many. A key the field can't take is refused with the
 // field's message at once; the text typed before stays, and what the user types on
-// while the message is up does not reach the field.
+// while the message is up does not reach the field. Text pasted (the paste keys, the
+// context menu) or dropped into the field follows the same rule.
 #include <gtest/gtest.h>
 
 #include <QAbstractSpinBox>
+#include <QApplication>
+#include <QClipboard>
+#include <QDeadlineTimer>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMimeData>
 #include <QTabWidget>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/PastedText.h"
 #include "support/DecimalCommaLocale.h"
 #include "support/ModalMessages.h"
 #include "support/WindowInput.h"
@@ -99,6 +111,156 @@ inline void TypeIntoField(QWidget& Field, const TypedNumber& Typed, const std::s
             EXPECT_EQ(FieldText(Field), before);
         }
     }
+}
+
+// A German desktop for one scope: the system's decimal comma and Qt's default locale
+// German, whose group separator is the point ("12.5" is 125 there). Fields made in the
+// scope read numbers in it.
+class GermanLocale {
+public:
+    GermanLocale() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    ~GermanLocale() { QLocale::setDefault(previous_); }
+    GermanLocale(const GermanLocale&) = delete;
+    GermanLocale& operator=(const GermanLocale&) = delete;
+
+private:
+    DecimalCommaLocale comma_;
+    QLocale previous_;
+};
+
+// Use run under the C locale, then under a German one.
+inline void UnderCAndGerman(const std::function<void(bool German)>& Use)
+{
+    for (const bool german : {false, true}) {
+        SCOPED_TRACE(german ? "German" : "C locale");
+        std::optional<GermanLocale> locale;
+        if (german)
+            locale.emplace();
+        Use(german);
+    }
+}
+
+// A right click on Field, then its context menu's Paste chosen by its letter once the
+// menu is up: in the menu's own loop when it has one (a spin box's), not earlier (a
+// focus-out handler that runs the event loop while the menu opens, as the chart
+// dialog's discrete band does to draw its palettes, would see the menu closed before
+// that loop starts, which then never ends); after the click when it has none (a line
+// edit's menu pops up and returns).
+inline void PasteFromContextMenu(QWidget& Field)
+{
+    QWidget& window = *Field.window();
+    bool chosen = false;
+    const auto choose = [&chosen](QMenu& Menu) {
+        for (QAction* item : Menu.actions())
+            if (item->text().startsWith("&Paste") && item->isEnabled()) {
+                QTest::keyClick(&Menu, Qt::Key_P);
+                chosen = true;
+                return;
+            }
+        Menu.close();
+    };
+    const auto shown = [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu != nullptr && menu->isVisible() ? menu : nullptr;
+    };
+    QTimer look; // stops with this function: nothing left over
+    QDeadlineTimer deadline(5000);
+    const int menuLoop = QThread::currentThread()->loopLevel() + 1;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QMenu* menu = shown();
+        if (menu != nullptr && QThread::currentThread()->loopLevel() == menuLoop) {
+            look.stop();
+            choose(*menu);
+        } else if (deadline.hasExpired()) {
+            look.stop();
+        }
+    });
+    look.start(5);
+    const QPointF at = InWindow(Field);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, window.windowHandle()->mapToGlobal(at), Qt::RightButton,
+                          type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.windowHandle(), &event);
+    }
+    if (QMenu* menu = shown(); menu != nullptr && !chosen)
+        choose(*menu);
+    EXPECT_TRUE(chosen) << "no context menu with Paste came up";
+}
+
+// Text dragged onto the middle of Field and dropped there, as the window system
+// delivers it: the drop comes only when the window takes the drag there. True when
+// it came.
+inline bool DropText(QWidget& Field, const QString& Text)
+{
+    QWindow* window = Field.window()->windowHandle();
+    const QPoint at = InWindow(Field).toPoint();
+    QMimeData mime;
+    mime.setText(Text);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at, actions, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(at, actions, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &drop);
+    return true;
+}
+
+// Field focused, its text a number typed and selected: what a paste replaces.
+inline QString TypedAndSelected(QWidget& Field)
+{
+    FocusField(Field);
+    QWidget& window = *Field.window();
+    SendKey(window, Qt::Key_A, Qt::ControlModifier, QString(QChar(1)));
+    SendText(window, "3");
+    SendKey(window, Qt::Key_A, Qt::ControlModifier, QString(QChar(1)));
+    return FieldText(Field);
+}
+
+// Text pasted over the number in Field each way a user pastes on every platform (the
+// paste keys Ctrl+V and Shift+Insert, the context menu's Paste): refused at once with
+// Message, and no other, while the field keeps its number; taken when Message is
+// empty. (The middle button pastes the X selection, which the offscreen platform has
+// not: the desktop tests paste with it.)
+inline void PasteIntoField(QWidget& Field, const QString& Text, const std::string& Message)
+{
+    enum Way { CtrlV, ShiftInsert, ContextMenu };
+    const char* const named[] = {"Ctrl+V", "Shift+Insert", "the context menu"};
+    for (const Way way : {CtrlV, ShiftInsert, ContextMenu}) {
+        SCOPED_TRACE(std::string("\"") + Text.toStdString() + "\" pasted with " + named[way]);
+        const QString before = TypedAndSelected(Field);
+        QGuiApplication::clipboard()->setText(Text);
+        ModalMessages shown;
+        QWidget& window = *Field.window();
+        if (way == CtrlV)
+            SendKey(window, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+        else if (way == ShiftInsert)
+            SendKey(window, Qt::Key_Insert, Qt::ShiftModifier);
+        else
+            PasteFromContextMenu(Field);
+        EXPECT_EQ(shown.Texts, Message.empty() ? std::vector<std::string>{} : std::vector<std::string>{Message});
+        EXPECT_EQ(FieldText(Field).toStdString(), (Message.empty() ? Text : before).toStdString());
+    }
+}
+
+// Text dropped onto Field: where the field takes drops (`TakesDrops`, a line edit),
+// refused with Message (once the drop has ended) while the field keeps its number, or
+// taken where it was dropped when Message is empty; a spin box takes no drop.
+inline void DropIntoField(QWidget& Field, const QString& Text, const std::string& Message, bool TakesDrops)
+{
+    SCOPED_TRACE(std::string("\"") + Text.toStdString() + "\" dropped");
+    const QString before = TypedAndSelected(Field);
+    QLineEdit& edit = *EditOf(Field);
+    const int at = edit.cursorPositionAt(edit.mapFrom(Field.window(), InWindow(Field).toPoint()));
+    ModalMessages shown;
+    EXPECT_EQ(DropText(Field, Text), TakesDrops);
+    if (TakesDrops && !Message.empty()) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.Texts.empty(); })) << "no message came";
+    }
+    QCoreApplication::processEvents();
+    const bool taken = TakesDrops && Message.empty();
+    EXPECT_EQ(shown.Texts, TakesDrops && !Message.empty() ? std::vector<std::string>{Message} : std::vector<std::string>{});
+    EXPECT_EQ(FieldText(Field).toStdString(), (taken ? QString(before).insert(at, Text) : before).toStdString());
 }
 
 } // namespace torva::test

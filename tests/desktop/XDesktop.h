@@ -78,8 +78,9 @@ public:
     void MovePointer(QPoint At);
     // Where the pointer is on the screen.
     std::optional<QPoint> Pointer() const;
-    // A left click at a point of the screen, through the X server.
-    void Click(QPoint At);
+    // A click at a point of the screen, through the X server: of the left button, or
+    // of Button (2: the middle one).
+    void Click(QPoint At, uint8_t Button = 1);
     // Keys pressed in turn and released in the opposite order, through the X server, as
     // X keysyms (XK_Alt_L, 's').
     void Keys(std::initializer_list<uint32_t> Keysyms);
