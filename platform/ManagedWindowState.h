@@ -3,6 +3,10 @@
 // minimised, shaded to its title bar, or kept on a desktop other than the current one.
 // Read from the window manager's properties where Qt runs on X; elsewhere only Qt's
 // minimised state is known.
+#include <QRect>
+
+#include <optional>
+
 class QWidget;
 
 namespace torva {
@@ -11,6 +15,11 @@ struct tManagedWindowState {
     bool Minimised = false;
     bool Shaded = false;
     bool OnOtherDesktop = false;
+    // Full screen, or maximised either way, as the window manager has it now: it sets
+    // the state before it gives the window the state's geometry, which may reach the
+    // program before the state does.
+    bool FullScreen = false;
+    bool Maximised = false;
 
     // Put away by the user: not shown on the current desktop as it was shown.
     bool PutAway() const { return Minimised || Shaded || OnOtherDesktop; }
@@ -18,5 +27,14 @@ struct tManagedWindowState {
 
 // The state of a shown top-level window; a hidden window has none of these states.
 tManagedWindowState ManagedWindowState(const QWidget& Window);
+
+// The frame (outer edge) of a shown top-level window once the window system has
+// framed it: its client area with the borders the window manager gives
+// (_NET_FRAME_EXTENTS, read from the X server, which may have set new borders that Qt
+// has not learned yet), or with none where no window manager runs on the X server;
+// elsewhere Qt's frame once it differs from the client area, and the client area on a
+// virtual window system. nullopt while the window manager has not framed the window
+// (yet, or again).
+std::optional<QRect> ShownFrame(const QWidget& Window);
 
 } // namespace torva
