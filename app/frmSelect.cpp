@@ -15,9 +15,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QStyle>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -343,7 +343,7 @@ void TSelectFrm::LayOutButtonRow()
             PageScroll->setWidget(PageControl1);
             pages = PageScroll;
         }
-        PageScroll->resize(PageControl1->width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent), tallest);
+        PageScroll->resize(PageControl1->width() + PageScroll->verticalScrollBar()->sizeHint().width(), tallest);
     }
     OKBtn->move(OKBtn->x(), pages->y() + pages->height() + 16);
     CancelBtn->move(CancelBtn->x(), OKBtn->y());

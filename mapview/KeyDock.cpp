@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
-#include <QStyle>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
@@ -82,6 +82,9 @@ TKeyDockFrm::TKeyDockFrm(QWidget* Owner)
     KeyScroll->setObjectName("KeyScroll");
     KeyScroll->setFrameShape(QFrame::NoFrame);
     KeyScroll->setFocusPolicy(Qt::NoFocus);
+    // The window is as wide as the key and its scroll bar: a pixel lost to the rounding
+    // of a fractional scale factor brings no bar across.
+    KeyScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     KeyScroll->viewport()->setAutoFillBackground(true);
     KeyPanel = new QWidget;
     KeyPanel->setObjectName("KeyPanel");
@@ -153,7 +156,7 @@ void TKeyDockFrm::SetKeyClientSize(int Width, int Height)
     // No taller than the room less the frame; cut, the key scrolls beside its bar.
     const int most = std::max(1, Room().height() - (OuterGeometry(*this).height() - height()));
     const bool cut = h > most;
-    resize(w + (cut ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, KeyScroll) : 0), cut ? most : h);
+    resize(w + (cut ? KeyScroll->verticalScrollBar()->sizeHint().width() : 0), cut ? most : h);
     KeyScroll->setGeometry(rect());
 }
 

@@ -158,6 +158,7 @@ TEST_F(SmallerScreen, TheKeyLiesClearOfTheMainWindow)
     const QScrollArea& scroll = *KeyDockFrm->KeyScroll;
     EXPECT_EQ(scroll.viewport()->height() + scroll.verticalScrollBar()->maximum(),
               KeyDockFrm->KeyImage->Picture().height());
+    EXPECT_FALSE(scroll.horizontalScrollBar()->isVisible()) << "a scroll bar across the key";
 }
 
 // Select > Chart Definition: the dialog lies on the screen clear of the main window's
