@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPalette>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -42,13 +44,76 @@ void TRadioGroup::ClearItems()
     itemIndex_ = -1;
 }
 
+namespace {
+
+// The scroll area of a radio group's items: it asks for their width and no height,
+// so the group keeps the height its form gives it.
+class TItemScroll : public QScrollArea {
+public:
+    explicit TItemScroll(QWidget* parent) : QScrollArea(parent) {}
+    QSize sizeHint() const override
+    {
+        const int items = widget() != nullptr ? widget()->sizeHint().width() : 0;
+        return {items + verticalScrollBar()->sizeHint().width(), 0};
+    }
+    QSize minimumSizeHint() const override { return {sizeHint().width(), 0}; }
+};
+
+} // namespace
+
+void TRadioGroup::ScrollItems()
+{
+    if (scroll_ != nullptr)
+        return;
+    scroll_ = new TItemScroll(this);
+    scroll_->setObjectName("Items");
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setWidgetResizable(true);
+    auto* items = new QWidget;
+    auto* column = new QVBoxLayout(items);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (QRadioButton* button : buttons_)
+        column->addWidget(button);
+    column->addStretch();
+    scroll_->setWidget(items);
+    layout()->addWidget(scroll_);
+}
+
+void TRadioGroup::showEvent(QShowEvent* event)
+{
+    QGroupBox::showEvent(event);
+    // Once the items are laid out in the shown area.
+    if (scroll_ != nullptr)
+        QMetaObject::invokeMethod(this, [this] {
+            if (itemIndex_ >= 0)
+                scroll_->ensureWidgetVisible(buttons_[size_t(itemIndex_)]);
+        }, Qt::QueuedConnection);
+}
+
+bool TRadioGroup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (scroll_ != nullptr && event->type() == QEvent::FocusIn)
+        if (auto* button = qobject_cast<QWidget*>(watched))
+            scroll_->ensureWidgetVisible(button);
+    return QGroupBox::eventFilter(watched, event);
+}
+
 void TRadioGroup::AddItem(const QString& text)
 {
     auto* button = new QRadioButton(text, this);
     button->setAutoExclusive(false);
+    button->installEventFilter(this);
     const int index = int(buttons_.size());
     buttons_.push_back(button);
-    layout()->addWidget(button);
+    if (scroll_ != nullptr) {
+        auto* column = static_cast<QVBoxLayout*>(scroll_->widget()->layout());
+        column->insertWidget(column->count() - 1, button);
+    } else {
+        layout()->addWidget(button);
+    }
     connect(button, &QRadioButton::clicked, this, Reported([this, index] {
         // A click on the chosen item changes nothing; another item is chosen.
         SetItemIndex(index);

@@ -11,6 +11,7 @@
 
 class QRadioButton;
 class QButtonGroup;
+class QScrollArea;
 class QLabel;
 
 namespace torva {
@@ -39,10 +40,19 @@ public:
     // Runs when the chosen item changes; empty while detached.
     std::function<void(QObject* Sender)> OnClick;
 
+    // The items from now on lie in a scroll area ("Items"): the group keeps the height
+    // it is given and the items beyond it scroll; the chosen item is in view when the
+    // group shows, and an item is brought into view as it takes the focus.
+    void ScrollItems();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    void Layout();
     std::vector<QRadioButton*> buttons_;
     int itemIndex_ = -1;
+    QScrollArea* scroll_ = nullptr;
 };
 
 // A panel with a colour of its own; a left click on it runs OnClick. It is a tab

@@ -14,10 +14,13 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -28,6 +31,7 @@
 #include "app/PolarArea.h"
 #include "app/frmSelectLayers.h"
 #include "app/frmSelectTables.h"
+#include "core/OnWorkArea.h"
 #include "core/uChart.h"
 #include "core/uLanguage.h"
 #include "core/uRegistry.h"
@@ -41,6 +45,7 @@
 #include "platform/NumberText.h"
 #include "platform/ScreenPlace.h"
 #include "platform/StringConv.h"
+#include "platform/SystemSettings.h"
 #include "platform/TorvaApplication.h"
 
 namespace torva {
@@ -264,13 +269,19 @@ void TSelectFrm::FormCreate(QObject*)
 void TSelectFrm::FillGridFiles()
 {
     rgGrids->ClearItems();
-    int height = 36;
+    const QList<QAction*> grids = GridItems();
+    int height = 36 + 20 * int(grids.size());
+    // A list longer than the page's other column scrolls in the room beside it.
+    const int room = std::max(36 + 20 * 3, rgSource->geometry().bottom() + 1 - rgGrids->y());
+    if (height > room) {
+        rgGrids->ScrollItems();
+        height = room;
+    }
     int index = 0;
     // A grid chosen for the pending Redraw is the choice shown, which OK keeps.
     QAction* const pending = MainFrm != nullptr ? MainFrm->PendingGridItem() : nullptr;
-    for (QAction* item : GridItems()) {
+    for (QAction* item : grids) {
         rgGrids->AddItem(item->text());
-        height += 20;
         if (pending != nullptr ? item == pending : item->isChecked())
             rgGrids->SetItemIndex(index);
         ++index;
@@ -309,12 +320,38 @@ void TSelectFrm::FillDiscreteGradation()
 
 void TSelectFrm::LayOutButtonRow()
 {
-    OKBtn->move(OKBtn->x(), PageControl1->y() + PageControl1->height() + 16);
+    // The dialog fits the room it has on the main window's monitor, clear of the main
+    // window (else that monitor's whole work area): where it would be taller, its pages
+    // scroll above the button row, which stays on the screen.
+    // The frame the window system will add (a virtual one adds none).
+    const QSize frame = VirtualWindowSystem() ? QSize() : OuterGeometry(*this).size() - size();
+    const QRect main = MainFrmGeometry().Frame();
+    const QRect area = MonitorWorkAreaOf(main.width() > 0 ? main : frameGeometry());
+    QWidget* pages = PageScroll != nullptr ? static_cast<QWidget*>(PageScroll) : PageControl1;
+    const int others = pages->y() + 16 + OKBtn->height() + 16 + frame.height();
+    QRect room = ClearOfMainWindow(area, main);
+    if (room.height() - others < PageControl1->height() / 4)
+        room = area;
+    const int tallest = std::max(PageControl1->height() / 4, room.height() - others);
+    if (!area.isEmpty() && PageControl1->height() > tallest) {
+        if (PageScroll == nullptr) {
+            PageScroll = new QScrollArea(this);
+            PageScroll->setObjectName("PageScroll");
+            PageScroll->setFrameShape(QFrame::NoFrame);
+            PageScroll->setFocusPolicy(Qt::NoFocus);
+            PageScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            PageScroll->move(PageControl1->pos());
+            PageScroll->setWidget(PageControl1);
+            pages = PageScroll;
+        }
+        PageScroll->resize(PageControl1->width() + PageScroll->verticalScrollBar()->sizeHint().width(), tallest);
+    }
+    OKBtn->move(OKBtn->x(), pages->y() + pages->height() + 16);
     CancelBtn->move(CancelBtn->x(), OKBtn->y());
     cbUseColours->move(CancelBtn->x() + CancelBtn->width() + 32,
                        OKBtn->y() + OKBtn->height() / 2 - cbUseColours->height() / 2);
-    setFixedSize(PageControl1->width() + 32, OKBtn->y() + OKBtn->height() + 16);
-    CentreOnScreen(*this);
+    setFixedSize(pages->width() + 32, OKBtn->y() + OKBtn->height() + 16);
+    CentreInRoom(*this, QMargins(0, 0, frame.width(), frame.height()));
 }
 
 // ---- OK, Cancel, close ----

@@ -21,6 +21,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QSpinBox;
 class QTabWidget;
 class QToolButton;
@@ -169,6 +170,8 @@ public:
 
     // ---- controls (objectName = the member's name) ----
     QTabWidget* PageControl1 = nullptr;
+    // Holds the page control where the dialog would be taller than its room; else none.
+    QScrollArea* PageScroll = nullptr;
     QWidget* tsDataSource = nullptr;
     QWidget* tsArea = nullptr;
     QWidget* tsPalette = nullptr;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QStyle>
 
+#include "core/uMapWindow.h"
 #include "platform/Checked.h"
 #include "platform/MainFrm.h"
 #include "platform/ScreenPlace.h"
@@ -53,19 +54,53 @@ uint16_t WorkAreaHeight()
 
 uint16_t WorkAreaLeft() { return Narrow<uint16_t>(WorkArea.Left); }
 
+namespace {
+
+QRect AsRect(const tWorkArea& Area)
+{
+    return {QPoint(Area.Left, Area.Top), QPoint(Area.Right - 1, Area.Bottom - 1)};
+}
+
+} // namespace
+
 uint16_t MaxMapClientWidth()
 {
-    return Narrow<uint16_t>(int64_t{WorkAreaWidth()} - 2 * int64_t{ScreenMetrics().DialogFrameX});
+    return MaxMapClientWidth(AsRect(WorkArea));
 }
 
 uint16_t MaxMapClientHeight()
 {
+    return MaxMapClientHeight(AsRect(WorkArea));
+}
+
+QRect MapWorkArea()
+{
+    RefreshWorkArea();
+    const std::vector<QRect> monitors = ScreenMetrics().Monitors;
+    const IMapWindow* map = MapWindow();
+    const QRect stored = map != nullptr ? map->StoredFrame() : QRect();
+    if (monitors.size() < 2 || stored.isEmpty())
+        return AsRect(WorkArea);
+    return monitors[MonitorOf(stored, monitors)];
+}
+
+uint16_t MaxMapClientWidth(const QRect& Area)
+{
+    return Narrow<uint16_t>(int64_t{Area.width()} - 2 * int64_t{ScreenMetrics().DialogFrameX});
+}
+
+uint16_t MaxMapClientHeight(const QRect& Area)
+{
     // The main window's top is a screen position and already holds the work area's
-    // top (a task bar at the top), so only the bottom edge is taken from the area.
+    // top (a task bar at the top), so only the bottom edge is taken from the area;
+    // a main window on another monitor (of a known width) leaves the area whole.
     const tScreenMetrics m = ScreenMetrics();
     const IMainFrm& main = MainFrmGeometry();
-    return Narrow<uint16_t>(int64_t{WorkArea.Bottom} - main.Top() - main.Height() -
-                            2 * int64_t{m.DialogFrameY} - m.CaptionHeight);
+    const QRect frame = main.Frame();
+    const bool elsewhere = frame.width() > 0 && !frame.intersects(Area);
+    const int64_t top = elsewhere ? int64_t{Area.top()} : int64_t{main.Top()} + main.Height();
+    return Narrow<uint16_t>(int64_t{Area.top()} + Area.height() - top - 2 * int64_t{m.DialogFrameY} -
+                            m.CaptionHeight);
 }
 
 } // namespace torva

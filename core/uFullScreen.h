@@ -47,4 +47,14 @@ uint16_t MaxMapClientWidth();
 // the bottom of the work area.
 uint16_t MaxMapClientHeight();
 
+// The work area of the monitor the map window opens on: the one its stored frame
+// (IMapWindow::StoredFrame) lies on, as MonitorOf (platform/ScreenPlace.h) chooses;
+// the main window's (WorkArea, read afresh) with one monitor or no map window.
+QRect MapWorkArea();
+// As above, on the work area `Area`: the widest client, and the tallest from the main
+// window's lower edge (from the area's top where the main window lies on another
+// monitor) to the area's bottom.
+uint16_t MaxMapClientWidth(const QRect& Area);
+uint16_t MaxMapClientHeight(const QRect& Area);
+
 } // namespace torva

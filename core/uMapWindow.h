@@ -2,6 +2,8 @@
 // What the geography needs of the map window: its drawing target, the size of its map
 // image and the inside test. The map window implements this interface and installs
 // itself while it exists; with none installed there is no map window.
+#include <QRect>
+
 #include <cstdint>
 
 #include "core/uCanvas.h"
@@ -18,6 +20,10 @@ public:
     virtual int MapImageWidth() const = 0;
     virtual int MapImageHeight() const = 0;
     virtual TCanvas* MapImageCanvas() const = 0;
+
+    // The frame the window opens at: its stored place with its last outer size; empty
+    // where none is known. The map is sized for the monitor it lies on (MapWorkArea).
+    virtual QRect StoredFrame() const { return {}; }
 
     // The map is being printed: the drawing target does not draw on the map image.
     bool Printing() const { return DrawTarget().GetCanvas() != MapImageCanvas(); }

@@ -69,7 +69,9 @@ void tProjectionObj::FitToArea(bool FitToScreen)
     const auto usable = [](double scale) { return std::isfinite(scale) && scale > 0; };
 
     FScale = 0;
-    double scale = (FitToScreen ? (RefreshWorkArea(), MaxMapClientWidth()) : v.TargetWidth) / width;
+    // Fitted to the monitor the map opens on.
+    const QRect area = FitToScreen ? MapWorkArea() : QRect();
+    double scale = (FitToScreen ? MaxMapClientWidth(area) : v.TargetWidth) / width;
     if (!usable(scale))
         throw ERangeError("The map area cannot be fitted: no width to draw in");
     if (!FitToScreen) {
@@ -81,7 +83,7 @@ void tProjectionObj::FitToArea(bool FitToScreen)
     LatLonToScreen(v.West, v.North, x, yn);
     LatLonToScreen(v.East, v.South, x, ys);
     const double height = double(ys) - yn + 1;
-    const uint16_t maxHeight = MaxMapClientHeight();
+    const uint16_t maxHeight = MaxMapClientHeight(area);
     if (maxHeight < height) {
         scale = FScale * maxHeight / height;
         if (!usable(scale)) {

@@ -140,12 +140,13 @@ void tVGridObj::FitHeight()
     try {
         // The widest cached point that lets the map fit both the available width
         // and height: thinning alone cannot make a map shorter at the width's scale.
-        const double maxHeight = MaxMapClientHeight();
+        const QRect screen = MapWorkArea();
+        const double maxHeight = MaxMapClientHeight(screen);
         double h = height();
         if (maxHeight >= h)
             return;
         const double heightScale = projection.GetScale() * maxHeight / h;
-        const double degreesWide = std::min<double>(MaxMapClientWidth() / area.LonSpan(), heightScale * Radian);
+        const double degreesWide = std::min<double>(MaxMapClientWidth(screen) / area.LonSpan(), heightScale * Radian);
         while (maxHeight < h) {
             Step = CheckedAdd(Step, 1);
             if (Step > 65535)

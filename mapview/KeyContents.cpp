@@ -401,8 +401,8 @@ void TKeyDockFrm::DrawKeyContents()
         }
         SetKeyClientSize(clientWidth_, clientHeight_);
     } else {
-        clientWidth_ = width();
-        clientHeight_ = height();
+        clientWidth_ = KeyPanel->width();
+        clientHeight_ = KeyPanel->height();
     }
     QCoreApplication::processEvents();
     if (closed_)

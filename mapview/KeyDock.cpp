@@ -5,6 +5,8 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +27,6 @@
 #include "platform/Colour.h"
 #include "platform/CommonDialogs.h"
 #include "platform/Cursors.h"
-#include "platform/MainFrm.h"
 #include "platform/Messages.h"
 #include "platform/NormalPlacement.h"
 #include "platform/ScreenPlace.h"
@@ -77,9 +78,18 @@ TKeyDockFrm::TKeyDockFrm(QWidget* Owner)
     font.setPixelSize(11);
     setFont(font);
 
-    KeyPanel = new QWidget(this);
+    KeyScroll = new QScrollArea(this);
+    KeyScroll->setObjectName("KeyScroll");
+    KeyScroll->setFrameShape(QFrame::NoFrame);
+    KeyScroll->setFocusPolicy(Qt::NoFocus);
+    // The window is as wide as the key and its scroll bar: a pixel lost to the rounding
+    // of a fractional scale factor brings no bar across.
+    KeyScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    KeyScroll->viewport()->setAutoFillBackground(true);
+    KeyPanel = new QWidget;
     KeyPanel->setObjectName("KeyPanel");
     KeyPanel->setAutoFillBackground(true);
+    KeyScroll->setWidget(KeyPanel);
     KeyImage = new TKeyImage(KeyPanel);
     KeyImage->setObjectName("KeyImage");
     connect(KeyImage, &TImage::MouseDown, this,
@@ -130,25 +140,39 @@ TColor TKeyDockFrm::PanelColour() const
 
 void TKeyDockFrm::SetPanelColour(TColor Colour)
 {
-    QPalette pal = KeyPanel->palette();
-    pal.setColor(QPalette::Window, ToQColor(Colour));
-    KeyPanel->setPalette(pal);
+    for (QWidget* panel : {KeyPanel, KeyScroll->viewport()}) {
+        QPalette pal = panel->palette();
+        pal.setColor(QPalette::Window, ToQColor(Colour));
+        panel->setPalette(pal);
+    }
 }
 
 void TKeyDockFrm::SetKeyClientSize(int Width, int Height)
 {
     const uint16_t w = Narrow<uint16_t>(Width);
     const uint16_t h = Narrow<uint16_t>(Height);
-    resize(w, h);
-    // The panel and its image fill the client area at once, as a docked panel does.
     KeyPanel->setGeometry(0, 0, w, h);
     KeyImage->setGeometry(0, 0, w, h);
+    // No taller than the room less the frame; cut, the key scrolls beside its bar.
+    const int most = std::max(1, Room().height() - (OuterGeometry(*this).height() - height()));
+    const bool cut = h > most;
+    resize(w + (cut ? KeyScroll->verticalScrollBar()->sizeHint().width() : 0), cut ? most : h);
+    KeyScroll->setGeometry(rect());
+}
+
+QRect TKeyDockFrm::Room() const
+{
+    // A key that lies on the screen, or has a place of its own, is where it opens;
+    // else it opens beside its map.
+    const QWidget* map = parentWidget();
+    const bool ownPlace = isVisible() || map == nullptr || (WindowDef && WindowDef->StoredPlace());
+    const QRect room = RoomOnMonitorOf(ownPlace ? OuterGeometry(*this) : OuterGeometryOnWorkArea(*map));
+    return room.isEmpty() ? QRect(QPoint(), OuterGeometry(*this).size()) : room;
 }
 
 void TKeyDockFrm::resizeEvent(QResizeEvent*)
 {
-    KeyPanel->setGeometry(rect());
-    KeyImage->setGeometry(KeyPanel->rect());
+    KeyScroll->setGeometry(rect());
 }
 
 void TKeyDockFrm::DrawKey(bool ToPrinter)
@@ -179,8 +203,8 @@ void TKeyDockFrm::PrintKey()
     // inch, so its captions print at their size in points. A key larger than the
     // printable area between the page set-up margins is made smaller to fit it.
     const TPageSetupDialog& setup = MainDialogs().PageSetupDialog1;
-    const double keyWidth = std::max(1, width());
-    const double keyHeight = std::max(1, height());
+    const double keyWidth = std::max(1, KeyPanel->width());
+    const double keyHeight = std::max(1, KeyPanel->height());
     const double screenDpi = ScreenPixelsPerInch();
     const double fit = std::min({1.0, PrintableWidth() / (keyWidth * PrinterDpiX / screenDpi),
                                  PrintableHeight() / (keyHeight * PrinterDpiY / screenDpi)});
@@ -267,13 +291,13 @@ void TKeyDockFrm::PlaceBesideMap(const QWidget& Map)
         KeepOnWorkArea(*this);
         return;
     }
-    // Beside the map where it is kept on the screen, on its monitor, below the main window.
+    // Beside the map where it is kept on the screen, in the room it has on the map's
+    // monitor (its height is that room's at most).
     const QRect map = OuterGeometryOnWorkArea(Map);
-    const QSize key = OuterGeometry(*this).size();
-    QRect area = MonitorWorkAreaOf(map);
-    if (area.isEmpty())
-        area = map;
-    move(KeyPlaceBesideMap(map, key, WorkAreaBelowMainWindow(area, MainFrmGeometry().Frame(), key.height())));
+    QRect room = RoomOnMonitorOf(map);
+    if (room.isEmpty())
+        room = map;
+    move(KeyPlaceBesideMap(map, OuterGeometry(*this).size(), room));
 }
 
 void TKeyDockFrm::SaveKeyAs()

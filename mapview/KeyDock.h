@@ -14,6 +14,8 @@
 #include "platform/Canvas.h"
 #include "platform/Image.h"
 
+class QScrollArea;
+
 namespace torva {
 
 class tLineObj;
@@ -39,7 +41,9 @@ public:
     // FormDestroy.
     ~TKeyDockFrm() override;
 
-    // Components.
+    // Components. The panel (the key's size) lies in a scroll area that fills the
+    // window: a key taller than the room it has on its monitor scrolls.
+    QScrollArea* KeyScroll = nullptr;
     QWidget* KeyPanel = nullptr;
     TKeyImage* KeyImage = nullptr;
 
@@ -54,7 +58,8 @@ public:
     // Draws the key on KeyImage (false) or prints it (true).
     void DrawKey(bool ToPrinter);
     // With no place stored for the key, moves the (drawn and sized) window beside
-    // `Map` (KeyPlaceBesideMap); a stored place is kept, on the work area.
+    // `Map` (KeyPlaceBesideMap) within the room it has on the map's monitor, clear of
+    // the main window; a stored place is kept, on the work area.
     void PlaceBesideMap(const QWidget& Map);
     // Save dialog and bitmap file.
     void SaveKeyAs();
@@ -90,7 +95,12 @@ protected:
 private:
     void PrintKey();
     void PointTargetAtKeyImage();
+    // Sizes the panel to the key and the window to the panel, no taller than the room
+    // it has (a scroll bar beside the key where it is cut).
     void SetKeyClientSize(int Width, int Height);
+    // The room the window has: where it opens (at its place, or beside the map), its
+    // monitor's work area clear of the main window (RoomOnMonitorOf).
+    QRect Room() const;
     // Moves to the next row and returns its y (sample line) on the drawing target.
     int32_t NextRow();
 

@@ -24,6 +24,7 @@
 #include "platform/Colour.h"
 #include "platform/Image.h"
 #include "platform/MainFrm.h"
+#include "platform/ManagedWindowState.h"
 #include "platform/MenuItems.h"
 #include "platform/NormalPlacement.h"
 #include "platform/StringConv.h"
@@ -199,6 +200,13 @@ int TMapFrm::MapImageHeight() const
     return MapImage->Picture().height();
 }
 
+QRect TMapFrm::StoredFrame() const
+{
+    if (!WindowDef)
+        return {};
+    return {WindowDef->GetLeft(), WindowDef->GetTop(), WindowDef->GetWidth(), WindowDef->GetHeight()};
+}
+
 void TMapFrm::SetMapImageSize(int Width, int Height)
 {
     // The canvas lets go of the bitmap while it changes size.
@@ -227,7 +235,6 @@ void TMapFrm::SetMapSize()
     if (closed_ || !CurrentProjection || !CurrentChart || !CurrentChart->Area)
         return;
     const TWindowWork work(*this);
-    const IMainFrm& main = MainFrmGeometry();
     if (!MenuItems().Checked("Polar1")) {
         CurrentProjection->UpdateView();
         int32_t x = 0, y = 0;
@@ -253,16 +260,14 @@ void TMapFrm::SetMapSize()
     }
 
     // Polar: a square map from the main window's lower edge to the bottom of the
-    // work area, no wider than the work area, sized only while unzoomed and not printing.
+    // work area of the monitor it opens on, no wider than that work area, sized only
+    // while unzoomed and not printing.
     if (CurrentChart->Area->HasPrevious() || FDrawTarget->GetCanvas() != MapCanvas.get())
         return;
     auto* polar = dynamic_cast<tPolarObj*>(CurrentProjection);
     AttachResize(false);
-    RefreshWorkArea();
-    const tScreenMetrics m = ScreenMetrics();
-    const int64_t outer = static_cast<int64_t>(WorkAreaHeight()) - main.Top() - main.Height();
-    const int side = Narrow<uint16_t>(std::min<int64_t>(outer - 2 * m.DialogFrameY - m.CaptionHeight,
-                                                        MaxMapClientWidth()));
+    const QRect area = MapWorkArea();
+    const int side = std::min(MaxMapClientHeight(area), MaxMapClientWidth(area));
     programmaticSize_ = QSize(side, side);
     setFixedSize(side, side);
     KeepOnWorkArea(*this);
@@ -356,12 +361,19 @@ void TMapFrm::WMMove()
 {
     // A minimised, maximised or full-screen window keeps its normal place, and so does
     // a shown window that the window manager has not framed (yet, or again): Qt's place
-    // of it is its client's.
-    const bool placeKnown = !isVisible() || VirtualWindowSystem() || frameGeometry() != geometry();
-    if (Tag > 0 && WindowDef && InNormalState(*this) && placeKnown) {
-        WindowDef->SetLeft(x());
-        WindowDef->SetTop(y());
+    // of it is its client's. The frame is the window system's (Qt may not know the
+    // borders it has now); with no window manager a window has none.
+    if (Tag <= 0 || !WindowDef || !InNormalState(*this))
+        return;
+    QPoint corner = pos();
+    if (isVisible()) {
+        const std::optional<QRect> frame = ShownFrame(*this);
+        if (!frame)
+            return;
+        corner = frame->topLeft();
     }
+    WindowDef->SetLeft(corner.x());
+    WindowDef->SetTop(corner.y());
 }
 
 void TMapFrm::WMEnterSizeMove()

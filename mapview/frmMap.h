@@ -106,6 +106,7 @@ public:
     int MapImageWidth() const override;
     int MapImageHeight() const override;
     TCanvas* MapImageCanvas() const override { return MapCanvas.get(); }
+    QRect StoredFrame() const override;
 
     // Sizes the window, the map image, its bitmap and the drawing target for the
     // current area under the current projection; never starts a redraw.

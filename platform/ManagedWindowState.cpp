@@ -1,13 +1,19 @@
 #include "platform/ManagedWindowState.h"
 
 #include <QGuiApplication>
+#include <QMargins>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
+
+#include "platform/SystemSettings.h"
 
 #ifdef TORVA_HAVE_XCB
 #include <xcb/xcb.h>
@@ -26,11 +32,20 @@ xcb_connection_t* XConnection()
     return x11 != nullptr ? x11->connection() : nullptr;
 }
 
+// The atom of Name where it exists; an atom once found is kept (the server keeps it
+// while it runs), so the placement of a window moved about asks for it once.
 xcb_atom_t Atom(xcb_connection_t* C, const char* Name)
 {
+    static std::map<std::pair<xcb_connection_t*, std::string>, xcb_atom_t> known;
+    const auto key = std::make_pair(C, std::string(Name));
+    if (const auto found = known.find(key); found != known.end())
+        return found->second;
     auto reply = Own(xcb_intern_atom_reply(
         C, xcb_intern_atom(C, 1, static_cast<uint16_t>(std::strlen(Name)), Name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    if (atom != XCB_ATOM_NONE)
+        known.emplace(key, atom);
+    return atom;
 }
 
 // A 32-bit property of W as a list; empty when it is not there.
@@ -72,6 +87,9 @@ void ReadWindowManagerState(xcb_connection_t* C, xcb_window_t W, tManagedWindowS
     const std::vector<uint32_t> states = Property(C, W, Atom(C, "_NET_WM_STATE"), XCB_ATOM_ATOM);
     State.Minimised = State.Minimised || Holds(states, Atom(C, "_NET_WM_STATE_HIDDEN"));
     State.Shaded = Holds(states, Atom(C, "_NET_WM_STATE_SHADED"));
+    State.FullScreen = Holds(states, Atom(C, "_NET_WM_STATE_FULLSCREEN"));
+    State.Maximised = Holds(states, Atom(C, "_NET_WM_STATE_MAXIMIZED_VERT")) ||
+                      Holds(states, Atom(C, "_NET_WM_STATE_MAXIMIZED_HORZ"));
     const std::vector<uint32_t> desktop = Property(C, W, Atom(C, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL);
     const std::vector<uint32_t> current =
         Property(C, root, Atom(C, "_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL);
@@ -86,6 +104,24 @@ bool Viewable(xcb_connection_t* C, xcb_window_t W)
 {
     auto attributes = Own(xcb_get_window_attributes_reply(C, xcb_get_window_attributes(C, W), nullptr));
     return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+// A window manager that follows the EWMH runs: it names its check window on the root.
+bool WindowManagerRuns(xcb_connection_t* C, xcb_window_t Root)
+{
+    return !Property(C, Root, Atom(C, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW).empty();
+}
+
+// W's borders as the X server has them now; nullopt while no window manager has set them.
+std::optional<QMargins> FrameExtents(xcb_connection_t* C, xcb_window_t W)
+{
+    const std::vector<uint32_t> extents = Property(C, W, Atom(C, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+    if (extents.size() == 4)
+        return QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
+    auto geometry = Own(xcb_get_geometry_reply(C, xcb_get_geometry(C, W), nullptr));
+    if (geometry && !WindowManagerRuns(C, geometry->root))
+        return QMargins();
+    return std::nullopt;
 }
 
 } // namespace
@@ -126,6 +162,27 @@ std::optional<bool> StackedAbove(const QWidget& Upper, const QWidget& Lower)
     (void)Lower;
     return std::nullopt;
 #endif
+}
+
+std::optional<QRect> ShownFrame(const QWidget& Window)
+{
+    if (VirtualWindowSystem())
+        return Window.frameGeometry();
+#ifdef TORVA_HAVE_XCB
+    if (xcb_connection_t* connection = XConnection(); connection != nullptr && Window.internalWinId() != 0) {
+        const std::optional<QMargins> borders = FrameExtents(connection, xcb_window_t(Window.internalWinId()));
+        if (!borders)
+            return std::nullopt;
+        // In the window's pixels (the X server's are the device's).
+        const qreal ratio = Window.devicePixelRatioF();
+        const auto scaled = [ratio](int Pixels) { return qRound(Pixels / ratio); };
+        return Window.geometry().marginsAdded(
+            QMargins(scaled(borders->left()), scaled(borders->top()), scaled(borders->right()), scaled(borders->bottom())));
+    }
+#endif
+    if (Window.frameGeometry() != Window.geometry())
+        return Window.frameGeometry();
+    return std::nullopt;
 }
 
 } // namespace torva

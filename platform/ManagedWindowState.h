@@ -1,8 +1,11 @@
 #pragma once
 // What the window manager has done with a top-level window beyond the states Qt keeps:
 // minimised, shaded to its title bar, or kept on a desktop other than the current one;
-// and which of two windows it stacks above the other. Read from the window manager's
-// properties where Qt runs on X; elsewhere only Qt's minimised state is known.
+// which of two windows it stacks above the other; and a window's frame. Read from the
+// window manager's properties where Qt runs on X; elsewhere only Qt's minimised state
+// is known.
+#include <QRect>
+
 #include <optional>
 
 class QWidget;
@@ -13,6 +16,11 @@ struct tManagedWindowState {
     bool Minimised = false;
     bool Shaded = false;
     bool OnOtherDesktop = false;
+    // Full screen, or maximised either way, as the window manager has it now: it sets
+    // the state before it gives the window the state's geometry, which may reach the
+    // program before the state does.
+    bool FullScreen = false;
+    bool Maximised = false;
 
     // Put away by the user: not shown on the current desktop as it was shown.
     bool PutAway() const { return Minimised || Shaded || OnOtherDesktop; }
@@ -25,5 +33,14 @@ tManagedWindowState ManagedWindowState(const QWidget& Window);
 // has mapped; nothing when it does not say: no window manager's list, or a window it
 // has not mapped (yet: a window shown again is on the screen only once it has).
 std::optional<bool> StackedAbove(const QWidget& Upper, const QWidget& Lower);
+
+// The frame (outer edge) of a shown top-level window once the window system has
+// framed it: its client area with the borders the window manager gives
+// (_NET_FRAME_EXTENTS, read from the X server, which may have set new borders that Qt
+// has not learned yet), or with none where no window manager runs on the X server;
+// elsewhere Qt's frame once it differs from the client area, and the client area on a
+// virtual window system. nullopt while the window manager has not framed the window
+// (yet, or again).
+std::optional<QRect> ShownFrame(const QWidget& Window);
 
 } // namespace torva

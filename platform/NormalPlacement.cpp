@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/ManagedWindowState.h"
 #include "platform/ScreenPlace.h"
 #include "platform/TorvaApplication.h"
 
@@ -24,6 +25,17 @@ QMargins FrameMargins(const tWindowGeometry& Geometry)
     const QRect& client = Geometry.Client;
     return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
             frame.bottom() - client.bottom()};
+}
+
+// The window's frame and client area where its frame is known: a hidden window's as
+// Qt has it, a shown window's once the window system has framed it (ShownFrame).
+std::optional<tWindowGeometry> KnownGeometry(const QWidget& Window)
+{
+    if (!Window.isVisible())
+        return tWindowGeometry{Window.frameGeometry(), Window.geometry()};
+    if (const std::optional<QRect> frame = ShownFrame(Window))
+        return tWindowGeometry{*frame, Window.geometry()};
+    return std::nullopt;
 }
 
 // A window whose frame is as large as the work area of its monitor: a window manager
@@ -57,7 +69,13 @@ public:
         return dynamic_cast<tNormalFollower*>(Window.findChild<QObject*>(Name, Qt::FindDirectChildrenOnly));
     }
 
-    bool Normal() const { return !(window_.windowState() & OtherStates) && !inPlace_ && !FillsWorkArea(window_); }
+    bool Normal() const
+    {
+        if ((window_.windowState() & OtherStates) || inPlace_ || FillsWorkArea(window_))
+            return false;
+        const tManagedWindowState managed = ManagedWindowState(window_);
+        return !managed.Minimised && !managed.FullScreen && !managed.Maximised;
+    }
     const std::optional<tWindowGeometry>& Noted() const { return noted_; }
     void SetPlace(std::function<QRect()> Place) { place_ = std::move(Place); }
 
@@ -87,10 +105,13 @@ protected:
 private:
     static constexpr const char* Name = "NormalPlacement";
 
+    // A shown window's geometry only once its frame is known.
     void Note()
     {
-        if (Normal())
-            noted_ = tWindowGeometry{window_.frameGeometry(), window_.geometry()};
+        if (!Normal())
+            return;
+        if (const std::optional<tWindowGeometry> known = KnownGeometry(window_))
+            noted_ = *known;
     }
 
     // Maximised by the window manager: the window leaves that state and goes to its
@@ -149,9 +170,17 @@ bool InNormalState(const QWidget& Window)
 
 tWindowGeometry NormalGeometry(const QWidget& Window)
 {
-    if (InNormalState(Window))
-        return {Window.frameGeometry(), Window.geometry()};
-    if (const tNormalFollower* follower = tNormalFollower::Of(Window); follower && follower->Noted())
+    const tNormalFollower* follower = tNormalFollower::Of(Window);
+    if (InNormalState(Window)) {
+        if (const std::optional<tWindowGeometry> known = KnownGeometry(Window))
+            return *known;
+        // Not framed (yet, or again): the borders last seen around today's client area.
+        const QRect client = Window.geometry();
+        if (follower && follower->Noted())
+            return {client.marginsAdded(FrameMargins(*follower->Noted())), client};
+        return {Window.frameGeometry(), client};
+    }
+    if (follower && follower->Noted())
         return *follower->Noted();
     const QRect client = Window.normalGeometry();
     return {client.marginsAdded(FrameMargins({Window.frameGeometry(), Window.geometry()})), client};

@@ -4,7 +4,10 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdint>
+
+#include "platform/MainFrm.h"
 
 namespace torva {
 
@@ -25,6 +28,19 @@ void CentreOnScreen(QWidget& Window)
         screen = QGuiApplication::primaryScreen();
     if (screen != nullptr)
         Window.move(screen->availableGeometry().center() - Window.rect().center());
+}
+
+void CentreInRoom(QWidget& Window, const QMargins& Frame)
+{
+    const QRect main = MainFrmGeometry().Frame();
+    const QRect outer = Window.rect().marginsAdded(Frame);
+    QRect area = MonitorWorkAreaOf(main.width() > 0 ? main : Window.frameGeometry());
+    if (area.isEmpty())
+        return;
+    if (const QRect room = ClearOfMainWindow(area, main); room.height() >= outer.height())
+        area = room;
+    // Placed by its frame's corner (before the window is made, a move places the frame).
+    Window.move(area.center() - outer.center() + outer.topLeft());
 }
 
 std::vector<QRect> MonitorWorkAreas()
@@ -55,6 +71,23 @@ QRect MonitorWorkAreaOf(const QRect& Frame)
 {
     const std::vector<QRect> areas = MonitorWorkAreas();
     return areas.empty() ? QRect() : areas[MonitorOf(Frame, areas)];
+}
+
+QRect ClearOfMainWindow(const QRect& Area, const QRect& MainWindow)
+{
+    if (MainWindow.width() <= 0 || !MainWindow.intersects(Area))
+        return Area;
+    QRect above = Area;
+    above.setBottom(std::min(Area.bottom(), MainWindow.top() - 1));
+    QRect below = Area;
+    below.setTop(std::max(Area.top(), MainWindow.bottom() + 1));
+    return above.height() > below.height() ? above : below;
+}
+
+QRect RoomOnMonitorOf(const QRect& Frame)
+{
+    const QRect area = MonitorWorkAreaOf(Frame);
+    return area.isEmpty() ? area : ClearOfMainWindow(area, MainFrmGeometry().Frame());
 }
 
 } // namespace torva

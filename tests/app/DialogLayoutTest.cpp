@@ -123,15 +123,21 @@ TEST_F(DialogLayout, DialogsOpenCentredOnTheScreen)
     TExportFrm::ShowModal = Showing<TExportFrm>(place);
     ExecuteChartDialog = Showing<TSelectFrm>(place);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    const std::vector<std::vector<const char*>> paths = {
-        {"Select1", "SelectArea", "Exact1"}, {"File1", "Export1", "ExportVector"}, {"Select1", "ChartDef"}};
-    for (const auto& path : paths) {
+    // The chart dialog in the room below the main window, where it fits there.
+    QRect below = screen;
+    below.setTop(window_->frameGeometry().bottom() + 1);
+    const std::vector<std::pair<std::vector<const char*>, QRect>> paths = {
+        {{"Select1", "SelectArea", "Exact1"}, screen},
+        {{"File1", "Export1", "ExportVector"}, screen},
+        {{"Select1", "ChartDef"}, below}};
+    for (const auto& [path, area] : paths) {
         SCOPED_TRACE(path.back());
         seen = {};
         ASSERT_TRUE(menu_->Click(path));
         ASSERT_TRUE(seen.isValid());
+        ASSERT_GE(area.height(), seen.height());
         // Within the few pixels of a window frame.
-        EXPECT_LE((seen.center() - screen.center()).manhattanLength(), 8)
+        EXPECT_LE((seen.center() - area.center()).manhattanLength(), 8)
             << seen.x() << "," << seen.y() << " " << seen.width() << "x" << seen.height();
     }
 }

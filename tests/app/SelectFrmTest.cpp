@@ -3,12 +3,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QKeyEvent>
 #include <QTest>
 #include <QSpinBox>
@@ -322,22 +325,33 @@ TEST_F(SelectFrmTest, UserDataRowsFollowTheLoadedSlots)
     UserDataFiles[3]->FileName.clear();
 }
 
+namespace {
+
+// The main window's grid menu with the grid files Names, the Chosen one checked, and
+// the captions the dialog reads.
+QMenu* GridMenu(TMainFrm& Main, const QStringList& Names, int Chosen)
+{
+    QMenu* grids = Main.Submenu("DisplayGriddedData");
+    grids->clear();
+    grids->addAction("&Display");
+    grids->addSeparator();
+    for (const QString& name : Names) {
+        QAction* item = grids->addAction(name);
+        item->setObjectName(name);
+        SetActionChecked(item, Names.indexOf(name) == Chosen);
+    }
+    Main.Item("CentralMeridian1")->setText("&Central Meridian [ 0 E ]");
+    Main.Item("DiscreteGradation")->setText("&Discrete Gradation [10m]");
+    return grids;
+}
+
+} // namespace
+
 TEST_F(SelectFrmTest, GridFilesFromTheMainMenuAndBackOnOk)
 {
     TMainFrm main;
     MainFrm = &main;
-    QMenu* grids = main.Submenu("DisplayGriddedData");
-    ASSERT_NE(grids, nullptr);
-    grids->clear();
-    grids->addAction("&Display");
-    grids->addSeparator();
-    for (const char* name : {"a.nc", "b.nc", "c.nc"}) {
-        QAction* item = grids->addAction(name);
-        item->setObjectName(name);
-        SetActionChecked(item, std::string(name) == "b.nc");
-    }
-    main.Item("CentralMeridian1")->setText("&Central Meridian [ 0 E ]");
-    main.Item("DiscreteGradation")->setText("&Discrete Gradation [10m]");
+    QMenu* grids = GridMenu(main, {"a.nc", "b.nc", "c.nc"}, 1);
 
     TSelectFrm& f = Open();
     EXPECT_EQ(f.rgGrids->Count(), 3);
@@ -353,6 +367,36 @@ TEST_F(SelectFrmTest, GridFilesFromTheMainMenuAndBackOnOk)
     EXPECT_TRUE(main.windowTitle().endsWith(" - c.nc"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(main.isEnabled()); // enabled by the dialog's close
+    MainFrm = nullptr;
+    InstallMenuItems(&items);
+}
+
+// Sixty-five grid files: the list shows as many as the page's other column is tall and
+// scrolls, the chosen one in view; the dialog fits the screen's work area.
+TEST_F(SelectFrmTest, ALongGridListScrollsAndTheDialogFitsTheScreen)
+{
+    TMainFrm main;
+    MainFrm = &main;
+    QStringList names;
+    for (int i = 0; i < 65; ++i)
+        names << QString("grid%1.nc").arg(i);
+    GridMenu(main, names, 60);
+
+    TSelectFrm& f = Open();
+    f.PageControl1->setCurrentWidget(f.tsDataSource);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_EQ(f.rgGrids->Count(), 65);
+    EXPECT_LT(f.rgGrids->height(), 36 + 65 * 20);
+    const auto* list = f.rgGrids->findChild<QScrollArea*>("Items");
+    ASSERT_NE(list, nullptr);
+    QRadioButton* chosen = f.rgGrids->Button(60);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return list->viewport()->rect().contains(QRect(chosen->mapTo(list->viewport(), QPoint()), chosen->size()));
+    })) << "the chosen grid in view";
+    EXPECT_LE(f.height(), QGuiApplication::primaryScreen()->availableGeometry().height());
+    f.reject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     MainFrm = nullptr;
     InstallMenuItems(&items);
 }

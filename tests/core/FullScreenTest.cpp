@@ -36,6 +36,37 @@ TEST(FullScreen, ValuesOutside16BitsRaise)
     EXPECT_THROW(MaxMapClientHeight(), ERangeError);
 }
 
+// Two monitors: the primary 1600 x 1200 with the main window at its top, a portrait one
+// 1200 x 1600 right of it. A map is sized for the monitor its stored frame lies on.
+TEST(FullScreen, AMapIsSizedForTheMonitorItOpensOn)
+{
+    const QRect primary(0, 0, 1600, 1200);
+    const QRect portrait(1600, 0, 1200, 1600);
+    FixedScreen screen({{0, 0, 1600, 1200}, 3, 3, 19, {primary, portrait}}, 0, 81);
+    screen.FrameValue = QRect(352, 0, 897, 81);
+    test::FakeMapWindow map(10, 10);
+    const struct {
+        const char* Where;
+        QRect Stored;
+        QRect Area;
+        int Width;
+        int Height;
+    } cases[] = {
+        {"on the primary", {0, 81, 1600, 900}, primary, 1594, 1200 - 81 - 25},
+        {"on the portrait one", {1700, 100, 800, 600}, portrait, 1194, 1600 - 25},
+        {"mostly on the portrait one", {1500, 100, 800, 600}, portrait, 1194, 1600 - 25},
+        {"on neither: the primary", {-5000, -300, 800, 600}, primary, 1594, 1200 - 81 - 25},
+        {"none stored: the main window's", {}, primary, 1594, 1200 - 81 - 25},
+    };
+    for (const auto& c : cases) {
+        map.Stored = c.Stored;
+        const QRect area = MapWorkArea();
+        EXPECT_EQ(area, c.Area) << c.Where;
+        EXPECT_EQ(MaxMapClientWidth(area), c.Width) << c.Where;
+        EXPECT_EQ(MaxMapClientHeight(area), c.Height) << c.Where;
+    }
+}
+
 TEST(FullScreen, QtScreenGivesAWorkArea)
 {
     SetScreenMetricsSource({});

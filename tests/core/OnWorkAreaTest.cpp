@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/OnWorkArea.h"
+#include "platform/ScreenPlace.h"
 #include "support/StandardScreen.h"
 
 using namespace torva;
@@ -109,6 +110,24 @@ TEST(OnWorkArea, TheRoomBelowTheMainWindow)
     EXPECT_EQ(WorkAreaBelowMainWindow(area, {0, 30, 1024, 81}, 700), area) << "too tall for it";
     EXPECT_EQ(WorkAreaBelowMainWindow(area, {1100, 30, 900, 81}, 500), area) << "on another monitor";
     EXPECT_EQ(WorkAreaBelowMainWindow(area, {0, 30, 0, 81}, 500), area) << "its width unknown";
+}
+
+TEST(OnWorkArea, TheRoomClearOfTheMainWindow)
+{
+    const QRect area(0, 30, 1024, 738);
+    const struct {
+        const char* Where;
+        QRect Main;
+        QRect Room;
+    } cases[] = {
+        {"at the top", {0, 30, 1024, 81}, {0, 111, 1024, 657}},
+        {"at the top, narrower", {100, 30, 500, 81}, {0, 111, 1024, 657}},
+        {"low down: above it", {0, 600, 1024, 81}, {0, 30, 1024, 570}},
+        {"on another monitor", {1100, 30, 900, 81}, area},
+        {"its width unknown", {0, 30, 0, 81}, area},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ClearOfMainWindow(area, c.Main), c.Room) << c.Where;
 }
 
 } // namespace

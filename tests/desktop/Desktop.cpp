@@ -81,12 +81,15 @@ std::string StartSessionBus(const std::vector<std::pair<std::string, std::string
     return address;
 }
 
-// The window manager TORVA_TEST_WM names (openbox unless it names xfwm4), with its own
-// configuration, never the user's; empty when it started, else why not.
+// The window manager TORVA_TEST_WM names (openbox unless it names xfwm4, none where it
+// says "none"), with its own configuration, never the user's; empty when it started,
+// else why not.
 std::string StartWindowManager()
 {
     const char* chosen = std::getenv("TORVA_TEST_WM");
     const std::string name = chosen != nullptr && *chosen != 0 ? chosen : "openbox";
+    if (name == "none")
+        return {};
     if (name == "openbox") {
         windowManager = Spawn({"openbox", "--sm-disable", "--config-file", "/etc/xdg/openbox/rc.xml"});
     } else if (name == "xfwm4") {

@@ -1,13 +1,16 @@
 // The map window's place from one map to the next, as the window manager frames it: a
 // map's frame stays where the first one was put, whatever its size, full screen or not,
-// and neither the map nor its key covers the main window's menu bar and toolbar. The
-// test command runs these on laptop screens too (1024 x 768, 1366 x 768), and on two
-// monitors (TORVA_DESKTOP_MONITORS): a map kept on either monitor opens there.
+// closed in full screen or not, and neither the map nor its key covers the main
+// window's menu bar and toolbar. The test command runs these on laptop screens too
+// (1024 x 768, 1366 x 768, also scaled by QT_SCALE_FACTOR), on two monitors
+// (TORVA_DESKTOP_MONITORS), one of them portrait: a map kept on either monitor opens
+// there, sized for it; and on an X server with no window manager (TORVA_TEST_WM=none).
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -15,7 +18,9 @@
 
 #include "OnADesktop.h"
 #include "app/frmSelect.h"
+#include "core/uRegistry.h"
 #include "mapview/KeyDock.h"
+#include "platform/MenuItems.h"
 #include "platform/Settings.h"
 
 namespace torva::test {
@@ -36,6 +41,11 @@ const WorldMap kWorldMaps[] = {
     {"Miller", 90, -90, 5},
 };
 
+// The world maps and a polar one (3): the map sized for the screen in each way.
+const WorldMap kEveryShape[] = {
+    kWorldMaps[0], kWorldMaps[1], kWorldMaps[2], kWorldMaps[3], {"Polar 90N-40N", 90, 40, 3},
+};
+
 std::string Text(const std::optional<QRect>& Frame)
 {
     std::ostringstream text;
@@ -46,35 +56,51 @@ std::string Text(const std::optional<QRect>& Frame)
     return text.str();
 }
 
-// As a user starts the atlas: the main window shown, its first activation's chart
-// dialog answered with a first map (of the Atlantic, unless a fixture gives another).
-class AsAUserStarts : public OnADesktop {
+// Maps opened in turn as a user opens them, after the first.
+class MapsInTurn : public AsAUserStarts {
 protected:
-    void SetUp() override
+    // Select > Chart Definition answered with Map; true once the new map (and its key,
+    // where one shows) is framed where the program has them.
+    bool NewMap(const WorldMap& Map)
     {
-        mapAtStart_ = false;
-        AnswerOk(FirstMap.North, FirstMap.South, FirstMap.West, FirstMap.East);
-        OnADesktop::SetUp();
-        ASSERT_TRUE(Settled([this] { return dialogs_ == 1 && MapFrm != nullptr && MapFrm->isVisible() && Placed(MapFrm); }))
-            << "the first map is at " << Text(MapFrame());
+        AnswerOkInItsLoop(Map.North, Map.South, -180, 180, Map.Projection);
+        const int before = dialogs_;
+        if (!menu_->Click({"Select1", "ChartDef"}))
+            return false;
+        return Settled([&] {
+            return dialogs_ > before && MapFrm != nullptr && MapFrm->isVisible() && Placed(MapFrm) &&
+                   (!MenuItems().Checked("Key1") ||
+                    (KeyDockFrm != nullptr && KeyDockFrm->isVisible() && Placed(KeyDockFrm)));
+        });
     }
-    void TearDown() override
-    {
-        if (window_ == nullptr) // skipped before the start
-            return;
-        OnADesktop::TearDown();
-        ExecuteChartDialog = RunChartDialogModal;
-    }
-    std::optional<QRect> MapFrame() const { return desktop_.Frame(Id(MapFrm)); }
 
-    struct Area {
-        double North, South, West, East;
-    };
-    Area FirstMap{60, -60, -90, 90};
+    // Each map of every shape lies wholly on the monitor of work area `Monitor`, and its
+    // key on a monitor, neither over the main window.
+    void ExpectEveryMapWhollyOn(const QRect& Monitor)
+    {
+        if (KeyDockFrm == nullptr) {
+            ASSERT_TRUE(menu_->Click({"Display1", "Key1"}));
+        }
+        for (const WorldMap& map : kEveryShape) {
+            ASSERT_TRUE(NewMap(map)) << map.Name << ": the map is at " << Text(MapFrame());
+            const std::optional<QRect> main = desktop_.Frame(Id(window_.get()));
+            const std::optional<QRect> frame = MapFrame();
+            EXPECT_TRUE(frame && Monitor.contains(*frame) && !frame->intersects(*main))
+                << map.Name << ": the map is at " << Text(frame) << " on a monitor at " << Text(Monitor)
+                << ", the main window at " << Text(main);
+            const std::optional<QRect> key = desktop_.Frame(Id(KeyDockFrm));
+            const QList<QScreen*> screens = QGuiApplication::screens();
+            const bool onOne = key && std::any_of(screens.begin(), screens.end(), [&](const QScreen* Screen) {
+                                   return Screen->availableGeometry().contains(*key);
+                               });
+            EXPECT_TRUE(onOne && !key->intersects(*main))
+                << map.Name << ": the key is at " << Text(key) << ", the main window at " << Text(main);
+        }
+    }
 };
 
 // The first map a world map too.
-class MapPlacement : public AsAUserStarts {
+class MapPlacement : public MapsInTurn {
 protected:
     void SetUp() override
     {
@@ -85,20 +111,6 @@ protected:
         if (KeyDockFrm == nullptr) {
             ASSERT_TRUE(menu_->Click({"Display1", "Key1"}));
         }
-    }
-
-    // Select > Chart Definition answered with Map; true once the new map and its key are
-    // framed where the program has them.
-    bool NewMap(const WorldMap& Map)
-    {
-        AnswerOk(Map.North, Map.South, -180, 180, Map.Projection);
-        const int before = dialogs_;
-        if (!menu_->Click({"Select1", "ChartDef"}))
-            return false;
-        return Settled([&] {
-            return dialogs_ > before && MapFrm != nullptr && MapFrm->isVisible() && Placed(MapFrm) &&
-                   KeyDockFrm != nullptr && KeyDockFrm->isVisible() && Placed(KeyDockFrm);
-        });
     }
 
     // The frames of the map and the key, as the window manager has them, clear of the
@@ -146,9 +158,35 @@ TEST_F(MapPlacement, AMapMadeFullScreenComesBackToItsPlaceAndSize)
     ExpectClearOfTheMainWindow("the new map");
 }
 
+// Made full screen by the window manager, then closed by it (its close box, Alt+F4)
+// at once or once back from full screen: the place stored is the frame's, where the
+// next map opens.
+TEST_F(MapPlacement, AMapClosedInFullScreenKeepsItsFramesPlace)
+{
+    const std::optional<QRect> before = MapFrame();
+    ASSERT_TRUE(before.has_value());
+    for (const bool backFirst : {false, true}) {
+        const char* moment = backFirst ? "closed once back from full screen" : "closed at once";
+        desktop_.ChangeState(Id(MapFrm), XDesktop::StateChange::Add, "FULLSCREEN");
+        if (backFirst) {
+            ASSERT_TRUE(Settled([&] {
+                return !desktop_.HasState(Id(MapFrm), "FULLSCREEN") && Placed(MapFrm) && MapFrame() == before;
+            })) << moment << ": the map is at " << Text(MapFrame());
+        }
+        desktop_.Close(Id(MapFrm));
+        ASSERT_TRUE(Settled([] { return MapFrm == nullptr; })) << moment << ": the map is still open";
+        tWindowPlacement stored;
+        RegObj->ReadWindow("Map", stored);
+        EXPECT_EQ(QPoint(stored.Left, stored.Top), before->topLeft()) << moment;
+        ASSERT_TRUE(NewMap(kWorldMaps[0])) << moment << ": the map is at " << Text(MapFrame());
+        EXPECT_EQ(MapFrame()->topLeft(), before->topLeft())
+            << moment << ": the new map is at " << Text(MapFrame()) << ", the first was at " << Text(before);
+    }
+}
+
 // Two monitors side by side: the primary on the left. A first map narrower than a
 // monitor (of an area taller than wide), its left edge stored.
-class TwoMonitors : public AsAUserStarts {
+class TwoMonitors : public MapsInTurn {
 protected:
     void SetUp() override
     {
@@ -187,6 +225,13 @@ TEST_F(TwoMonitors, AMapKeptOnTheSecondMonitorOpensThere)
     EXPECT_TRUE(Screen(1).contains(*frame)) << "the map is at " << Text(frame);
 }
 
+// Every map kept on the other monitor (a portrait one, narrower than the main
+// window's) is sized for it: it lies wholly on it.
+TEST_F(TwoMonitors, EveryMapKeptOnTheOtherMonitorLiesWhollyOnIt)
+{
+    ExpectEveryMapWhollyOn(Screen(1));
+}
+
 class TwoMonitorsOffBoth : public TwoMonitors {
 protected:
     void SetUp() override
@@ -210,12 +255,16 @@ TEST_F(TwoMonitorsOffBoth, AMapKeptOffBothMonitorsComesOntoOne)
 }
 
 // Fresh settings, the main window dragged onto the other monitor before the first map.
-class TwoMonitorsMainOnTheOther : public OnADesktop {
+class TwoMonitorsMainOnTheOther : public MapsInTurn {
 protected:
     void SetUp() override
     {
         if (QGuiApplication::screens().size() < 2)
             GTEST_SKIP() << "one monitor (TORVA_DESKTOP_MONITORS gives two)";
+        if (StoredPlace) {
+            Settings().Write("Window", "MapXPos", std::to_string(StoredPlace->x()));
+            Settings().Write("Window", "MapYPos", std::to_string(StoredPlace->y()));
+        }
         ExecuteChartDialog = [this](TSelectFrm& Dialog) {
             ++dialogs_;
             const QPoint corner = TwoMonitors::Screen(1).topLeft() + QPoint(100, 0);
@@ -228,14 +277,9 @@ protected:
         mapAtStart_ = false;
         OnADesktop::SetUp();
     }
-    void TearDown() override
-    {
-        if (window_ == nullptr) // skipped before the start
-            return;
-        OnADesktop::TearDown();
-        ExecuteChartDialog = RunChartDialogModal;
-    }
     bool moved_ = false;
+    // The map's place kept from before; none: fresh settings.
+    std::optional<QPoint> StoredPlace;
 };
 
 TEST_F(TwoMonitorsMainOnTheOther, TheFirstMapOpensOnTheMainWindowsMonitor)
@@ -252,6 +296,55 @@ TEST_F(TwoMonitorsMainOnTheOther, TheFirstMapOpensOnTheMainWindowsMonitor)
         EXPECT_TRUE(monitor.contains(*desktop_.Frame(Id(KeyDockFrm))))
             << "the key is at " << Text(desktop_.Frame(Id(KeyDockFrm)));
     }
+}
+
+// The map kept on the primary monitor, the main window dragged onto the other one (a
+// portrait monitor, taller than the primary) before the first map: every map is sized
+// for the primary, where it lies wholly.
+class TwoMonitorsMapOnThePrimary : public TwoMonitorsMainOnTheOther {
+protected:
+    void SetUp() override
+    {
+        StoredPlace = QPoint(200, 150);
+        TwoMonitorsMainOnTheOther::SetUp();
+    }
+};
+
+TEST_F(TwoMonitorsMapOnThePrimary, EveryMapLiesWhollyOnIt)
+{
+    ASSERT_TRUE(Settled([this] { return dialogs_ == 1 && MapFrm != nullptr && MapFrm->isVisible() && Placed(MapFrm); }))
+        << "the first map is at " << Text(MapFrame());
+    ASSERT_TRUE(moved_) << "the main window is at " << Text(desktop_.Frame(Id(window_.get())));
+    ExpectEveryMapWhollyOn(TwoMonitors::Screen(0));
+}
+
+// No window manager (TORVA_TEST_WM=none): a window has no frame, and lies where it is
+// put. A map of a band around the world (as wide as the screen, far less tall), moved
+// down by the user (as xdotool moves a window), opens there as the next map.
+class NoWindowManager : public MapsInTurn {
+protected:
+    void SetUp() override
+    {
+        if (XDesktop().WindowManagerRuns())
+            GTEST_SKIP() << "a window manager runs (TORVA_TEST_WM=none starts none)";
+        FirstMap = {10, -10, -180, 180};
+        AsAUserStarts::SetUp();
+    }
+};
+
+TEST_F(NoWindowManager, AMapMovedOpensThereAsTheNextMap)
+{
+    const std::optional<QRect> first = MapFrame();
+    ASSERT_TRUE(first.has_value());
+    const QPoint place(first->left(), first->top() + 200);
+    desktop_.MoveFrame(Id(MapFrm), place);
+    ASSERT_TRUE(Settled([&] { return Placed(MapFrm) && MapFrame()->topLeft() == place; }))
+        << "the map is at " << Text(MapFrame());
+    AnswerOkInItsLoop(FirstMap.North, FirstMap.South, FirstMap.West, FirstMap.East);
+    ASSERT_TRUE(menu_->Click({"Select1", "ChartDef"}));
+    ASSERT_TRUE(Settled([this] { return dialogs_ == 2 && MapFrm != nullptr && MapFrm->isVisible() && Placed(MapFrm); }))
+        << "the new map is at " << Text(MapFrame());
+    EXPECT_EQ(MapFrame()->topLeft(), place) << "the new map is at " << Text(MapFrame());
 }
 
 } // namespace

@@ -6,16 +6,19 @@
 // it fails, says what it saw (DesktopSeen).
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
@@ -25,6 +28,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/MainFormChart.h"
+#include "app/frmSelect.h"
 #include "tests/app/ChartRoad.h"
 #include "tests/app/MenuDriver.h"
 #include "DesktopSeen.h"
@@ -108,6 +113,30 @@ protected:
         desktop_.Click(point);
         return ::testing::AssertionSuccess();
     }
+    // Scrolls Widget into the view of each scroll area it lies in, the innermost first,
+    // as a user does: the scroll bar's arrows clicked until the whole widget shows.
+    ::testing::AssertionResult ScrollIntoView(const QWidget& Widget)
+    {
+        for (QWidget* parent = Widget.parentWidget(); parent != nullptr; parent = parent->parentWidget()) {
+            auto* area = qobject_cast<QAbstractScrollArea*>(parent);
+            if (area == nullptr)
+                continue;
+            const QScrollBar& bar = *area->verticalScrollBar();
+            const auto top = [&] { return Widget.mapTo(area->viewport(), QPoint()).y(); };
+            for (int clicks = 0; top() < 0 || top() + Widget.height() > area->viewport()->height(); ++clicks) {
+                if (clicks == 100)
+                    return ::testing::AssertionFailure() << Named(&Widget) << " not in view after 100 clicks";
+                const int before = bar.value();
+                const int arrow = bar.width() / 2;
+                const QPoint at(bar.width() / 2, top() > 0 ? bar.height() - arrow : arrow);
+                if (::testing::AssertionResult clicked = ClickOn(bar, at); !clicked)
+                    return clicked;
+                if (::testing::AssertionResult moved = Settled([&] { return bar.value() != before; }); !moved)
+                    return moved << " (the scroll bar of " << Named(area) << " moved by its arrow)";
+            }
+        }
+        return ::testing::AssertionSuccess();
+    }
     // Keys typed through the X server into Window (its focused control, or its menu),
     // once the window manager has it active, the X server's input focus is on it and it
     // is Qt's active window.
@@ -170,6 +199,15 @@ protected:
             return std::nullopt;
         return frame;
     }
+    // Frame less the rounding of a fractional scale (QT_SCALE_FACTOR 1.5): Qt rounds a
+    // window's place, size and borders to its pixels each apart, so a frame the program
+    // put against an edge may reach one of them past it.
+    static QRect LessRounding(const QRect& Frame)
+    {
+        const qreal ratio = qApp->devicePixelRatio();
+        const int slack = ratio == std::floor(ratio) ? 0 : 1;
+        return Frame.adjusted(slack, slack, -slack, -slack);
+    }
     // What the test sees, for a failure's message.
     std::string Seen() const { return DesktopSeen(desktop_); }
 
@@ -226,6 +264,8 @@ private:
         if (window->geometry() != client)
             return "Qt has " + Named(window) + " at " + RectText(window->geometry()) + ", the X server at " +
                    RectText(client);
+        if (!InView(Widget, At))
+            return "its point is out of view (scrolled or cut away)";
         Point = client->topLeft() + Widget.mapTo(window, At);
         const std::vector<XDesktop::Window> stack = desktop_.Stacking();
         for (auto above = std::find(stack.begin(), stack.end(), id); above != stack.end(); ++above) {
@@ -234,6 +274,16 @@ private:
                 return "the window " + WindowNamed(*above) + " covers it";
         }
         return {};
+    }
+    // At of Widget lies within each of its parents, not scrolled or cut away.
+    static bool InView(const QWidget& Widget, QPoint At)
+    {
+        for (const QWidget* widget = &Widget; !widget->isWindow(); widget = widget->parentWidget()) {
+            if (!widget->rect().contains(At))
+                return false;
+            At = widget->mapToParent(At);
+        }
+        return true;
     }
     void Poll(const std::string& What, std::function<bool()> Condition, std::function<void()> Step,
               std::function<void()> Missed, QElapsedTimer Since, QDeadlineTimer Deadline)
@@ -247,6 +297,52 @@ private:
             Missed();
         });
     }
+};
+
+// As a user starts the atlas: the main window shown, its first activation's chart
+// dialog answered with a first map (of the Atlantic, unless a fixture gives another),
+// framed by the window manager.
+class AsAUserStarts : public OnADesktop {
+protected:
+    void SetUp() override
+    {
+        mapAtStart_ = false;
+        AnswerOkInItsLoop(FirstMap.North, FirstMap.South, FirstMap.West, FirstMap.East);
+        OnADesktop::SetUp();
+        // With no window manager to activate it, the user clicks the main window (beside
+        // its menus and buttons).
+        if (!desktop_.WindowManagerRuns()) {
+            ASSERT_TRUE(ClickOn(*window_, QPoint(window_->width() - 2, window_->height() - 2)));
+        }
+        ASSERT_TRUE(Settled([this] { return dialogs_ == 1 && MapFrm != nullptr && MapFrm->isVisible() && Placed(MapFrm); }))
+            << "the first map is at " << RectText(MapFrame());
+    }
+    void TearDown() override
+    {
+        if (window_ == nullptr) // skipped before the start
+            return;
+        OnADesktop::TearDown();
+        ExecuteChartDialog = RunChartDialogModal;
+    }
+    std::optional<QRect> MapFrame() const { return desktop_.Frame(Id(MapFrm)); }
+
+    // The chart dialog's answer: the area typed, then Ok, in the dialog's own loop as
+    // a user gives it (the dialog has ended when the new map is drawn).
+    void AnswerOkInItsLoop(double North, double South, double West, double East, int Projection = 1)
+    {
+        ExecuteChartDialog = [=, this](TSelectFrm& Dialog) {
+            ++dialogs_;
+            Dialog.ProjectionButtons[size_t(Projection - 1)]->click();
+            Dialog.SetArea(North, South, West, East);
+            QTimer::singleShot(0, &Dialog, [&Dialog] { Dialog.OKBtnClick(&Dialog); });
+            return RunChartDialogModal(Dialog);
+        };
+    }
+
+    struct Area {
+        double North, South, West, East;
+    };
+    Area FirstMap{60, -60, -90, 90};
 };
 
 } // namespace torva::test

@@ -3,6 +3,9 @@
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -17,6 +20,30 @@ namespace torva::test {
 namespace {
 
 constexpr uint32_t AnyType = XCB_GET_PROPERTY_TYPE_ANY;
+
+// The device pixels per pixel of the program's screen (QT_SCALE_FACTOR): the X server's
+// pixels are the device's, the program's and the test's Qt's.
+qreal Ratio()
+{
+    const QScreen* screen = qGuiApp != nullptr ? QGuiApplication::primaryScreen() : nullptr;
+    return screen != nullptr ? screen->devicePixelRatio() : 1.0;
+}
+
+// From the X server's pixels to Qt's, rounded as Qt rounds them; and back.
+int FromDevice(int Pixels)
+{
+    return qRound(Pixels / Ratio());
+}
+
+int ToDevice(int Pixels)
+{
+    return qRound(Pixels * Ratio());
+}
+
+QPoint ToDevice(QPoint At)
+{
+    return {ToDevice(At.x()), ToDevice(At.y())};
+}
 
 } // namespace
 
@@ -93,16 +120,29 @@ std::optional<QRect> XDesktop::ClientArea(Window Client) const
         connection_, xcb_translate_coordinates(connection_, Client, root_, 0, 0), nullptr));
     if (!geometry || !origin)
         return std::nullopt;
-    return QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+    return QRect(FromDevice(origin->dst_x), FromDevice(origin->dst_y), FromDevice(geometry->width),
+                 FromDevice(geometry->height));
 }
 
 std::optional<QRect> XDesktop::Frame(Window Client) const
 {
-    const std::vector<uint32_t> extents = Property(Client, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
-    const std::optional<QRect> client = ClientArea(Client);
-    if (extents.size() != 4 || !client)
+    auto geometry = Own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, Client), nullptr));
+    auto origin = Own(xcb_translate_coordinates_reply(
+        connection_, xcb_translate_coordinates(connection_, Client, root_, 0, 0), nullptr));
+    if (!geometry || !origin)
         return std::nullopt;
-    return client->marginsAdded(QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3])));
+    QMargins borders; // with no window manager, a window has no frame
+    if (WindowManagerRuns()) {
+        const std::vector<uint32_t> extents = Property(Client, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
+        if (extents.size() != 4)
+            return std::nullopt;
+        borders = QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
+    }
+    // Each edge in Qt's pixels: a frame that ends at the screen's edge ends there.
+    const QRect frame =
+        QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height).marginsAdded(borders);
+    const QPoint topLeft(FromDevice(frame.left()), FromDevice(frame.top()));
+    return QRect(topLeft, QPoint(FromDevice(frame.right() + 1) - 1, FromDevice(frame.bottom() + 1) - 1));
 }
 
 std::optional<uint32_t> XDesktop::Opacity(Window Client) const
@@ -118,7 +158,8 @@ bool XDesktop::Shown(Window Client) const
     const uint32_t wmState = Atom("WM_STATE");
     const std::vector<uint32_t> state = Property(Client, "WM_STATE", wmState);
     const uint32_t normal = 1;
-    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE && !state.empty() && state.front() == normal;
+    const bool managed = !WindowManagerRuns() || (!state.empty() && state.front() == normal);
+    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE && managed;
 }
 
 std::string XDesktop::Title(Window Client) const
@@ -176,14 +217,23 @@ void XDesktop::Minimise(Window Client)
 
 void XDesktop::MoveFrame(Window Client, QPoint TopLeft)
 {
+    const QPoint at = ToDevice(TopLeft);
+    if (!WindowManagerRuns()) {
+        // No frame and no one to ask: the window itself is moved (xdotool windowmove).
+        const uint32_t place[] = {uint32_t(at.x()), uint32_t(at.y())};
+        xcb_configure_window(connection_, Client, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+        xcb_flush(connection_);
+        return;
+    }
     // North-west gravity (the frame's corner), x and y given, from a pager.
     const uint32_t flags = 1u | (1u << 8) | (1u << 9) | (2u << 12);
-    SendToRoot(Client, "_NET_MOVERESIZE_WINDOW", {flags, uint32_t(TopLeft.x()), uint32_t(TopLeft.y()), 0, 0});
+    SendToRoot(Client, "_NET_MOVERESIZE_WINDOW", {flags, uint32_t(at.x()), uint32_t(at.y()), 0, 0});
 }
 
 void XDesktop::MovePointer(QPoint At)
 {
-    xcb_test_fake_input(connection_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, int16_t(At.x()), int16_t(At.y()),
+    const QPoint at = ToDevice(At);
+    xcb_test_fake_input(connection_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, int16_t(at.x()), int16_t(at.y()),
                         0);
     free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
 }
@@ -193,7 +243,7 @@ std::optional<QPoint> XDesktop::Pointer() const
     auto pointer = Own(xcb_query_pointer_reply(connection_, xcb_query_pointer(connection_, root_), nullptr));
     if (!pointer)
         return std::nullopt;
-    return QPoint(pointer->root_x, pointer->root_y);
+    return QPoint(FromDevice(pointer->root_x), FromDevice(pointer->root_y));
 }
 
 void XDesktop::Click(QPoint At, uint8_t Button)
@@ -251,7 +301,10 @@ bool XDesktop::SyncWithWindowManager()
 bool XDesktop::SyncWithWindowManager(int TimeoutMs)
 {
     // The window manager answers _NET_REQUEST_FRAME_EXTENTS by setting the extents on
-    // the window: once they are there, it has handled everything it got before.
+    // the window: once they are there, it has handled everything it got before. With
+    // none, there is nothing to wait for.
+    if (!WindowManagerRuns())
+        return true;
     if (probe_ == 0) {
         probe_ = xcb_generate_id(connection_);
         xcb_create_window(connection_, XCB_COPY_FROM_PARENT, probe_, root_, 0, 0, 1, 1, 0,

@@ -2,6 +2,10 @@
 // The desktop as the window manager reports it (stacking, frames, the active window,
 // window opacity), and a user's pointer and title-bar requests, over an X connection of
 // the test's own. Windows are X window ids of client windows (QWidget::internalWinId).
+// Places and sizes are in Qt's pixels (the X server's divided by the screen's device
+// pixel ratio, QT_SCALE_FACTOR): a client area's place and size rounded as Qt rounds
+// them, a frame's edges each rounded (a frame that ends at the screen's edge ends there). With no window manager
+// (TORVA_TEST_WM=none), a window has no frame and a shown window is one that is mapped.
 #include <QMargins>
 #include <QPoint>
 #include <QRect>

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
 #include <QPointer>
 #include <QPrinter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -543,6 +547,26 @@ TEST_F(KeyDock, OnScreenTheKeyShowsItsPictureOnThePanelColour)
     dialogs.Color = Sand;
     key.FormMouseDown(Qt::RightButton);
     EXPECT_EQ(differences(Sand), 0);
+}
+
+// A key taller than the room below the main window (a laptop screen with a scale
+// factor) is no taller than that room: its picture scrolls, all of it in reach.
+TEST_F(KeyDock, AKeyTallerThanItsRoomScrollsInIt)
+{
+    GridOnly();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    test::FixedScreen screen(test::StandardMetrics(area.width(), area.height()), area.top(), area.height() - 300);
+    screen.FrameValue = QRect(area.left(), area.top(), area.width(), area.height() - 300);
+    TKeyDockFrm& key = OpenKey();
+    key.DrawKey(false);
+    const int pictureHeight = key.KeyImage->Picture().height();
+    ASSERT_GT(pictureHeight, 300);
+    EXPECT_EQ(key.height(), 300 - (2 * 3 + 19)) << "the room less the frame";
+    key.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&key));
+    const QScrollArea& scroll = *key.KeyScroll;
+    EXPECT_EQ(scroll.viewport()->height() + scroll.verticalScrollBar()->maximum(), pictureHeight);
+    EXPECT_EQ(scroll.viewport()->width(), key.KeyImage->Picture().width());
 }
 
 TEST_F(KeyDock, ActivationAndTheMapWindowsLink)

@@ -25,6 +25,7 @@ public:
     int MapImageWidth() const override { return Image.width(); }
     int MapImageHeight() const override { return Image.height(); }
     TCanvas* MapImageCanvas() const override { return const_cast<TCanvas*>(&Canvas); }
+    QRect StoredFrame() const override { return Stored; }
 
     // The drawing target is the map image, origin 0, 96 pixels per inch.
     void ShowOnScreen()
@@ -42,6 +43,7 @@ public:
     QImage Image;
     TCanvas Canvas;
     tCanvasClass Target;
+    QRect Stored; // the frame the window opens at; none
 
 private:
     void SetTarget(int width, int height, int xOffset, int yOffset)

@@ -28,9 +28,12 @@ public:
     {
         return XWidth * static_cast<int>(text.size());
     }
+    QRect Frame() const override { return FrameValue.isValid() ? FrameValue : FixedMainFrm::Frame(); }
 
     tScreenMetrics Metrics;
     int XWidth;
+    // The main window's frame where a test gives one with its width.
+    QRect FrameValue;
 };
 
 } // namespace torva::test
