@@ -1,5 +1,6 @@
 #include "app/SpinEdit.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <algorithm>
 #include <limits>
@@ -94,8 +95,10 @@ QValidator::State TSpinEdit::validate(QString& input, int&) const
 
 void TSpinEdit::focusOutEvent(QFocusEvent* event)
 {
-    // A focus change is no command: what the exit handler raises is reported here.
-    RunReported([this] { Exit(); });
+    // A popup (the field's context menu) leaves the field focused, as in a line edit.
+    if (event->reason() != Qt::PopupFocusReason)
+        // A focus change is no command: what the exit handler raises is reported here.
+        RunReported([this] { Exit(); });
     QSpinBox::focusOutEvent(event);
 }
 

@@ -414,9 +414,10 @@ void TSelectFrm::OKBtnClick(QObject*)
     if (chart.Area->HasPrevious()) {
         const tAreaListObj& current = *chart.Area->Current;
         const double west = current.West, south = current.South, east = current.East, north = current.North;
-        chart.Area.reset();
-        QCoreApplication::processEvents();
+        // The new area replaces the old before the event loop runs: nothing it runs
+        // meets a chart without one.
         chart.Area = std::make_unique<tAreaDefObj>(kWindowStateNormal, west, south, east, north);
+        QCoreApplication::processEvents();
     }
 
     // 8. The sheet the chart name gives (the stored area's, step 1) becomes current;

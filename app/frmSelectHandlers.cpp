@@ -128,7 +128,12 @@ void TSelectFrm::ConnectHandlers()
         if (on)
             RunReported([this] { rbContinuousClick(rbContinuous); });
     });
-    connect(seDiscrete, &QSpinBox::editingFinished, this, Reported([this] { seDiscreteExit(seDiscrete); }));
+    // Not left while its context menu is up (the spin box says it is, unlike a line
+    // edit): the palettes drawn then would run the event loop under the opening menu.
+    connect(seDiscrete, &QSpinBox::editingFinished, this, Reported([this] {
+        if (QApplication::activePopupWidget() == nullptr)
+            seDiscreteExit(seDiscrete);
+    }));
     connect(btnReverse, &QPushButton::clicked, this, Reported([this] {
         CurrentChart->Reverse = CurrentChart->Reverse != 0 ? 0 : 1;
         DrawPalettes();

@@ -174,6 +174,41 @@ TEST_F(WholeNumberFields, APastedTextTheFieldCannotTakeIsRefusedWithWhatItTakes)
     });
 }
 
+// The chart dialog's discrete band with a number typed, its context menu opened and
+// closed: the menu does not leave the field (the band is taken and the palettes drawn
+// only when the field is left), as a line edit keeps its focus under its menu.
+TEST_F(WholeNumberFields, OpeningTheDiscreteBandsContextMenuDoesNotLeaveTheField)
+{
+    const uint16_t band = CurrentChart->DiscreteBand;
+    const QString typed = band == 250 ? "260" : "250";
+    int runs = 0;
+    ExecuteChartDialog = [&](TSelectFrm& dialog) {
+        ++runs;
+        dialog.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        test::FocusField(*dialog.rbDiscrete);
+        QTest::mouseClick(dialog.rbDiscrete, Qt::LeftButton);
+        test::FocusField(*dialog.seDiscrete);
+        test::SendKey(dialog, Qt::Key_A, Qt::ControlModifier, QString(QChar(1)));
+        test::SendText(dialog, typed);
+        test::ModalMessages shown;
+        uint16_t underMenu = 0;
+        EXPECT_TRUE(test::InContextMenu(*dialog.seDiscrete, [&](QMenu& menu) {
+            underMenu = CurrentChart->DiscreteBand;
+            QTest::keyClick(&menu, Qt::Key_Escape);
+        }));
+        EXPECT_EQ(underMenu, band) << "the menu took the band";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.seDiscrete->hasFocus(); }));
+        test::SendKey(dialog, Qt::Key_Tab);
+        EXPECT_EQ(CurrentChart->DiscreteBand, typed.toInt());
+        EXPECT_EQ(shown.Texts, std::vector<std::string>{});
+        dialog.reject();
+        return int(QDialog::Rejected);
+    };
+    ASSERT_TRUE(menu_->Click({"Select1", "ChartDef"}));
+    EXPECT_EQ(runs, 1);
+}
+
 // A map of the Atlantic in front: every area row of the chart dialog and of
 // Select > Area > Exact offered, and Carter's depth asked at a click on the map.
 class WholeNumberFieldsOfAnAtlanticMap : public MapInFront {

@@ -140,24 +140,19 @@ inline void UnderCAndGerman(const std::function<void(bool German)>& Use)
     }
 }
 
-// A right click on Field, then its context menu's Paste chosen by its letter once the
-// menu is up: in the menu's own loop when it has one (a spin box's), not earlier (a
-// focus-out handler that runs the event loop while the menu opens, as the chart
-// dialog's discrete band does to draw its palettes, would see the menu closed before
-// that loop starts, which then never ends); after the click when it has none (a line
-// edit's menu pops up and returns).
-inline void PasteFromContextMenu(QWidget& Field)
+// A right click on Field, then Use run on its context menu once the menu is up: in
+// the menu's own loop when it has one (a spin box's), after the click when it has none
+// (a line edit's menu pops up and returns). Use closes the menu, by a choice or
+// otherwise. False when no menu came up.
+inline bool InContextMenu(QWidget& Field, const std::function<void(QMenu&)>& Use)
 {
     QWidget& window = *Field.window();
-    bool chosen = false;
-    const auto choose = [&chosen](QMenu& Menu) {
-        for (QAction* item : Menu.actions())
-            if (item->text().startsWith("&Paste") && item->isEnabled()) {
-                QTest::keyClick(&Menu, Qt::Key_P);
-                chosen = true;
-                return;
-            }
-        Menu.close();
+    bool used = false;
+    const auto use = [&](QMenu& Menu) {
+        used = true;
+        Use(Menu);
+        if (Menu.isVisible())
+            Menu.close();
     };
     const auto shown = [] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -170,7 +165,7 @@ inline void PasteFromContextMenu(QWidget& Field)
         QMenu* menu = shown();
         if (menu != nullptr && QThread::currentThread()->loopLevel() == menuLoop) {
             look.stop();
-            choose(*menu);
+            use(*menu);
         } else if (deadline.hasExpired()) {
             look.stop();
         }
@@ -182,8 +177,23 @@ inline void PasteFromContextMenu(QWidget& Field)
                           type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(window.windowHandle(), &event);
     }
-    if (QMenu* menu = shown(); menu != nullptr && !chosen)
-        choose(*menu);
+    if (QMenu* menu = shown(); menu != nullptr && !used)
+        use(*menu);
+    return used;
+}
+
+// The context menu's Paste chosen by its letter.
+inline void PasteFromContextMenu(QWidget& Field)
+{
+    bool chosen = false;
+    InContextMenu(Field, [&chosen](QMenu& Menu) {
+        for (QAction* item : Menu.actions())
+            if (item->text().startsWith("&Paste") && item->isEnabled()) {
+                QTest::keyClick(&Menu, Qt::Key_P);
+                chosen = true;
+                return;
+            }
+    });
     EXPECT_TRUE(chosen) << "no context menu with Paste came up";
 }
 
