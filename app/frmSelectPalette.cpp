@@ -171,8 +171,10 @@ void TSelectFrm::DrawPalette(bool Global, bool Rainbow, uint8_t HueOrBands)
     }
     canvas.Release();
     image->update();
+    // Shows the palette; input waits: a field's exit draws the palettes while the
+    // click that left the field is being delivered, and its release must not pass it.
     if (Global && !Rainbow)
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TSelectFrm::ClearLocalPalette()
