@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <QMargins>
+#include <QScreen>
+#include <QtMath>
 #include <QWidget>
 
 #include <algorithm>
@@ -124,6 +126,34 @@ std::optional<QMargins> FrameExtents(xcb_connection_t* C, xcb_window_t W)
     return std::nullopt;
 }
 
+// W's client area on the screen as the X server has it now, in the device's pixels.
+std::optional<QRect> ServerClientArea(xcb_connection_t* C, xcb_window_t W)
+{
+    auto geometry = Own(xcb_get_geometry_reply(C, xcb_get_geometry(C, W), nullptr));
+    if (!geometry)
+        return std::nullopt;
+    auto corner = Own(
+        xcb_translate_coordinates_reply(C, xcb_translate_coordinates(C, W, geometry->root, 0, 0), nullptr));
+    if (!corner)
+        return std::nullopt;
+    return QRect(corner->dst_x, corner->dst_y, geometry->width, geometry->height);
+}
+
+// Qt's client area of Window agrees with the X server's Area: Qt has learned the last
+// move and resize the server made. A screen keeps its origin in Qt's pixels; distances
+// from it are scaled by the window's pixel ratio, to within a pixel's rounding.
+bool QtHasClientArea(const QWidget& Window, const QRect& Area)
+{
+    const qreal ratio = Window.devicePixelRatioF();
+    const QRect client = Window.geometry();
+    const QPoint origin = Window.screen() != nullptr ? Window.screen()->geometry().topLeft() : QPoint();
+    const int slack = ratio == 1.0 ? 0 : qCeil(ratio);
+    const auto near = [slack](qreal Qt, int Server) { return std::abs(qRound(Qt) - Server) <= slack; };
+    return near(origin.x() + (client.x() - origin.x()) * ratio, Area.x()) &&
+           near(origin.y() + (client.y() - origin.y()) * ratio, Area.y()) &&
+           near(client.width() * ratio, Area.width()) && near(client.height() * ratio, Area.height());
+}
+
 } // namespace
 #endif
 
@@ -170,8 +200,15 @@ std::optional<QRect> ShownFrame(const QWidget& Window)
         return Window.frameGeometry();
 #ifdef TORVA_HAVE_XCB
     if (xcb_connection_t* connection = XConnection(); connection != nullptr && Window.internalWinId() != 0) {
-        const std::optional<QMargins> borders = FrameExtents(connection, xcb_window_t(Window.internalWinId()));
-        if (!borders)
+        // The client area before the borders: a window manager sets the borders of a new
+        // state (full screen, or back from it) before it moves the window into that
+        // state's place, so borders read after a client area that Qt has too are that
+        // area's. While Qt has another client area than the server, a move or a change
+        // of state is under way, and Qt's area with today's borders is no frame.
+        const xcb_window_t window = xcb_window_t(Window.internalWinId());
+        const std::optional<QRect> client = ServerClientArea(connection, window);
+        const std::optional<QMargins> borders = FrameExtents(connection, window);
+        if (!client || !borders || !QtHasClientArea(Window, *client))
             return std::nullopt;
         // In the window's pixels (the X server's are the device's).
         const qreal ratio = Window.devicePixelRatioF();

@@ -40,7 +40,8 @@ std::optional<bool> StackedAbove(const QWidget& Upper, const QWidget& Lower);
 // has not learned yet), or with none where no window manager runs on the X server;
 // elsewhere Qt's frame once it differs from the client area, and the client area on a
 // virtual window system. nullopt while the window manager has not framed the window
-// (yet, or again).
+// (yet, or again), and on X while Qt's client area is not yet the X server's (a move or
+// a change of state under way, whose borders may already be the server's).
 std::optional<QRect> ShownFrame(const QWidget& Window);
 
 } // namespace torva

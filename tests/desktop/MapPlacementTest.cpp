@@ -20,6 +20,7 @@
 #include "app/frmSelect.h"
 #include "core/uRegistry.h"
 #include "mapview/KeyDock.h"
+#include "platform/ManagedWindowState.h"
 #include "platform/MenuItems.h"
 #include "platform/Settings.h"
 
@@ -345,6 +346,23 @@ TEST_F(NoWindowManager, AMapMovedOpensThereAsTheNextMap)
     ASSERT_TRUE(Settled([this] { return dialogs_ == 2 && MapFrm != nullptr && MapFrm->isVisible() && Placed(MapFrm); }))
         << "the new map is at " << Text(MapFrame());
     EXPECT_EQ(MapFrame()->topLeft(), place) << "the new map is at " << Text(MapFrame());
+}
+
+// Moved by the X server where Qt has not learned it yet, a window's frame is not known:
+// Qt's client area with the borders the server has now would be a place the window
+// never had (a window manager sets a new state's borders before it moves the window).
+// Once Qt has learned the move, the frame is where the window lies.
+TEST_F(NoWindowManager, AMapsFrameIsKnownOnlyWhereQtHasTheServersClientArea)
+{
+    const std::optional<QRect> first = MapFrame();
+    ASSERT_TRUE(first.has_value());
+    const QPoint place(first->left(), first->top() + 200);
+    desktop_.MoveFrame(Id(MapFrm), place);
+    // A round trip of the test's own: the server has moved the window, Qt has not read of it.
+    ASSERT_TRUE(desktop_.ClientArea(Id(MapFrm)) == QRect(place, first->size())) << Text(desktop_.ClientArea(Id(MapFrm)));
+    EXPECT_FALSE(ShownFrame(*MapFrm).has_value()) << "Qt has the map at " << Text(MapFrm->geometry());
+    EXPECT_TRUE(Settled([&] { return ShownFrame(*MapFrm) == QRect(place, first->size()); }))
+        << "the frame known is " << Text(ShownFrame(*MapFrm)) << ", the map is at " << Text(MapFrame());
 }
 
 } // namespace
