@@ -42,6 +42,13 @@ public:
         Skip(Padded(length));
     }
     void LimitNames(uint64_t limit) { nameLimit_ = limit; }
+    // Count values of Size bytes each, padded to four bytes: a count whose bytes the
+    // file cannot hold (or 64 bits cannot count) makes a short header.
+    void SkipValues(uint64_t count, uint64_t size)
+    {
+        if (size != 0 && count > fileSize_ / size) throw ShortHeader{};
+        Skip(Padded(count * size));
+    }
 
     static uint64_t Padded(uint64_t n) { return (n + 3) / 4 * 4; }
 
@@ -82,7 +89,7 @@ void SkipAttributes(HeaderReader& h)
         h.SkipName();
         const uint64_t type = h.U32();
         const uint64_t count = h.Count();
-        h.Skip(HeaderReader::Padded(count * TypeSize(type)));
+        h.SkipValues(count, TypeSize(type));
     }
 }
 
@@ -137,7 +144,9 @@ std::vector<NcClassicVar> NcClassicVars(const std::string& path, uint64_t* FileS
                 const uint64_t id = h.Count();
                 if (id >= dimLen.size()) return vars;
                 if (dimLen[id] == 0) var.Record = true;  // the unlimited dimension
-                var.Values *= dimLen[id];
+                // A product past 64 bits is more than any file holds.
+                if (__builtin_mul_overflow(var.Values, dimLen[id], &var.Values))
+                    var.Values = UINT64_MAX;
             }
             SkipAttributes(h);
             var.Type = h.U32();
@@ -155,7 +164,8 @@ bool NcClassicFileIsShort(const std::string& path)
 {
     uint64_t fileSize = 0;
     for (const NcClassicVar& var : NcClassicVars(path, &fileSize))
-        if (!var.Record && var.Begin + var.Values * var.ValueSize > fileSize)
+        if (!var.Record && var.ValueSize != 0 &&
+            (var.Begin > fileSize || var.Values > (fileSize - var.Begin) / var.ValueSize))
             return true;
     return false;
 }

@@ -60,17 +60,34 @@ TEST(NcLayout, AHeaderThatClaimsMoreThanTheFileHoldsIsRefusedBeforeTheLibraryRea
     for (const int format : {0, NC_64BIT_OFFSET, NC_64BIT_DATA})
         EXPECT_FALSE(NcClassicHeaderRunsPastTheFile(WriteFile("whole.nc", format))) << format;
 
-    // A global text attribute of 4278190080 characters in a file of 40 bytes.
-    const std::string path = test::FixtureDir() + "claims.nc";
-    const unsigned char bytes[] = {'C', 'D', 'F', 1,   0, 0, 0, 0, 0, 0, 0, 0,   0, 0, 0, 0,
-                                   0,   0,   0,   0x0C, 0, 0, 0, 1, 0, 0, 0, 1, 't', 0, 0, 0,
-                                   0,   0,   0,   2,    0xFF, 0, 0, 0};
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
-    EXPECT_TRUE(NcClassicHeaderRunsPastTheFile(path));
-    try {
-        tNetCDFObj grid(path);
-        ADD_FAILURE() << "the damaged grid was opened";
-    } catch (const EnetCDFError& e) {
-        EXPECT_EQ(std::string(e.what()), path + " is damaged: its header does not fit the file");
+    const struct {
+        const char* Name;
+        std::vector<unsigned char> Bytes;
+    } claims[] = {
+        // A global text attribute of 4278190080 characters in a file of 40 bytes.
+        {"claims.nc",
+         {'C', 'D', 'F', 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x0C,
+          0, 0, 0, 1, 0, 0, 0, 1, 't', 0, 0, 0, 0, 0, 0, 2, 0xFF, 0, 0, 0}},
+        // CDF-5: a global attribute of 2^62 + 1 doubles, whose bytes wrap round 64 bits
+        // to 8, and 8 bytes of values.
+        {"wraps.nc",
+         {'C', 'D', 'F', 5, 0, 0, 0, 0, 0, 0, 0, 0,                        // records
+          0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,                              // no dimensions
+          0, 0, 0, 0x0C, 0, 0, 0, 0, 0, 0, 0, 1,                           // one attribute
+          0, 0, 0, 0, 0, 0, 0, 1, 't', 0, 0, 0, 0, 0, 0, 6,                // "t", double
+          0x40, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0,               // its count, 8 bytes
+          0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},                            // no variables
+    };
+    for (const auto& claim : claims) {
+        const std::string path = test::FixtureDir() + claim.Name;
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(claim.Bytes.data()), std::streamsize(claim.Bytes.size()));
+        EXPECT_TRUE(NcClassicHeaderRunsPastTheFile(path)) << claim.Name;
+        try {
+            tNetCDFObj grid(path);
+            ADD_FAILURE() << claim.Name << ": the damaged grid was opened";
+        } catch (const EnetCDFError& e) {
+            EXPECT_EQ(std::string(e.what()), path + " is damaged: its header does not fit the file");
+        }
     }
 }
