@@ -38,7 +38,7 @@
 #include "platform/Settings.h"
 #include "platform/TorvaApplication.h"
 #include "support/MessageRecorder.h"
-#include "support/SpecialFiles.h"
+#include "support/PipesAndDevices.h"
 #include "support/TempSettings.h"
 
 namespace torva {

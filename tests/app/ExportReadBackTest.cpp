@@ -47,7 +47,7 @@
 #include "support/DecimalCommaLocale.h"
 #include "support/EndedProcess.h"
 #include "support/FileSizeLimit.h"
-#include "support/SpecialFiles.h"
+#include "support/PipesAndDevices.h"
 #include "vectile/VecTileWriter.h"
 
 namespace torva {

@@ -17,7 +17,7 @@
 #include "mapview/uMemoFrm.h"
 #include "platform/StringConv.h"
 #include "support/ScriptedDialogs.h"
-#include "support/SpecialFiles.h"
+#include "support/PipesAndDevices.h"
 
 namespace torva {
 namespace {

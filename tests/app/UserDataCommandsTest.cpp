@@ -24,7 +24,7 @@
 #include "platform/MenuItems.h"
 #include "platform/Settings.h"
 #include "support/ScriptedDialogs.h"
-#include "support/SpecialFiles.h"
+#include "support/PipesAndDevices.h"
 
 namespace torva {
 namespace {

@@ -23,7 +23,7 @@
 
 #include "platform/FileWrites.h"
 #include "platform/InputFile.h"
-#include "support/SpecialFiles.h"
+#include "support/PipesAndDevices.h"
 
 namespace torva {
 namespace {
