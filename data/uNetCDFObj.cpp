@@ -1,7 +1,6 @@
 #include "data/uNetCDFObj.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -14,6 +13,7 @@
 #include "data/uZValues.h"
 #include "platform/Checked.h"
 #include "platform/Messages.h"
+#include "platform/NumberText.h"
 #include "platform/RunError.h"
 
 namespace torva {
@@ -37,14 +37,6 @@ double WholePart(double value)
     return std::trunc(value + 1e-9);
 }
 
-// The shortest text that reads back as the value: 1.0000001 is not shown as 1.
-std::string NumberText(double Value)
-{
-    char number[32];
-    const auto end = std::to_chars(number, number + sizeof number, Value).ptr;
-    return std::string(number, static_cast<size_t>(end - number));
-}
-
 // Why depths packed by Att (values Values of the depth variable Var) are refused.
 std::string PackingText(const std::string& Var, const tCDFAtt& Att, const std::vector<double>& Values)
 {
@@ -54,7 +46,7 @@ std::string PackingText(const std::string& Var, const tCDFAtt& Att, const std::v
         text << " \"" << AttText(Att) << "\"";
     } else {
         for (size_t i = 0; i < Values.size(); ++i)
-            text << (i ? ", " : " ") << NumberText(Values[i]);
+            text << (i ? ", " : " ") << ShortestText(Values[i]);
     }
     text << "; only unpacked depths in metres can be read";
     return text.str();
@@ -159,7 +151,7 @@ void tNetCDFObj::RefuseValuesBeyond16Bits() const
     int16_t metres = 0;
     if (zValues_->ToMetres(minimum, metres) && zValues_->ToMetres(maximum, metres))
         return;
-    throw EnetCDFError(CDF->Vars.back().Name + " ranges from " + NumberText(minimum) + " to " + NumberText(maximum) +
+    throw EnetCDFError(CDF->Vars.back().Name + " ranges from " + ShortestText(minimum) + " to " + ShortestText(maximum) +
                        " (z_range); " + WithinDepths);
 }
 

@@ -3,7 +3,6 @@
 #include <netcdf.h>
 
 #include <algorithm>
-#include <charconv>
 #include <iterator>
 #include <cmath>
 #include <optional>
@@ -11,6 +10,7 @@
 
 #include "data/pasNetCDF.h"
 #include "data/uVirtualGrid.h"
+#include "platform/NumberText.h"
 
 namespace torva {
 
@@ -84,14 +84,6 @@ std::vector<double> NumericAtt(int32_t NcId, int32_t VarId, const char* Name)
 bool FloatHolds(double Value)
 {
     return std::abs(Value) <= std::numeric_limits<float>::max();
-}
-
-template <typename T>
-std::string ShortestText(T Value)
-{
-    char text[40];
-    const auto end = std::to_chars(text, text + sizeof text, Value).ptr;
-    return std::string(text, end);
 }
 
 } // namespace

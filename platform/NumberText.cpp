@@ -69,6 +69,26 @@ std::string FloatToStr(double value)
     return text == "-0" ? "0" : text;
 }
 
+namespace {
+template <typename T>
+std::string Shortest(T value)
+{
+    std::array<char, 48> buffer{};
+    const auto [ptr, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return ec == std::errc() ? std::string(buffer.data(), ptr) : std::string("0");
+}
+} // namespace
+
+std::string ShortestText(double value)
+{
+    return Shortest(value);
+}
+
+std::string ShortestText(float value)
+{
+    return Shortest(value);
+}
+
 std::string FormatFixed(double value, int width, int decimals)
 {
     // The digits are locale-free; only the decimal point could follow the locale.

@@ -15,6 +15,10 @@ int32_t StrToInt(const std::string& text);
 double StrToFloat(const std::string& text);
 // The shortest general format with up to 15 significant digits ("10.5", "-20").
 std::string FloatToStr(double value);
+// The shortest text that reads back as the value: 1.0000001 is not shown as 1, and a
+// float as the float it is ("1e+34", not its double's digits).
+std::string ShortestText(double value);
+std::string ShortestText(float value);
 // printf's "%<width>.<decimals>f" under the C locale.
 std::string FormatFixed(double value, int width, int decimals);
 
