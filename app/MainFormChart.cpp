@@ -241,6 +241,8 @@ void TMainFrm::RunChartDialog()
 
     if (area.GetNorth() == area.GetSouth()) {
         ShowMessage(LoadStr(StrInvalidArea));
+        // No map loads the area refused: the grid chosen is the grid at once.
+        SwitchGrid(std::move(chosenGrid), nullptr, nullptr);
     } else if (menu.Checked("AutoRedraw1")) {
         const HourGlass busy;
         if (!MapFrm)
@@ -273,9 +275,6 @@ void TMainFrm::RunChartDialog()
         // Loaded by the Redraw that draws the chart.
         pendingGrid_ = std::move(chosenGrid);
     }
-    // An area refused: no map loads it, and the grid chosen is the grid at once.
-    if (chosenGrid.Grid)
-        SwitchGrid(std::move(chosenGrid), nullptr, nullptr);
     UpdateZoomButtons();
 }
 

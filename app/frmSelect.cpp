@@ -325,11 +325,10 @@ void TSelectFrm::LayOutButtonRow()
     // scroll above the button row, which stays on the screen.
     // The frame the window system will add (a virtual one adds none).
     const QSize frame = VirtualWindowSystem() ? QSize() : OuterGeometry(*this).size() - size();
-    const QRect main = MainFrmGeometry().Frame();
-    const QRect area = MonitorWorkAreaOf(main.width() > 0 ? main : frameGeometry());
+    const QRect area = MainWindowsWorkArea(*this);
     QWidget* pages = PageScroll != nullptr ? static_cast<QWidget*>(PageScroll) : PageControl1;
     const int others = pages->y() + 16 + OKBtn->height() + 16 + frame.height();
-    QRect room = ClearOfMainWindow(area, main);
+    QRect room = ClearOfMainWindow(area, MainFrmGeometry().Frame());
     if (room.height() - others < PageControl1->height() / 4)
         room = area;
     const int tallest = std::max(PageControl1->height() / 4, room.height() - others);

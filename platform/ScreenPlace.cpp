@@ -32,12 +32,11 @@ void CentreOnScreen(QWidget& Window)
 
 void CentreInRoom(QWidget& Window, const QMargins& Frame)
 {
-    const QRect main = MainFrmGeometry().Frame();
     const QRect outer = Window.rect().marginsAdded(Frame);
-    QRect area = MonitorWorkAreaOf(main.width() > 0 ? main : Window.frameGeometry());
+    QRect area = MainWindowsWorkArea(Window);
     if (area.isEmpty())
         return;
-    if (const QRect room = ClearOfMainWindow(area, main); room.height() >= outer.height())
+    if (const QRect room = ClearOfMainWindow(area, MainFrmGeometry().Frame()); room.height() >= outer.height())
         area = room;
     // Placed by its frame's corner (before the window is made, a move places the frame).
     Window.move(area.center() - outer.center() + outer.topLeft());
@@ -71,6 +70,12 @@ QRect MonitorWorkAreaOf(const QRect& Frame)
 {
     const std::vector<QRect> areas = MonitorWorkAreas();
     return areas.empty() ? QRect() : areas[MonitorOf(Frame, areas)];
+}
+
+QRect MainWindowsWorkArea(const QWidget& Window)
+{
+    const QRect main = MainFrmGeometry().Frame();
+    return MonitorWorkAreaOf(main.width() > 0 ? main : Window.frameGeometry());
 }
 
 QRect ClearOfMainWindow(const QRect& Area, const QRect& MainWindow)

@@ -32,6 +32,10 @@ std::size_t MonitorOf(const QRect& Frame, const std::vector<QRect>& Areas);
 // rectangle where there is no screen).
 QRect MonitorWorkAreaOf(const QRect& Frame);
 
+// The work area of the main window's monitor; of Window's where the main window's
+// place is not known.
+QRect MainWindowsWorkArea(const QWidget& Window);
+
 // The part of the work area `Area` clear of the main window's frame `MainWindow`:
 // the taller of the parts above and below it, across the area's width (below where
 // they are as tall); `Area` itself where the main window does not lie on it or its
